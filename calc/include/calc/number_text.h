@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+namespace calc {
+
+// Reads a number from the start of `text` (UTF-8) by the program's own reading rule:
+// - blanks, tabs and line feeds are dropped wherever they stand (nothing else is);
+// - then an optional sign, digits with an optional period and fraction, and an optional
+//   exponent of E, e, D or d with an optional sign and digits; the period is the only decimal
+//   separator whatever the user's locale says;
+// - or "&H"/"&h" with hexadecimal digits, or "&O"/"&o" with octal digits, a non-negative integer;
+// - reading stops at the first character that cannot continue the number; a text with no number
+//   at its start gives 0.
+// The digits are read as one exact value and rounded once to the nearest double, halves to even.
+// An exponent too large gives plus or minus infinity, one too small gives zero. Never fails, never
+// allocates, and takes time linear in the text's length.
+[[nodiscard]] double numberFromText(std::string_view text) noexcept;
+
+// The number rounded to the nearest whole hour, halves to even (7.5 gives 8, 8.5 gives 8).
+// Throws OverflowError when the result lies outside -32,768 to 32,767, or for NaN.
+[[nodiscard]] std::int16_t hoursFromNumber(double number);
+
+} // namespace calc

@@ -1,0 +1,273 @@
+#include "calc/number_text.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <system_error>
+
+#include "binary_rounding.h"
+#include "calc/currency.h"
+
+namespace calc {
+namespace detail {
+namespace {
+
+// Walks the text as the reading rule sees it: with blanks, tabs and line feeds left out.
+class Cursor {
+public:
+    explicit Cursor(std::string_view text) noexcept : text_(text) { skipBlanks(); }
+
+    // The current character, or NUL at the end (NUL cannot continue a number either).
+    [[nodiscard]] char peek() const noexcept { return pos_ < text_.size() ? text_[pos_] : '\0'; }
+
+    void advance() noexcept {
+        ++pos_;
+        skipBlanks();
+    }
+
+private:
+    void skipBlanks() noexcept {
+        while (pos_ < text_.size() &&
+               (text_[pos_] == ' ' || text_[pos_] == '\t' || text_[pos_] == '\n')) {
+            ++pos_;
+        }
+    }
+
+    std::string_view text_;
+    std::size_t pos_ = 0;
+};
+
+bool isDigit(char c) noexcept {
+    return c >= '0' && c <= '9';
+}
+
+int digitValue(char c, int base) noexcept {
+    int value = base; // not a digit of this base
+    if (c >= '0' && c <= '9') {
+        value = c - '0';
+    } else if (c >= 'a' && c <= 'f') {
+        value = c - 'a' + 10;
+    } else if (c >= 'A' && c <= 'F') {
+        value = c - 'A' + 10;
+    }
+    return value < base ? value : -1;
+}
+
+// Decimal exponents are kept far inside int64 so that their sums cannot overflow; anything beyond
+// +-400 already decides the result as infinity or zero.
+constexpr std::int64_t exponentCap = 1'000'000'000'000;
+
+std::int64_t capped(std::int64_t e) noexcept {
+    return std::clamp(e, -exponentCap, exponentCap);
+}
+
+// Correct rounding needs at most 768 significant digits (the longest exact halfway point between
+// two doubles); digits beyond the kept ones only matter through whether any is nonzero, which a
+// final sticky "1" stands for.
+constexpr std::size_t keptDigits = 800;
+
+constexpr std::array<double, 23> exactPowersOfTen{1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                  1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                                  1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+// An integer up to 2^53 times or over a power of ten up to 10^22: both exact doubles, so the one
+// operation rounds once, correctly.
+bool exactlyScaled(std::uint64_t mantissa, std::int64_t scale, double& value) noexcept {
+    if (mantissa > (std::uint64_t{1} << 53) || scale < -22 || scale > 22) {
+        return false;
+    }
+    const double m = static_cast<double>(mantissa);
+    const double p = exactPowersOfTen[static_cast<std::size_t>(scale < 0 ? -scale : scale)];
+    value = scale < 0 ? m / p : m * p;
+    return true;
+}
+
+// The usual typed figure ("37", "-12345.67") in one pass without the cursor: no blank, no
+// exponent, at most 19 digits. Gives false for everything else, which the full reader takes.
+bool readPlainDecimal(std::string_view text, double& value) noexcept {
+    const char* p = text.data();
+    const char* const end = p + text.size();
+    const bool negative = p != end && *p == '-';
+    if (p != end && (*p == '-' || *p == '+')) {
+        ++p;
+    }
+    std::uint64_t mantissa = 0;
+    int digits = 0;
+    int fractionDigits = 0;
+    for (; p != end && isDigit(*p); ++p, ++digits) {
+        mantissa = mantissa * 10 + static_cast<std::uint64_t>(*p - '0');
+    }
+    if (p != end && *p == '.') {
+        for (++p; p != end && isDigit(*p); ++p, ++digits, ++fractionDigits) {
+            mantissa = mantissa * 10 + static_cast<std::uint64_t>(*p - '0');
+        }
+    }
+    if (digits == 0 || digits > 19) {
+        return false;
+    }
+    if (p != end) {
+        const char next = *p;
+        if (next == ' ' || next == '\t' || next == '\n' || next == 'E' || next == 'e' ||
+            next == 'D' || next == 'd') {
+            return false;
+        }
+    }
+    if (!exactlyScaled(mantissa, -fractionDigits, value)) {
+        return false;
+    }
+    value = negative ? -value : value;
+    return true;
+}
+
+double readDecimal(Cursor& cursor) noexcept {
+    bool negative = false;
+    if (cursor.peek() == '+' || cursor.peek() == '-') {
+        negative = cursor.peek() == '-';
+        cursor.advance();
+    }
+    // The value is 0.<digits> * 10^exponent, with no leading zero among the digits.
+    std::array<char, keptDigits + 32> buffer; // NOLINT: written before it is read
+    std::size_t kept = 2;                     // after "0."
+    std::uint64_t mantissa = 0;               // the first 19 significant digits
+    buffer[0] = '0';
+    buffer[1] = '.';
+    bool sticky = false;
+    bool anyDigit = false;
+    std::int64_t exponent = 0;
+    auto take = [&](char digit) {
+        if (kept - 2 < keptDigits) {
+            if (kept - 2 < 19) {
+                mantissa = mantissa * 10 + static_cast<std::uint64_t>(digit - '0');
+            }
+            buffer[kept++] = digit;
+        } else {
+            sticky = sticky || digit != '0';
+        }
+    };
+    for (; isDigit(cursor.peek()); cursor.advance()) {
+        anyDigit = true;
+        if (kept > 2 || cursor.peek() != '0') {
+            take(cursor.peek());
+            exponent = capped(exponent + 1);
+        }
+    }
+    if (cursor.peek() == '.') {
+        cursor.advance();
+        for (; isDigit(cursor.peek()); cursor.advance()) {
+            anyDigit = true;
+            if (kept > 2 || cursor.peek() != '0') {
+                take(cursor.peek());
+            } else {
+                exponent = capped(exponent - 1);
+            }
+        }
+    }
+    if (!anyDigit) {
+        return 0.0;
+    }
+    const char e = cursor.peek();
+    if (e == 'E' || e == 'e' || e == 'D' || e == 'd') {
+        cursor.advance();
+        bool negativeExponent = false;
+        if (cursor.peek() == '+' || cursor.peek() == '-') {
+            negativeExponent = cursor.peek() == '-';
+            cursor.advance();
+        }
+        // Without digits the letter does not continue the number: the exponent stays 0.
+        std::int64_t written = 0;
+        for (; isDigit(cursor.peek()); cursor.advance()) {
+            written = capped(written * 10 + (cursor.peek() - '0'));
+        }
+        exponent = capped(exponent + (negativeExponent ? -written : written));
+    }
+    const double zero = negative ? -0.0 : 0.0;
+    const double infinity = negative ? -std::numeric_limits<double>::infinity()
+                                     : std::numeric_limits<double>::infinity();
+    if (kept == 2) {
+        return zero;
+    }
+    // 0.d * 10^310 >= 1e309 exceeds every double; 0.d * 10^-325 < 1e-325 is below half the least
+    // subnormal. Between the two the reader decides.
+    if (exponent >= 310) {
+        return infinity;
+    }
+    if (exponent < -324) {
+        return zero;
+    }
+    const auto significant = static_cast<std::int64_t>(kept - 2);
+    if (double value = 0.0;
+        significant <= 19 && exactlyScaled(mantissa, exponent - significant, value)) {
+        return negative ? -value : value;
+    }
+    if (sticky) {
+        buffer[kept++] = '1';
+    }
+    buffer[kept++] = 'e';
+    const auto written =
+        std::to_chars(buffer.data() + kept, buffer.data() + buffer.size(), exponent);
+    double value = 0.0;
+    const auto read = std::from_chars(buffer.data(), written.ptr, value);
+    if (read.ec == std::errc::result_out_of_range) {
+        return exponent > 0 ? infinity : zero;
+    }
+    return negative ? -value : value;
+}
+
+// Hexadecimal and octal digits are whole bits: the first 120 or so significant bits are kept
+// exactly, the rest only count (for the exponent) and as a sticky bit.
+double readPowerOfTwoInteger(Cursor& cursor, int base) noexcept {
+    const int bitsPerDigit = base == 16 ? 4 : 3;
+    UInt128 bits = 0;
+    int dropped = 0;
+    bool sticky = false;
+    for (int digit = digitValue(cursor.peek(), base); digit >= 0;
+         cursor.advance(), digit = digitValue(cursor.peek(), base)) {
+        if ((bits >> (128 - bitsPerDigit)) == 0) {
+            bits = (bits << bitsPerDigit) | UInt128(static_cast<unsigned>(digit));
+        } else {
+            dropped = std::min(dropped + bitsPerDigit, 1 << 20); // 2^(2^20) is long past infinity
+            sticky = sticky || digit != 0;
+        }
+    }
+    return toDouble(bits, sticky, dropped);
+}
+
+} // namespace
+} // namespace detail
+
+double numberFromText(std::string_view text) noexcept {
+    if (double value = 0.0; detail::readPlainDecimal(text, value)) {
+        return value;
+    }
+    detail::Cursor cursor(text);
+    if (cursor.peek() != '&') {
+        return detail::readDecimal(cursor);
+    }
+    cursor.advance();
+    const char radix = cursor.peek();
+    if (radix != 'H' && radix != 'h' && radix != 'O' && radix != 'o') {
+        return 0.0;
+    }
+    cursor.advance();
+    return detail::readPowerOfTwoInteger(cursor, radix == 'H' || radix == 'h' ? 16 : 8);
+}
+
+std::int16_t hoursFromNumber(double number) {
+    // Exact half-to-even rounding that does not depend on the floating-point rounding mode:
+    // number - floor(number) is exact for every double.
+    double rounded = std::floor(number);
+    const double fraction = number - rounded;
+    if (fraction > 0.5 || (fraction == 0.5 && std::fmod(rounded, 2.0) != 0.0)) {
+        rounded += 1.0;
+    }
+    if (!(rounded >= std::numeric_limits<std::int16_t>::min() &&
+          rounded <= std::numeric_limits<std::int16_t>::max())) {
+        throw OverflowError("The hours worked must be a whole number from -32,768 to 32,767.");
+    }
+    return static_cast<std::int16_t>(rounded);
+}
+
+} // namespace calc

@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# Installs the Debian 12 packages the build needs: "run" for building and starting the program,
+# "test" for building and running every test as well. Installs only what is missing; needs root
+# (or sudo) when something is.
+set -euo pipefail
+
+run_packages=(
+    cmake ninja-build g++ qt6-base-dev libqt6printsupport6 qt6-translations-l10n
+    libcups2 locales-all
+)
+test_packages=(
+    "${run_packages[@]}"
+    clang libclang-rt-14-dev googletest libgtest-dev libbenchmark-dev
+    xvfb xauth xfonts-base
+    cups-daemon cups-client cups-filters ghostscript tesseract-ocr tesseract-ocr-eng
+    python3-pyatspi at-spi2-core dbus dbus-x11
+)
+
+case "${1:-test}" in
+    run) wanted=("${run_packages[@]}") ;;
+    test) wanted=("${test_packages[@]}") ;;
+    *) echo "usage: $0 [run|test]" >&2; exit 2 ;;
+esac
+
+missing=()
+for package in "${wanted[@]}"; do
+    if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
+        missing+=("$package")
+    fi
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+echo "Installing: ${missing[*]}"
+sudo=()
+if [ "$(id -u)" -ne 0 ]; then
+    command -v sudo >/dev/null || { echo "Need root to install: ${missing[*]}" >&2; exit 1; }
+    sudo=(sudo)
+fi
+export DEBIAN_FRONTEND=noninteractive
+"${sudo[@]}" apt-get update -q
+"${sudo[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}" </dev/null

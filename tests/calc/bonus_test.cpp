@@ -1,0 +1,84 @@
+#include <cstdint>
+#include <limits>
+#include <ostream>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "calc/calc.h"
+#include "formats.h"
+
+namespace {
+
+using calc::Currency;
+
+// The whole path the Calculate command takes: two texts in, the bonus text out.
+struct BonusCase {
+    std::string hours;
+    std::string sales;
+    std::int64_t bonusUnits;
+    std::string text; // United States regional settings
+};
+
+[[maybe_unused]] std::ostream& operator<<(std::ostream& os, const BonusCase& c) {
+    return os << c.hours << " hours, " << c.sales << " sales -> " << c.text;
+}
+
+class BonusFromTexts : public testing::TestWithParam<BonusCase> {};
+
+TEST_P(BonusFromTexts, ThreeRoundingsThenMoneyText) {
+    const auto& c = GetParam();
+    const Currency bonus = calc::bonus(calc::hoursFromText(c.hours), calc::salesFromText(c.sales));
+    EXPECT_EQ(bonus.units(), c.bonusUnits) << c.hours << " hours, " << c.sales << " sales";
+    EXPECT_EQ(calc::bonusText(bonus, formats::unitedStates()), c.text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, BonusFromTexts,
+    testing::Values(
+        BonusCase{"", "", 0, "$0.00"}, BonusCase{"40", "10000", 500'000, "$50.00"},
+        BonusCase{"37", "12345.67", 570'987, "$57.10"}, BonusCase{"160", "1000", 200'000, "$20.00"},
+        BonusCase{"1", "1", 1, "$0.00"}, // 1.25 units round to 1
+        BonusCase{"320", "1000", 400'000, "$40.00"},
+        BonusCase{"7.5", "1600", 16'000, "$1.60"}, // 8 hours
+        BonusCase{"8.5", "1600", 16'000, "$1.60"}, // 8 hours
+        BonusCase{"160", "1,500", 200, "$0.02"},   // 1 of sales
+        BonusCase{"160", "1 500", 300'000, "$30.00"}, BonusCase{"160", "$1500", 0, "$0.00"},
+        BonusCase{"-40", "10000", -500'000, "($50.00)"}, BonusCase{"abc", "10000", 0, "$0.00"},
+        BonusCase{"160", "-10000", -2'000'000, "($200.00)"},
+        // The share of 0.0025 is a tie at 12.5 units: it goes to 12.
+        BonusCase{"160", "0.0625", 12, "$0.00"},
+        // The share 18446744073709.54 is no double: the nearest is 0.0009 below it.
+        BonusCase{"160", "922337203685477", 184'467'440'737'095'391, "$18,446,744,073,709.54"}),
+    CaseNumber());
+
+TEST(Bonus, SalesWithMoreThanFourDecimalsRoundHalvesToEven) {
+    EXPECT_EQ(calc::salesFromText("0.03125").units(), 312);
+    EXPECT_EQ(calc::salesFromText("0.09375").units(), 938);
+}
+
+TEST(Bonus, OverflowInEachStep) {
+    EXPECT_THROW((void)calc::hoursFromText("40000"), calc::OverflowError);
+    EXPECT_THROW((void)calc::hoursFromText("32767.5"), calc::OverflowError);
+    EXPECT_THROW((void)calc::salesFromText("1e15"), calc::OverflowError);
+    EXPECT_THROW((void)calc::salesFromText("1e999"), calc::OverflowError);
+    // The share of the largest sales fits; scaled by 32767 / 160 it does not.
+    const Currency most = Currency::fromUnits(std::numeric_limits<std::int64_t>::max());
+    EXPECT_NO_THROW((void)calc::bonus(160, most));
+    EXPECT_THROW((void)calc::bonus(32767, most), calc::OverflowError);
+    EXPECT_THROW((void)calc::bonus(-32768, most), calc::OverflowError);
+    try {
+        (void)calc::salesFromText("1e20");
+        FAIL() << "no overflow";
+    } catch (const calc::OverflowError& e) {
+        EXPECT_NE(std::string(e.what()).find("sales"), std::string::npos) << e.what();
+    }
+}
+
+TEST(Bonus, SameTextsGiveTheSameBonus) {
+    const auto once = calc::bonus(calc::hoursFromText("37"), calc::salesFromText("12345.67"));
+    const auto again = calc::bonus(calc::hoursFromText("37"), calc::salesFromText("12345.67"));
+    EXPECT_EQ(once, again);
+}
+
+} // namespace

@@ -1,0 +1,214 @@
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include <iconv.h>
+#include <langinfo.h>
+#include <locale.h>
+#include <monetary.h>
+
+#include <gtest/gtest.h>
+
+#include "calc/calc.h"
+#include "formats.h"
+
+namespace {
+
+using calc::Currency;
+using calc::MoneyFormat;
+using calc::SignPosition;
+using calc::SymbolSpacing;
+
+std::vector<std::string> installedLocales() {
+    std::vector<std::string> names;
+    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen("locale -a", "r"), pclose);
+    if (!pipe) {
+        return names;
+    }
+    char line[512];
+    while (std::fgets(line, sizeof line, pipe.get()) != nullptr) {
+        std::string name(line);
+        while (!name.empty() && (name.back() == '\n' || name.back() == '\r')) {
+            name.pop_back();
+        }
+        if (!name.empty()) {
+            names.push_back(name);
+        }
+    }
+    return names;
+}
+
+std::string toUtf8(const std::string& text, const char* codeset) {
+    iconv_t cd = iconv_open("UTF-8", codeset);
+    if (cd == reinterpret_cast<iconv_t>(-1)) {
+        ADD_FAILURE() << "no conversion from " << codeset;
+        return text;
+    }
+    std::string in = text;
+    std::string out(in.size() * 4 + 4, '\0');
+    char* ip = in.data();
+    char* op = out.data();
+    std::size_t il = in.size();
+    std::size_t ol = out.size();
+    const bool ok = iconv(cd, &ip, &il, &op, &ol) != static_cast<std::size_t>(-1);
+    iconv_close(cd);
+    EXPECT_TRUE(ok) << "bad text from the C library in " << codeset;
+    out.resize(out.size() - ol);
+    return out;
+}
+
+// What the C library's own formatter gives for %.2n, in UTF-8.
+std::string strfmonText(double amount, locale_t locale) {
+    char buffer[512];
+    const ssize_t n = strfmon_l(buffer, sizeof buffer, locale, "%.2n", amount);
+    EXPECT_GE(n, 0);
+    return toUtf8(std::string(buffer, n < 0 ? 0 : static_cast<std::size_t>(n)),
+                  nl_langinfo_l(CODESET, locale));
+}
+
+// Amounts in stored units: fixed ones around every boundary that matters, then random ones of
+// every magnitude below 10^13, where a double still holds the amount to the cent. Ties at the
+// cent are left out: the C library rounds the double's value there, which lies on either side.
+std::vector<std::int64_t> amounts() {
+    std::vector<std::int64_t> units{0,
+                                    1,
+                                    49,
+                                    51,
+                                    99,
+                                    100,
+                                    5'000,
+                                    9'999,
+                                    10'000,
+                                    12'345,
+                                    570'987,
+                                    9'999'949,
+                                    10'000'000,
+                                    12'345'600,
+                                    123'456'789,
+                                    999'999'999,
+                                    1'234'567'890'123,
+                                    99'999'999'999'999'900};
+    std::mt19937_64 random(20261218);
+    for (int digits = 1; digits <= 17; ++digits) {
+        std::int64_t limit = 1;
+        for (int i = 0; i < digits; ++i) {
+            limit *= 10;
+        }
+        std::uniform_int_distribution<std::int64_t> pick(limit / 10, limit - 1);
+        for (int i = 0; i < 6; ++i) {
+            std::int64_t u = pick(random);
+            if (digits > 15) {
+                u -= u % 100; // keep far from a tie where the double is coarse
+            }
+            units.push_back(u);
+        }
+    }
+    std::vector<std::int64_t> all;
+    for (const std::int64_t u : units) {
+        if (u % 100 == 50) {
+            continue;
+        }
+        all.push_back(u);
+        all.push_back(-u);
+    }
+    return all;
+}
+
+TEST(MoneyTextAgainstTheCLibrary, EveryInstalledLocaleAndAmount) {
+    const std::vector<std::string> names = installedLocales();
+    ASSERT_FALSE(names.empty()) << "locale -a listed nothing";
+    const std::vector<std::int64_t> units = amounts();
+    int compared = 0;
+    for (const std::string& name : names) {
+        locale_t locale = newlocale(LC_ALL_MASK, name.c_str(), static_cast<locale_t>(nullptr));
+        if (locale == static_cast<locale_t>(nullptr)) {
+            continue; // listed but unusable: nothing to compare with
+        }
+        const MoneyFormat format = MoneyFormat::fromLocale(name);
+        int mismatches = 0;
+        for (const std::int64_t u : units) {
+            const Currency amount = Currency::fromUnits(u);
+            const std::string ours = calc::bonusText(amount, format);
+            // An amount that shows as zero shows without a sign; the C library signs it.
+            const bool showsAsZero = u > -50 && u < 50;
+            const double value = showsAsZero ? 0.0 : static_cast<double>(u) / 10'000.0;
+            const std::string theirs = strfmonText(value, locale);
+            ++compared;
+            if (ours != theirs && ++mismatches <= 3) {
+                ADD_FAILURE() << name << ", " << u << " units: ours \"" << ours
+                              << "\", C library \"" << theirs << '"';
+            }
+        }
+        freelocale(locale);
+    }
+    EXPECT_GT(compared, 1000);
+}
+
+TEST(MoneyFormatFromLocale, TheCLocaleHasNoMonetaryConventions) {
+    const MoneyFormat c = MoneyFormat::fromLocale("C");
+    EXPECT_EQ(c.currencySymbol, "");
+    EXPECT_EQ(c.decimalSeparator, ".");
+    EXPECT_TRUE(c.groupSizes.empty());
+    EXPECT_EQ(calc::bonusText(Currency::fromUnits(12'345'000), c), "1234.50");
+    EXPECT_EQ(calc::bonusText(Currency::fromUnits(-12'345'000), c), "-1234.50");
+    EXPECT_EQ(MoneyFormat::fromLocale("POSIX"), c);
+}
+
+TEST(MoneyFormatFromLocale, KnownRegions) {
+    const MoneyFormat us = MoneyFormat::fromLocale("en_US.UTF-8");
+    EXPECT_EQ(us.currencySymbol, "$");
+    EXPECT_EQ(us.groupSeparator, ",");
+    EXPECT_EQ(us.groupSizes, std::vector<int>({3, 3}));
+    EXPECT_EQ(calc::bonusText(Currency::fromUnits(570'987), us), "$57.10");
+    EXPECT_EQ(calc::bonusText(Currency::fromUnits(-500'000), us), "-$50.00");
+
+    const MoneyFormat india = MoneyFormat::fromLocale("en_IN.UTF-8");
+    EXPECT_EQ(calc::bonusText(Currency::fromUnits(123'456'789'000), india), "\u20b91,23,45,678.90");
+
+    for (const char* name : {"en_HK.UTF-8", "en_SG.UTF-8", "fr_CA.UTF-8"}) {
+        const MoneyFormat f = MoneyFormat::fromLocale(name);
+        EXPECT_EQ(f.negative.signPosition, SignPosition::Parentheses) << name;
+        const std::string text = calc::bonusText(Currency::fromUnits(-500'000), f);
+        EXPECT_EQ(text.front(), '(') << name << ": " << text;
+        EXPECT_EQ(text.back(), ')') << name << ": " << text;
+    }
+}
+
+TEST(MoneyFormatFromLocale, LegacyCodesetsAreConvertedToUtf8) {
+    // The euro sign is 0xA4 in ISO-8859-15; the yen sign is the two bytes 0xA1EF in EUC-JP.
+    EXPECT_EQ(MoneyFormat::fromLocale("de_DE@euro").currencySymbol, "\u20ac");
+    EXPECT_EQ(MoneyFormat::fromLocale("ja_JP.eucJP").currencySymbol,
+              MoneyFormat::fromLocale("ja_JP.UTF-8").currencySymbol);
+    // KOI8-R has neither the rouble sign nor the narrow no-break space of the UTF-8 locale, so
+    // that locale spells the symbol out and groups with a no-break space (0x9A).
+    MoneyFormat koi8 = MoneyFormat::fromLocale("ru_RU.KOI8-R");
+    MoneyFormat utf8 = MoneyFormat::fromLocale("ru_RU.UTF-8");
+    EXPECT_EQ(koi8.currencySymbol, "\u0440\u0443\u0431");
+    EXPECT_EQ(koi8.groupSeparator, "\u00a0");
+    koi8.currencySymbol = utf8.currencySymbol = "";
+    koi8.groupSeparator = utf8.groupSeparator = "";
+    EXPECT_EQ(koi8, utf8);
+    EXPECT_EQ(MoneyFormat::fromLocale("zh_CN.GBK").currencySymbol, "\uffe5");
+}
+
+TEST(MoneyFormatFromLocale, UnknownLocaleIsAnError) {
+    EXPECT_THROW((void)MoneyFormat::fromLocale("xx_NOWHERE.UTF-8"), calc::LocaleError);
+    EXPECT_THROW((void)MoneyFormat::fromLocale("../../etc/passwd"), calc::LocaleError);
+}
+
+// Run by CTest with LANG and LC_MONETARY naming different locales: the user's own conventions
+// follow LC_MONETARY, the category that governs money.
+TEST(MoneyFormatFromLocale, UsersOwnFollowsLcMonetary) {
+    const char* expected = std::getenv("QUINTELL_EXPECT_MONETARY");
+    if (expected == nullptr) {
+        GTEST_SKIP() << "needs the environment CTest sets for it";
+    }
+    EXPECT_EQ(MoneyFormat::fromLocale(""), MoneyFormat::fromLocale(expected));
+    EXPECT_NE(MoneyFormat::fromLocale(""), MoneyFormat::fromLocale("en_US.UTF-8"));
+}
+
+} // namespace

@@ -1,0 +1,164 @@
+#include <cstdint>
+#include <limits>
+#include <ostream>
+#include <stdexcept>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "calc/calc.h"
+#include "formats.h"
+
+namespace {
+
+using calc::Currency;
+using calc::MoneyFormat;
+using calc::SignLayout;
+using calc::SignPosition;
+using calc::SymbolSpacing;
+using calc::Tristate;
+
+constexpr auto Default = Tristate::UseDefault;
+
+struct TextCase {
+    std::int64_t units;
+    std::string text;
+};
+
+[[maybe_unused]] std::ostream& operator<<(std::ostream& os, const TextCase& c) {
+    return os << c.units << " -> " << c.text;
+}
+
+class BonusTextUnitedStates : public testing::TestWithParam<TextCase> {};
+
+TEST_P(BonusTextUnitedStates, TwoDigitsHalfAwayFromZero) {
+    EXPECT_EQ(calc::bonusText(Currency::fromUnits(GetParam().units), formats::unitedStates()),
+              GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, BonusTextUnitedStates,
+    testing::Values(TextCase{0, "$0.00"}, TextCase{12'345'000, "$1,234.50"},
+                    TextCase{5'000, "$0.50"}, TextCase{-500'000, "($50.00)"},
+                    TextCase{570'987, "$57.10"}, TextCase{1, "$0.00"}, TextCase{50, "$0.01"},
+                    TextCase{49, "$0.00"}, TextCase{-50, "($0.01)"},
+                    // Amounts that show as zero show without a sign.
+                    TextCase{-49, "$0.00"}, TextCase{-1, "$0.00"}, TextCase{9'999'950, "$1,000.00"},
+                    TextCase{9'999'949, "$999.99"}, TextCase{10'000'000'000, "$1,000,000.00"},
+                    TextCase{std::numeric_limits<std::int64_t>::max(), "$922,337,203,685,477.58"},
+                    TextCase{std::numeric_limits<std::int64_t>::min(),
+                             "($922,337,203,685,477.58)"}),
+    CaseNumber());
+
+TEST(MoneyText, DigitsAfterTheDecimalSeparator) {
+    const MoneyFormat us = formats::unitedStates();
+    const Currency amount = Currency::fromUnits(12'345'678); // 1234.5678
+    EXPECT_EQ(calc::moneyText(amount, 0, Default, Default, Default, us), "$1,235");
+    EXPECT_EQ(calc::moneyText(amount, 1, Default, Default, Default, us), "$1,234.6");
+    EXPECT_EQ(calc::moneyText(amount, 3, Default, Default, Default, us), "$1,234.568");
+    EXPECT_EQ(calc::moneyText(amount, 4, Default, Default, Default, us), "$1,234.5678");
+    EXPECT_EQ(calc::moneyText(amount, 6, Default, Default, Default, us), "$1,234.567800");
+    EXPECT_EQ(calc::moneyText(Currency::fromUnits(-4'999), 0, Default, Default, Default, us), "$0");
+    MoneyFormat yen = us;
+    yen.fractionDigits = 0;
+    EXPECT_EQ(calc::moneyText(amount, -1, Default, Default, Default, yen), "$1,235");
+    for (const int digits : {-2, 256, std::numeric_limits<int>::min()}) {
+        EXPECT_THROW((void)calc::moneyText(amount, digits, Default, Default, Default, us),
+                     std::invalid_argument)
+            << digits;
+    }
+}
+
+TEST(MoneyText, TristateOptionsForceOrFollowTheRegion) {
+    const MoneyFormat us = formats::unitedStates();
+    const Currency half = Currency::fromUnits(5'000);
+    const Currency negative = Currency::fromUnits(-12'345'000);
+    EXPECT_EQ(calc::moneyText(half, 2, Tristate::False, Default, Default, us), "$.50");
+    EXPECT_EQ(calc::moneyText(half, 2, Tristate::True, Default, Default, us), "$0.50");
+    EXPECT_EQ(calc::moneyText(negative, 2, Default, Tristate::False, Default, us), "-$1,234.50");
+    EXPECT_EQ(calc::moneyText(negative, 2, Default, Tristate::True, Default, us), "($1,234.50)");
+    EXPECT_EQ(calc::moneyText(negative, 2, Default, Default, Tristate::False, us), "($1234.50)");
+
+    const MoneyFormat de = formats::germany();
+    EXPECT_EQ(calc::moneyText(negative, 2, Default, Default, Default, de), "-1.234,50 \u20ac");
+    EXPECT_EQ(calc::moneyText(negative, 2, Default, Tristate::True, Default, de),
+              "(1.234,50 \u20ac)");
+
+    MoneyFormat plain = us;
+    plain.groupSizes.clear();
+    plain.groupSeparator.clear();
+    const Currency big = Currency::fromUnits(12'345'678'900'000);
+    EXPECT_EQ(calc::moneyText(big, 2, Default, Default, Default, plain), "$1234567890.00");
+    EXPECT_EQ(calc::moneyText(big, 2, Default, Default, Tristate::True, plain),
+              "$1,234,567,890.00");
+}
+
+TEST(MoneyText, GroupSizes) {
+    const Currency amount = Currency::fromUnits(123'456'789'000'000); // 12345678900
+    EXPECT_EQ(calc::bonusText(amount, formats::india()), "\u20b912,34,56,78,900.00");
+    MoneyFormat once = formats::unitedStates();
+    once.groupsRepeat = false; // one group of three, then the rest together
+    EXPECT_EQ(calc::bonusText(amount, once), "$12345678,900.00");
+    MoneyFormat swiss = formats::unitedStates();
+    swiss.groupSeparator = "\u2019";
+    EXPECT_EQ(calc::bonusText(amount, swiss), "$12\u2019345\u2019678\u2019900.00");
+    EXPECT_EQ(calc::bonusText(Currency::fromUnits(9'990'000), formats::india()), "\u20b9999.00");
+}
+
+// Every sign position and spacing, positive and negative, as the C library lays them out.
+struct LayoutCase {
+    bool precedes;
+    SymbolSpacing spacing;
+    SignPosition position;
+    std::string text; // for -1.00 with symbol "$" and sign "-"
+};
+
+[[maybe_unused]] std::ostream& operator<<(std::ostream& os, const LayoutCase& c) {
+    return os << c.text;
+}
+
+class SignLayouts : public testing::TestWithParam<LayoutCase> {};
+
+TEST_P(SignLayouts, NegativeAmount) {
+    MoneyFormat f = formats::unitedStates();
+    f.negative = SignLayout{GetParam().precedes, GetParam().spacing, GetParam().position, "-"};
+    EXPECT_EQ(calc::bonusText(Currency::fromUnits(-10'000), f), GetParam().text);
+}
+
+constexpr auto None = SymbolSpacing::None;
+constexpr auto ByNumber = SymbolSpacing::SymbolAndNumber;
+constexpr auto BySign = SymbolSpacing::SymbolAndSign;
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, SignLayouts,
+    testing::Values(LayoutCase{true, None, SignPosition::Parentheses, "($1.00)"},
+                    LayoutCase{true, ByNumber, SignPosition::Parentheses, "($ 1.00)"},
+                    LayoutCase{true, BySign, SignPosition::Parentheses, "($1.00)"},
+                    LayoutCase{true, None, SignPosition::BeforeAll, "-$1.00"},
+                    LayoutCase{true, ByNumber, SignPosition::BeforeAll, "-$ 1.00"},
+                    LayoutCase{true, BySign, SignPosition::BeforeAll, "- $1.00"},
+                    LayoutCase{true, None, SignPosition::AfterAll, "$1.00-"},
+                    LayoutCase{true, ByNumber, SignPosition::AfterAll, "$ 1.00-"},
+                    LayoutCase{true, BySign, SignPosition::AfterAll, "$1.00-"},
+                    LayoutCase{true, BySign, SignPosition::BeforeSymbol, "- $1.00"},
+                    LayoutCase{true, None, SignPosition::AfterSymbol, "$-1.00"},
+                    LayoutCase{true, ByNumber, SignPosition::AfterSymbol, "$- 1.00"},
+                    LayoutCase{true, BySign, SignPosition::AfterSymbol, "$ -1.00"},
+                    LayoutCase{false, None, SignPosition::Parentheses, "(1.00$)"},
+                    LayoutCase{false, ByNumber, SignPosition::BeforeAll, "-1.00 $"},
+                    LayoutCase{false, BySign, SignPosition::BeforeAll, "-1.00$"},
+                    LayoutCase{false, ByNumber, SignPosition::AfterAll, "1.00 $-"},
+                    LayoutCase{false, BySign, SignPosition::AfterAll, "1.00$ -"},
+                    LayoutCase{false, ByNumber, SignPosition::BeforeSymbol, "1.00 -$"},
+                    LayoutCase{false, BySign, SignPosition::BeforeSymbol, "1.00- $"},
+                    LayoutCase{false, ByNumber, SignPosition::AfterSymbol, "1.00 $-"},
+                    LayoutCase{false, BySign, SignPosition::AfterSymbol, "1.00$ -"}),
+    CaseNumber());
+
+TEST(MoneyText, EmptyNegativeSignShowsMinus) {
+    MoneyFormat f = formats::germany();
+    f.negative.sign.clear();
+    EXPECT_EQ(calc::bonusText(Currency::fromUnits(-10'000), f), "-1,00 \u20ac");
+}
+
+} // namespace

@@ -1,0 +1,136 @@
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <ostream>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "calc/calc.h"
+#include "formats.h"
+
+namespace {
+
+constexpr double inf = std::numeric_limits<double>::infinity();
+
+struct ReadCase {
+    std::string text;
+    double number;
+};
+
+[[maybe_unused]] std::ostream& operator<<(std::ostream& os, const ReadCase& c) {
+    return os << '"' << c.text.substr(0, 40) << "\" -> " << c.number;
+}
+
+class NumberFromText : public testing::TestWithParam<ReadCase> {};
+
+TEST_P(NumberFromText, ReadsByTheProgramsRule) {
+    const double got = calc::numberFromText(GetParam().text);
+    EXPECT_EQ(got, GetParam().number) << "text \"" << GetParam().text << '"';
+    EXPECT_EQ(std::signbit(got), std::signbit(GetParam().number)) << GetParam().text;
+}
+
+INSTANTIATE_TEST_SUITE_P(Decimal, NumberFromText,
+                         testing::Values(ReadCase{"", 0.0}, ReadCase{"   ", 0.0},
+                                         ReadCase{"37", 37.0}, ReadCase{"12345.67", 12345.67},
+                                         ReadCase{"+3", 3.0}, ReadCase{"-2.5", -2.5},
+                                         ReadCase{".5", 0.5}, ReadCase{"5.", 5.0},
+                                         ReadCase{"-0", -0.0}, ReadCase{"007", 7.0},
+                                         ReadCase{"0.000123", 0.000123}),
+                         CaseNumber());
+
+INSTANTIATE_TEST_SUITE_P(
+    BlanksAreDropped, NumberFromText,
+    testing::Values(ReadCase{"1 500", 1500.0}, ReadCase{" \t\n42", 42.0},
+                    ReadCase{"1\t2\n3", 123.0}, ReadCase{"- 5", -5.0}, ReadCase{"1 e 3", 1000.0},
+                    ReadCase{"1 . 5", 1.5},
+                    // Only blank, tab and line feed are dropped: a carriage return ends it.
+                    ReadCase{"1\r2", 1.0},
+                    ReadCase{std::string("1\0"
+                                         "2",
+                                         3),
+                             1.0}),
+    CaseNumber());
+
+INSTANTIATE_TEST_SUITE_P(ReadingStops, NumberFromText,
+                         testing::Values(ReadCase{"1,500", 1.0}, ReadCase{"$100", 0.0},
+                                         ReadCase{"abc", 0.0}, ReadCase{"12abc", 12.0},
+                                         ReadCase{"--1", 0.0}, ReadCase{"+-1", 0.0},
+                                         ReadCase{"-", 0.0}, ReadCase{".", 0.0},
+                                         ReadCase{"1.2.3", 1.2}, ReadCase{"1e", 1.0},
+                                         ReadCase{"1e+", 1.0}, ReadCase{"2Dx", 2.0},
+                                         ReadCase{"3,14", 3.0},
+                                         ReadCase{"\xe2\x82\xac"
+                                                  "5",
+                                                  0.0}),
+                         CaseNumber());
+
+INSTANTIATE_TEST_SUITE_P(Exponent, NumberFromText,
+                         testing::Values(ReadCase{"1e3", 1000.0}, ReadCase{"1E3", 1000.0},
+                                         ReadCase{"1D3", 1000.0}, ReadCase{"1d-2", 0.01},
+                                         ReadCase{"2.5e+1", 25.0}, ReadCase{"1e308", 1e308},
+                                         ReadCase{"1e309", inf}, ReadCase{"-1e400", -inf},
+                                         ReadCase{"1e-400", 0.0}, ReadCase{"-1e-400", -0.0},
+                                         ReadCase{"4.9e-324", 4.9e-324},
+                                         ReadCase{"1e99999999999999999999999", inf},
+                                         ReadCase{"1e-99999999999999999999999", 0.0},
+                                         ReadCase{"0e99999999999999999999999", 0.0}),
+                         CaseNumber());
+
+INSTANTIATE_TEST_SUITE_P(
+    HexAndOctal, NumberFromText,
+    testing::Values(ReadCase{"&HFF", 255.0}, ReadCase{"&hff", 255.0}, ReadCase{"&O17", 15.0},
+                    ReadCase{"&o17", 15.0}, ReadCase{"& H 1 0", 16.0}, ReadCase{"&H", 0.0},
+                    ReadCase{"&O8", 0.0}, ReadCase{"&H1G", 1.0}, ReadCase{"&X1", 0.0},
+                    ReadCase{"&17", 0.0}, ReadCase{"-&H10", 0.0}, ReadCase{"&H7FFF", 32767.0},
+                    // 2^53 + 1 is a tie between 2^53 and 2^53 + 2: even wins.
+                    ReadCase{"&H20000000000001", 0x1p53}, ReadCase{"&H20000000000003", 0x1p53 + 4},
+                    ReadCase{"&H0000000000000000000000000000000000000010", 16.0},
+                    ReadCase{"&O1777777777777777777777", 0x1p64},
+                    ReadCase{"&H" + std::string(300, 'F'), inf}),
+    CaseNumber());
+
+TEST(NumberFromText, LongTextsReadExactly) {
+    // A megabyte of digits is far past the double range, zeros in front change nothing, and a
+    // single nonzero digit a megabyte behind a tie still decides it.
+    EXPECT_EQ(calc::numberFromText(std::string(1 << 20, '9')), inf);
+    EXPECT_EQ(calc::numberFromText(std::string(1 << 20, '0') + "12.5"), 12.5);
+    EXPECT_EQ(calc::numberFromText("0." + std::string(1 << 20, '0') + "1e1048577"), 1.0);
+    EXPECT_EQ(calc::numberFromText(std::string(1 << 20, ' ') + "7"), 7.0);
+    const std::string tie = "9007199254740993"; // 2^53 + 1: halfway, goes down to even
+    EXPECT_EQ(calc::numberFromText(tie), 0x1p53);
+    EXPECT_EQ(calc::numberFromText(tie + std::string(1 << 20, '0') + "e-1048576"), 0x1p53);
+    EXPECT_EQ(calc::numberFromText(tie + "." + std::string(1 << 20, '0') + "1"), 0x1p53 + 2);
+}
+
+struct HoursCase {
+    double number;
+    std::int16_t hours;
+};
+
+[[maybe_unused]] std::ostream& operator<<(std::ostream& os, const HoursCase& c) {
+    return os << c.number << " -> " << c.hours;
+}
+
+class HoursFromNumber : public testing::TestWithParam<HoursCase> {};
+
+TEST_P(HoursFromNumber, RoundsHalvesToEven) {
+    EXPECT_EQ(calc::hoursFromNumber(GetParam().number), GetParam().hours) << GetParam().number;
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, HoursFromNumber,
+                         testing::Values(HoursCase{7.5, 8}, HoursCase{8.5, 8}, HoursCase{-2.5, -2},
+                                         HoursCase{-3.5, -4}, HoursCase{0.49999999999999994, 0},
+                                         HoursCase{37.0, 37}, HoursCase{-0.0, 0},
+                                         HoursCase{32767.4, 32767}, HoursCase{-32768.5, -32768},
+                                         HoursCase{1e-300, 0}),
+                         CaseNumber());
+
+TEST(HoursFromNumber, OverflowOutsideSixteenBits) {
+    for (const double number : {32767.5, 40000.0, -32768.51, -32769.0, 1e300, inf, -inf,
+                                std::numeric_limits<double>::quiet_NaN()}) {
+        EXPECT_THROW((void)calc::hoursFromNumber(number), calc::OverflowError) << number;
+    }
+}
+
+} // namespace
