@@ -6,7 +6,7 @@ set -euo pipefail
 
 run_packages=(
     cmake ninja-build g++ qt6-base-dev libqt6printsupport6 qt6-translations-l10n
-    libcups2 locales-all
+    libcups2 libcups2-dev locales-all
 )
 test_packages=(
     "${run_packages[@]}"

@@ -1,0 +1,218 @@
+#include "frmquintell.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QStyleOptionFrame>
+
+#include "calc/calc.h"
+#include "moneyformatsource.h"
+#include "printservice.h"
+#include "twips.h"
+#include "windowfont.h"
+
+namespace {
+
+template <class Control>
+Control* place(Control* control, const char* name, const QRect& geometry) {
+    control->setObjectName(QString::fromLatin1(name));
+    control->setGeometry(geometry);
+    return control;
+}
+
+// The two labels of the shared display style: right-aligned text.
+void applyDisplayStyle(QLabel* label) {
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+}
+
+QSize lineEditTextSpace(const QLineEdit* edit) {
+    QStyleOptionFrame option;
+    option.initFrom(edit);
+    option.rect = QRect(QPoint(), edit->size());
+    option.lineWidth = edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit);
+    option.midLineWidth = 0;
+    option.state |= QStyle::State_Sunken;
+    const QRect contents =
+        edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit);
+    // QLineEdit keeps 2 pixels beside the text and 1 above and below it.
+    return {contents.width() - 4, contents.height() - 2};
+}
+
+QSize buttonTextSpace(const QPushButton* button) {
+    QStyleOptionButton option;
+    option.initFrom(button);
+    const int margin = button->style()->pixelMetric(QStyle::PM_ButtonMargin, &option, button);
+    const int frame =
+        2 * button->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, button);
+    return {button->width() - margin - frame, button->height() - margin - frame};
+}
+
+QString withoutAccessKey(QString caption) { return caption.remove(QLatin1Char('&')); }
+
+} // namespace
+
+FrmQuintell::FrmQuintell(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("frmQuintell"));
+    setWindowTitle(tr("Quintell"));
+    setFixedSize(twips(4185), twips(4890));
+    buildControls();
+    applyFittingFont();
+    txtName->setFocus();
+}
+
+FrmQuintell::~FrmQuintell() = default;
+
+void FrmQuintell::buildControls() {
+    fraInput = place(new QGroupBox(tr("Data Entry"), this), "fraInput",
+                     twipsRect(285, 218, 3615, 1455));
+    Label1 = place(new QLabel(tr("Employee Name"), fraInput), "Label1",
+                   twipsRect(240, 360, 1455, 255));
+    txtName = place(new QLineEdit(fraInput), "txtName", twipsRect(1800, 345, 1575, 285));
+    Label2 = place(new QLabel(tr("Hours Worked"), fraInput), "Label2",
+                   twipsRect(240, 720, 1335, 255));
+    txtHours = place(new QLineEdit(fraInput), "txtHours", twipsRect(1800, 705, 495, 285));
+    Label3 = place(new QLabel(tr("Store Sales"), fraInput), "Label3",
+                   twipsRect(240, 1080, 1215, 255));
+    txtSales = place(new QLineEdit(fraInput), "txtSales", twipsRect(1800, 1065, 855, 285));
+
+    fraOutput = place(new QGroupBox(tr("Calculation"), this), "fraOutput",
+                      twipsRect(285, 1898, 3615, 735));
+    Label4 = place(new QLabel(tr("Bonus Earned"), fraOutput), "Label4",
+                   twipsRect(240, 360, 1215, 255));
+    lblBonus = place(new QLabel(fraOutput), "lblBonus", twipsRect(1800, 360, 1575, 255));
+    applyDisplayStyle(lblBonus);
+
+    cmdCalculate = place(new QPushButton(tr("&Calculate"), this), "cmdCalculate",
+                         twipsRect(765, 2858, 1215, 495));
+    cmdClear = place(new QPushButton(tr("&Clear"), this), "cmdClear",
+                     twipsRect(2205, 2858, 1215, 495));
+    cmdPrint = place(new QPushButton(tr("&Print"), this), "cmdPrint",
+                     twipsRect(765, 3578, 1215, 495));
+    cmdExit = place(new QPushButton(tr("E&xit"), this), "cmdExit",
+                    twipsRect(2205, 3578, 1215, 495));
+    lblProgrammer = place(new QLabel(tr("Programmed by:  Fenwarry"), this), "lblProgrammer",
+                          twipsRect(1725, 4418, 2175, 255));
+    applyDisplayStyle(lblProgrammer);
+
+    cmdCalculate->setDefault(true);
+    cmdPrint->setEnabled(false);
+
+    // Screen readers name each box by its caption and read the bonus with its caption.
+    Label1->setBuddy(txtName);
+    Label2->setBuddy(txtHours);
+    Label3->setBuddy(txtSales);
+    lblBonus->setAccessibleDescription(Label4->text());
+    for (QPushButton* button : {cmdCalculate, cmdClear, cmdPrint, cmdExit}) {
+        button->setAccessibleName(withoutAccessKey(button->text()));
+    }
+
+    // Focus follows the tab indices; frames and labels never take it, and Qt leaves a disabled
+    // Print out of the chain by itself.
+    QWidget::setTabOrder(txtName, txtHours);
+    QWidget::setTabOrder(txtHours, txtSales);
+    QWidget::setTabOrder(txtSales, cmdCalculate);
+    QWidget::setTabOrder(cmdCalculate, cmdClear);
+    QWidget::setTabOrder(cmdClear, cmdPrint);
+    QWidget::setTabOrder(cmdPrint, cmdExit);
+    for (QWidget* control : {txtName, txtHours, txtSales}) {
+        control->installEventFilter(this);
+    }
+
+    connect(cmdCalculate, &QPushButton::clicked, this, &FrmQuintell::cmdCalculateClicked);
+    connect(cmdClear, &QPushButton::clicked, this, &FrmQuintell::cmdClearClicked);
+    connect(cmdPrint, &QPushButton::clicked, this, &FrmQuintell::cmdPrintClicked);
+    connect(cmdExit, &QPushButton::clicked, this, &FrmQuintell::cmdExitClicked);
+}
+
+void FrmQuintell::applyFittingFont() {
+    // Samples of what must show in full: a 10-character name, 4-digit hours, 8-character sales.
+    QList<TextFit> fits;
+    for (const QLabel* label : {Label1, Label2, Label3, Label4, lblProgrammer}) {
+        fits.append({label->text(), label->size()});
+    }
+    for (const QGroupBox* frame : {fraInput, fraOutput}) {
+        fits.append({frame->title(), QSize(frame->width() - 16, frame->height())});
+    }
+    for (const QPushButton* button : {cmdCalculate, cmdClear, cmdPrint, cmdExit}) {
+        fits.append({withoutAccessKey(button->text()), buttonTextSpace(button)});
+    }
+    fits.append({QStringLiteral("Wilhelmina"), lineEditTextSpace(txtName)});
+    fits.append({QStringLiteral("8888"), lineEditTextSpace(txtHours)});
+    fits.append({QStringLiteral("12345.67"), lineEditTextSpace(txtSales)});
+    setFont(fittingFont(QApplication::font(this), fits));
+}
+
+void FrmQuintell::keyPressEvent(QKeyEvent* event) {
+    // Esc clears wherever the focus is; the dialog's own Esc would close the window.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        cmdClear->click();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+bool FrmQuintell::eventFilter(QObject* watched, QEvent* event) {
+    // An access key of a disabled button reaches the text box under it: it must not type there.
+    if (event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
+        if ((modifiers & Qt::AltModifier) && !(modifiers & Qt::ControlModifier) &&
+            !key->text().isEmpty() && key->text().front().isPrint()) {
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void FrmQuintell::cmdCalculateClicked() {
+    // Each step may overflow; the command then stops where it is and nothing on screen changes.
+    try {
+        const std::int16_t hours = calc::hoursFromText(txtHours->text().toStdString());
+        const calc::Currency sales = calc::salesFromText(txtSales->text().toStdString());
+        const calc::Currency bonus = calc::bonus(hours, sales);
+        lblBonus->setText(QString::fromStdString(calc::bonusText(bonus, userMoneyFormat())));
+        cmdPrint->setEnabled(true);
+    } catch (const calc::OverflowError& error) {
+        reportError(QString::fromUtf8(error.what()));
+    }
+}
+
+void FrmQuintell::cmdClearClicked() {
+    txtName->setText(QString());
+    txtName->setFocus();
+    txtHours->setText(QString());
+    cmdPrint->setEnabled(false);
+}
+
+void FrmQuintell::cmdPrintClicked() {
+    if (printService == nullptr) {
+        printService = new WindowPrintService(this);
+        connect(printService, &WindowPrintService::jobFailed, this, &FrmQuintell::reportError);
+    }
+    const QString failure = printService->print(*this);
+    if (!failure.isEmpty()) {
+        reportError(failure);
+    }
+}
+
+void FrmQuintell::cmdExitClicked() {
+    hide();
+    QCoreApplication::exit(0);
+}
+
+void FrmQuintell::reportError(const QString& message) {
+    // The focus goes back where it was, whether or not the window system reactivates us.
+    const QPointer<QWidget> focus = QApplication::focusWidget();
+    QMessageBox::warning(this, tr("Quintell"), message);
+    activateWindow();
+    if (focus != nullptr) {
+        focus->setFocus(Qt::OtherFocusReason);
+    }
+}

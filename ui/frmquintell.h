@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QDialog>
+
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class WindowPrintService;
+
+// The program's one window. A dialog, so that Enter reaches the default button as the window
+// system's users expect. It only wires the controls to the calculation and the print service;
+// what the commands compute lives in calc/.
+class FrmQuintell : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit FrmQuintell(QWidget* parent = nullptr);
+    ~FrmQuintell() override;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private slots:
+    void cmdCalculateClicked();
+    void cmdClearClicked();
+    void cmdPrintClicked();
+    void cmdExitClicked();
+
+private:
+    void buildControls();
+    void applyFittingFont();
+    void reportError(const QString& message);
+
+    QGroupBox* fraInput = nullptr;
+    QLabel* Label1 = nullptr;
+    QLineEdit* txtName = nullptr;
+    QLabel* Label2 = nullptr;
+    QLineEdit* txtHours = nullptr;
+    QLabel* Label3 = nullptr;
+    QLineEdit* txtSales = nullptr;
+    QGroupBox* fraOutput = nullptr;
+    QLabel* Label4 = nullptr;
+    QLabel* lblBonus = nullptr;
+    QPushButton* cmdCalculate = nullptr;
+    QPushButton* cmdClear = nullptr;
+    QPushButton* cmdPrint = nullptr;
+    QPushButton* cmdExit = nullptr;
+    QLabel* lblProgrammer = nullptr;
+
+    WindowPrintService* printService = nullptr; // made on the first Print
+};
