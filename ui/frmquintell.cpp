@@ -20,8 +20,7 @@
 
 namespace {
 
-template <class Control>
-Control* place(Control* control, const char* name, const QRect& geometry) {
+template <class Control> Control* place(Control* control, const char* name, const QRect& geometry) {
     control->setObjectName(QString::fromLatin1(name));
     control->setGeometry(geometry);
     return control;
@@ -54,7 +53,9 @@ QSize buttonTextSpace(const QPushButton* button) {
     return {button->width() - margin - frame, button->height() - margin - frame};
 }
 
-QString withoutAccessKey(QString caption) { return caption.remove(QLatin1Char('&')); }
+QString withoutAccessKey(QString caption) {
+    return caption.remove(QLatin1Char('&'));
+}
 
 } // namespace
 
@@ -70,33 +71,33 @@ FrmQuintell::FrmQuintell(QWidget* parent) : QDialog(parent) {
 FrmQuintell::~FrmQuintell() = default;
 
 void FrmQuintell::buildControls() {
-    fraInput = place(new QGroupBox(tr("Data Entry"), this), "fraInput",
-                     twipsRect(285, 218, 3615, 1455));
-    Label1 = place(new QLabel(tr("Employee Name"), fraInput), "Label1",
-                   twipsRect(240, 360, 1455, 255));
+    fraInput =
+        place(new QGroupBox(tr("Data Entry"), this), "fraInput", twipsRect(285, 218, 3615, 1455));
+    Label1 =
+        place(new QLabel(tr("Employee Name"), fraInput), "Label1", twipsRect(240, 360, 1455, 255));
     txtName = place(new QLineEdit(fraInput), "txtName", twipsRect(1800, 345, 1575, 285));
-    Label2 = place(new QLabel(tr("Hours Worked"), fraInput), "Label2",
-                   twipsRect(240, 720, 1335, 255));
+    Label2 =
+        place(new QLabel(tr("Hours Worked"), fraInput), "Label2", twipsRect(240, 720, 1335, 255));
     txtHours = place(new QLineEdit(fraInput), "txtHours", twipsRect(1800, 705, 495, 285));
-    Label3 = place(new QLabel(tr("Store Sales"), fraInput), "Label3",
-                   twipsRect(240, 1080, 1215, 255));
+    Label3 =
+        place(new QLabel(tr("Store Sales"), fraInput), "Label3", twipsRect(240, 1080, 1215, 255));
     txtSales = place(new QLineEdit(fraInput), "txtSales", twipsRect(1800, 1065, 855, 285));
 
-    fraOutput = place(new QGroupBox(tr("Calculation"), this), "fraOutput",
-                      twipsRect(285, 1898, 3615, 735));
-    Label4 = place(new QLabel(tr("Bonus Earned"), fraOutput), "Label4",
-                   twipsRect(240, 360, 1215, 255));
+    fraOutput =
+        place(new QGroupBox(tr("Calculation"), this), "fraOutput", twipsRect(285, 1898, 3615, 735));
+    Label4 =
+        place(new QLabel(tr("Bonus Earned"), fraOutput), "Label4", twipsRect(240, 360, 1215, 255));
     lblBonus = place(new QLabel(fraOutput), "lblBonus", twipsRect(1800, 360, 1575, 255));
     applyDisplayStyle(lblBonus);
 
     cmdCalculate = place(new QPushButton(tr("&Calculate"), this), "cmdCalculate",
                          twipsRect(765, 2858, 1215, 495));
-    cmdClear = place(new QPushButton(tr("&Clear"), this), "cmdClear",
-                     twipsRect(2205, 2858, 1215, 495));
-    cmdPrint = place(new QPushButton(tr("&Print"), this), "cmdPrint",
-                     twipsRect(765, 3578, 1215, 495));
-    cmdExit = place(new QPushButton(tr("E&xit"), this), "cmdExit",
-                    twipsRect(2205, 3578, 1215, 495));
+    cmdClear =
+        place(new QPushButton(tr("&Clear"), this), "cmdClear", twipsRect(2205, 2858, 1215, 495));
+    cmdPrint =
+        place(new QPushButton(tr("&Print"), this), "cmdPrint", twipsRect(765, 3578, 1215, 495));
+    cmdExit =
+        place(new QPushButton(tr("E&xit"), this), "cmdExit", twipsRect(2205, 3578, 1215, 495));
     lblProgrammer = place(new QLabel(tr("Programmed by:  Fenwarry"), this), "lblProgrammer",
                           twipsRect(1725, 4418, 2175, 255));
     applyDisplayStyle(lblProgrammer);

@@ -17,9 +17,8 @@ QtMessageHandler previousHandler = nullptr;
 void startupMessageHandler(QtMsgType type, const QMessageLogContext& context,
                            const QString& message) {
     if (type == QtFatalMsg) {
-        std::fprintf(stderr,
-                     "quintell: cannot open a window: there is no display to show it on "
-                     "(check that DISPLAY or WAYLAND_DISPLAY names a running desktop)\n");
+        std::fprintf(stderr, "quintell: cannot open a window: there is no display to show it on "
+                             "(check that DISPLAY or WAYLAND_DISPLAY names a running desktop)\n");
         std::fflush(stderr);
         std::_Exit(EXIT_FAILURE);
     }

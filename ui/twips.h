@@ -6,7 +6,9 @@
 // device-independent pixel; Qt's high-DPI scaling takes it from there.
 constexpr int twipsPerPixel = 15;
 
-constexpr int twips(int value) { return value / twipsPerPixel; }
+constexpr int twips(int value) {
+    return value / twipsPerPixel;
+}
 
 constexpr QRect twipsRect(int left, int top, int width, int height) {
     return QRect(twips(left), twips(top), twips(width), twips(height));

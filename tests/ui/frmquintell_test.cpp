@@ -42,8 +42,7 @@ private slots:
     void closingFromTheFrameEndsTheProgram();
 
 private:
-    template <class T>
-    T* control(const char* name) const {
+    template <class T> T* control(const char* name) const {
         T* found = window->findChild<T*>(QString::fromLatin1(name));
         if (found == nullptr) {
             qFatal("no control %s", name);
@@ -159,8 +158,8 @@ void FrmQuintellTest::controlTable() {
     QCOMPARE(widget->geometry(),
              QRect(twips.x() / 15, twips.y() / 15, twips.width() / 15, twips.height() / 15));
     QVERIFY(widget->isVisible());
-    const bool takesFocus = kind == QLatin1String("QLineEdit") ||
-                            kind == QLatin1String("QPushButton");
+    const bool takesFocus =
+        kind == QLatin1String("QLineEdit") || kind == QLatin1String("QPushButton");
     QCOMPARE(widget->focusPolicy() != Qt::NoFocus, takesFocus);
 }
 
@@ -172,10 +171,9 @@ void FrmQuintellTest::everyCaptionShowsInFull() {
     }
     // A typed 10-character name, 4-digit hours and 8-character sales show without scrolling:
     // the cursor stays where the text starts.
-    const QList<QPair<const char*, QString>> typed{
-        {"txtName", QStringLiteral("Wilhelmina")},
-        {"txtHours", QStringLiteral("8888")},
-        {"txtSales", QStringLiteral("12345.67")}};
+    const QList<QPair<const char*, QString>> typed{{"txtName", QStringLiteral("Wilhelmina")},
+                                                   {"txtHours", QStringLiteral("8888")},
+                                                   {"txtSales", QStringLiteral("12345.67")}};
     for (const auto& [name, text] : typed) {
         QLineEdit* edit = box(name);
         edit->setText(text);
@@ -191,13 +189,11 @@ void FrmQuintellTest::everyCaptionShowsInFull() {
 void FrmQuintellTest::tabOrder_data() {
     QTest::addColumn<bool>("printEnabled");
     QTest::addColumn<QStringList>("forward");
-    QTest::newRow("print disabled")
-        << false
-        << QStringList{"txtHours", "txtSales", "cmdCalculate", "cmdClear", "cmdExit", "txtName"};
-    QTest::newRow("print enabled") << true
-                                   << QStringList{"txtHours", "txtSales", "cmdCalculate",
-                                                  "cmdClear",  "cmdPrint", "cmdExit",
-                                                  "txtName"};
+    QTest::newRow("print disabled") << false << QStringList{"txtHours", "txtSales", "cmdCalculate",
+                                                            "cmdClear", "cmdExit",  "txtName"};
+    QTest::newRow("print enabled")
+        << true << QStringList{"txtHours", "txtSales", "cmdCalculate", "cmdClear",
+                               "cmdPrint", "cmdExit",  "txtName"};
 }
 
 void FrmQuintellTest::tabOrder() {
@@ -305,18 +301,54 @@ void FrmQuintellTest::calculate_data() {
     QTest::addColumn<QString>("sales");
     QTest::addColumn<QString>("bonus");
     // The test runs under en_US.UTF-8, whose negative amounts take a leading minus.
-    QTest::newRow("all empty") << "" << "" << "" << "$0.00";
-    QTest::newRow("typical") << "Ann" << "37" << "12345.67" << "$57.10";
-    QTest::newRow("empty name") << "" << "37" << "12345.67" << "$57.10";
-    QTest::newRow("full base") << "Bo" << "160" << "1000" << "$20.00";
-    QTest::newRow("twice the base") << "Bo" << "320" << "1000" << "$40.00";
-    QTest::newRow("half hour to even") << "Cy" << "8.5" << "1600" << "$1.60";
-    QTest::newRow("comma ends sales") << "Di" << "160" << "1,500" << "$0.02";
-    QTest::newRow("blank dropped") << "Di" << "160" << "1 500" << "$30.00";
-    QTest::newRow("dollar sign") << "Di" << "160" << "$1500" << "$0.00";
-    QTest::newRow("negative hours") << "Ed" << "-40" << "10000" << "-$50.00";
-    QTest::newRow("letters") << "Ed" << "many" << "10000" << "$0.00";
-    QTest::newRow("grouped") << "Fay" << "160" << "123456789" << "$2,469,135.78";
+    QTest::newRow("all empty") << ""
+                               << ""
+                               << ""
+                               << "$0.00";
+    QTest::newRow("typical") << "Ann"
+                             << "37"
+                             << "12345.67"
+                             << "$57.10";
+    QTest::newRow("empty name") << ""
+                                << "37"
+                                << "12345.67"
+                                << "$57.10";
+    QTest::newRow("full base") << "Bo"
+                               << "160"
+                               << "1000"
+                               << "$20.00";
+    QTest::newRow("twice the base") << "Bo"
+                                    << "320"
+                                    << "1000"
+                                    << "$40.00";
+    QTest::newRow("half hour to even") << "Cy"
+                                       << "8.5"
+                                       << "1600"
+                                       << "$1.60";
+    QTest::newRow("comma ends sales") << "Di"
+                                      << "160"
+                                      << "1,500"
+                                      << "$0.02";
+    QTest::newRow("blank dropped") << "Di"
+                                   << "160"
+                                   << "1 500"
+                                   << "$30.00";
+    QTest::newRow("dollar sign") << "Di"
+                                 << "160"
+                                 << "$1500"
+                                 << "$0.00";
+    QTest::newRow("negative hours") << "Ed"
+                                    << "-40"
+                                    << "10000"
+                                    << "-$50.00";
+    QTest::newRow("letters") << "Ed"
+                             << "many"
+                             << "10000"
+                             << "$0.00";
+    QTest::newRow("grouped") << "Fay"
+                             << "160"
+                             << "123456789"
+                             << "$2,469,135.78";
 }
 
 void FrmQuintellTest::calculate() {
@@ -371,10 +403,18 @@ void FrmQuintellTest::overflowKeepsTheWindowAsItWas_data() {
     QTest::addColumn<QString>("mentions");
     QTest::addColumn<bool>("printBefore");
     // Hours are converted first: overflowing sales then are never read.
-    QTest::newRow("hours") << "40000" << "1e20" << "hours" << true;
-    QTest::newRow("hours, half up to 32768") << "32767.5" << "100" << "32,767" << false;
-    QTest::newRow("sales") << "40" << "1e15" << "sales" << true;
-    QTest::newRow("bonus") << "32767" << "900000000000000" << "bonus" << false;
+    QTest::newRow("hours") << "40000"
+                           << "1e20"
+                           << "hours" << true;
+    QTest::newRow("hours, half up to 32768") << "32767.5"
+                                             << "100"
+                                             << "32,767" << false;
+    QTest::newRow("sales") << "40"
+                           << "1e15"
+                           << "sales" << true;
+    QTest::newRow("bonus") << "32767"
+                           << "900000000000000"
+                           << "bonus" << false;
 }
 
 void FrmQuintellTest::overflowKeepsTheWindowAsItWas() {

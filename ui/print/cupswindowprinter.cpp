@@ -35,8 +35,8 @@ bool drawWindow(QPrinter& printer, QWidget& window) {
     }
     const QRectF printable = printer.pageRect(QPrinter::DevicePixel);
     double scale = printer.resolution() / windowDotsPerInch;
-    scale = std::min({scale, printable.width() / window.width(),
-                      printable.height() / window.height()});
+    scale =
+        std::min({scale, printable.width() / window.width(), printable.height() / window.height()});
     painter.scale(scale, scale);
     window.render(&painter, QPoint(), QRegion(),
                   QWidget::DrawWindowBackground | QWidget::DrawChildren);
@@ -78,9 +78,9 @@ WindowPrinter::Submission CupsWindowPrinter::printWindow(QWidget& window, const 
     }
     // A queue's instance ("name/instance") prints on the queue itself.
     job.destination = target.printerName().section(QLatin1Char('/'), 0, 0);
-    job.jobId = cupsPrintFile2(CUPS_HTTP_DEFAULT, job.destination.toLocal8Bit().constData(),
-                               file.toLocal8Bit().constData(), title.toUtf8().constData(), 0,
-                               nullptr);
+    job.jobId =
+        cupsPrintFile2(CUPS_HTTP_DEFAULT, job.destination.toLocal8Bit().constData(),
+                       file.toLocal8Bit().constData(), title.toUtf8().constData(), 0, nullptr);
     if (job.jobId <= 0) {
         job.failure = tr("The printer \"%1\" did not accept the job: %2. Check that the printer "
                          "is switched on and accepting jobs, then press Print again.")

@@ -1,0 +1,135 @@
+"""Reads and works the running window as a screen reader does, over AT-SPI.
+
+Started with the program's path; starts it, checks what the accessibility tree says of every
+control, types through the text interface, presses Calculate through the action interface and
+waits for the bonus label's name-change event.
+"""
+import os
+import subprocess
+import sys
+import time
+
+import pyatspi
+from gi.repository import GLib
+
+failures = []
+
+
+def check(condition, message):
+    if not condition:
+        failures.append(message)
+
+
+def walk(node, depth=0):
+    yield node, depth
+    for i in range(node.childCount):
+        child = node.getChildAtIndex(i)
+        if child is not None:
+            yield from walk(child, depth + 1)
+
+
+def find_app(name, seconds=20):
+    desktop = pyatspi.Registry.getDesktop(0)
+    deadline = time.time() + seconds
+    while time.time() < deadline:
+        for i in range(desktop.childCount):
+            app = desktop.getChildAtIndex(i)
+            if app is not None and app.name.lower() == name.lower():
+                # The window may still be on its way.
+                if any(n.getRoleName() == "push button" for n, _ in walk(app)):
+                    return app
+        time.sleep(0.2)
+    return None
+
+
+def main():
+    program = sys.argv[1]
+    proc = subprocess.Popen([program], stdin=subprocess.DEVNULL)
+    try:
+        app = find_app("Quintell")
+        if app is None:
+            print("FAIL: the window never appeared on the accessibility bus")
+            return 1
+        nodes = list(walk(app))
+        by_role = {}
+        for node, _ in nodes:
+            by_role.setdefault(node.getRoleName(), []).append(node)
+
+        texts = {n.name: n for n in by_role.get("text", [])}
+        for name in ("Employee Name", "Hours Worked", "Store Sales"):
+            check(name in texts, f"no text box named {name!r}; text boxes: {sorted(texts)}")
+
+        buttons = {n.name: n for n in by_role.get("push button", [])}
+        check(sorted(buttons) == ["Calculate", "Clear", "Exit", "Print"],
+              f"buttons named {sorted(buttons)}")
+
+        def enabled(node):
+            return node.getState().contains(pyatspi.STATE_ENABLED)
+
+        if "Print" in buttons:
+            check(not enabled(buttons["Print"]), "Print is enabled at start")
+        for name in ("Calculate", "Clear", "Exit"):
+            if name in buttons:
+                check(enabled(buttons[name]), f"{name} is not enabled")
+
+        bonus = [n for n in by_role.get("label", []) if n.description == "Bonus Earned"]
+        check(len(bonus) == 1, f"{len(bonus)} labels described as 'Bonus Earned'")
+        if failures or not bonus:
+            return report(nodes)
+        bonus = bonus[0]
+        # Empty, Qt names an unnamed control in a frame by the frame's caption.
+        check(bonus.name in ("", "Calculation"), f"bonus label starts as {bonus.name!r}")
+
+        for name, value in (("Employee Name", "Wilhelmina"), ("Hours Worked", "37"),
+                            ("Store Sales", "12345.67")):
+            texts[name].queryEditableText().setTextContents(value)
+            shown = texts[name].queryText().getText(0, -1)
+            check(shown == value, f"{name} reads {shown!r} after typing {value!r}")
+
+        announced = []
+
+        def on_name_change(event):
+            if event.source.description == "Bonus Earned":
+                announced.append(event.source.name)
+
+        pyatspi.Registry.registerEventListener(on_name_change,
+                                               "object:property-change:accessible-name")
+        action = buttons["Calculate"].queryAction()
+        check(action.nActions >= 1, "Calculate offers no action")
+        pressed = []
+        started = time.time()
+
+        def step():
+            if not pressed:
+                pressed.append(action.doAction(0))
+            if announced or time.time() - started > 10:
+                pyatspi.Registry.stop()
+                return False
+            return True
+
+        GLib.timeout_add(100, step)
+        pyatspi.Registry.start()
+        check(announced and announced[-1] == "$57.10",
+              f"name-change events on the bonus label: {announced}")
+        check(bonus.name == "$57.10", f"bonus label reads {bonus.name!r}")
+        check(enabled(buttons["Print"]), "Print is not enabled after Calculate")
+        return report(nodes)
+    finally:
+        proc.terminate()
+        proc.wait(timeout=10)
+
+
+def report(nodes):
+    if failures:
+        for message in failures:
+            print("FAIL:", message)
+        print("The accessibility tree:")
+        for node, depth in nodes:
+            print("  " * depth + f"{node.getRoleName()} {node.name!r} {node.description!r}")
+        return 1
+    print("PASS: the window reads and works as a screen reader expects")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
