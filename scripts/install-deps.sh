@@ -12,7 +12,7 @@ test_packages=(
     "${run_packages[@]}"
     clang libclang-rt-14-dev googletest libgtest-dev libbenchmark-dev
     xvfb xauth xfonts-base
-    cups-daemon cups-client cups-filters ghostscript tesseract-ocr tesseract-ocr-eng
+    cups-daemon cups-client cups-core-drivers cups-filters ghostscript tesseract-ocr tesseract-ocr-eng
     python3-pyatspi at-spi2-core dbus dbus-x11
 )
 

@@ -38,6 +38,8 @@ bool drawWindow(QPrinter& printer, QWidget& window) {
     scale =
         std::min({scale, printable.width() / window.width(), printable.height() / window.height()});
     painter.scale(scale, scale);
+    // Qt's PDF writer would store the style's pixmaps as JPEG, blurring edges next to the text.
+    painter.setRenderHint(QPainter::LosslessImageRendering);
     window.render(&painter, QPoint(), QRegion(),
                   QWidget::DrawWindowBackground | QWidget::DrawChildren);
     return painter.end();

@@ -1,0 +1,186 @@
+#include <algorithm>
+#include <cmath>
+
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QWindow>
+#include <QtTest>
+
+#include "frmquintell.h"
+
+namespace {
+
+// The smallest rectangle holding every pixel that is not paper white.
+QRect inkBounds(const QImage& image) {
+    const QImage gray = image.convertToFormat(QImage::Format_Grayscale8);
+    int left = gray.width();
+    int top = gray.height();
+    int right = -1;
+    int bottom = -1;
+    for (int y = 0; y < gray.height(); ++y) {
+        const uchar* line = gray.constScanLine(y);
+        for (int x = 0; x < gray.width(); ++x) {
+            if (line[x] < 250) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+        }
+    }
+    return QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
+} // namespace
+
+// Print through the real print service: run under with_cups.sh, which starts a private CUPS
+// scheduler whose default queue writes each job to QUINTELL_TEST_JOB; or with CUPS_SERVER naming
+// a scheduler that is not running.
+class PrintTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void printsTheWindowAsItStands();
+    void noPrintServiceIsReported();
+
+private:
+    template <class T> T* control(const char* name) const {
+        return window->findChild<T*>(QString::fromLatin1(name));
+    }
+    void key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::keyClick(window->windowHandle(), key, modifiers);
+    }
+    void fillIn() {
+        const QList<QPair<const char*, QString>> typed{{"txtName", QStringLiteral("Wilhelmina")},
+                                                       {"txtHours", QStringLiteral("37")},
+                                                       {"txtSales", QStringLiteral("12345.67")}};
+        for (const auto& [name, text] : typed) {
+            control<QLineEdit>(name)->setFocus();
+            QTest::keyClicks(control<QLineEdit>(name), text);
+        }
+        key(Qt::Key_Return);
+        QCOMPARE(control<QLabel>("lblBonus")->text(), QStringLiteral("$57.10"));
+    }
+    QStringList windowState() const {
+        return {control<QLineEdit>("txtName")->text(), control<QLineEdit>("txtHours")->text(),
+                control<QLineEdit>("txtSales")->text(), control<QLabel>("lblBonus")->text(),
+                control<QPushButton>("cmdPrint")->isEnabled() ? "print enabled" : "disabled"};
+    }
+
+    // Answers every message box that shows while the test runs, keeping the last one's words.
+    void answerMessages(QString& title, QString& text) {
+        auto* poll = new QTimer(window);
+        connect(poll, &QTimer::timeout, this, [&title, &text] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                title = box->windowTitle();
+                text = box->text();
+                box->accept();
+            }
+        });
+        poll->start(20);
+    }
+
+    FrmQuintell* window = nullptr;
+};
+
+void PrintTest::init() {
+    window = new FrmQuintell;
+    window->show();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+}
+
+void PrintTest::cleanup() {
+    delete window;
+    window = nullptr;
+}
+
+void PrintTest::printsTheWindowAsItStands() {
+    const QString job = qEnvironmentVariable("QUINTELL_TEST_JOB");
+    if (job.isEmpty()) {
+        QSKIP("runs under with_cups.sh only");
+    }
+    fillIn();
+    const QStringList before = windowState();
+    QString title;
+    QString message;
+    answerMessages(title, message);
+    key(Qt::Key_P, Qt::AltModifier);
+
+    // The scheduler writes the whole job to the queue's file when it has printed it.
+    QTRY_VERIFY_WITH_TIMEOUT(QFile(job).size() > 0, 30000);
+    QFile file(job);
+    QByteArray pdf;
+    QTRY_VERIFY_WITH_TIMEOUT((file.open(QIODevice::ReadOnly), pdf = file.readAll(), file.close(),
+                              pdf.trimmed().endsWith("%%EOF")),
+                             10000);
+    qInfo("the job is %lld bytes", static_cast<long long>(pdf.size()));
+    QVERIFY(pdf.startsWith("%PDF"));
+    QVERIFY2(!pdf.contains("/DCTDecode"), "the job holds JPEG-compressed images");
+    QTest::qWait(3500); // past the job watcher's first checks
+    QVERIFY2(message.isEmpty(), qPrintable(message));
+    QCOMPARE(windowState(), before);
+
+    // What the page shows, read back as a person would read it.
+    QTemporaryDir scratch;
+    QVERIFY(scratch.isValid());
+    const QString page = scratch.filePath(QStringLiteral("page.png"));
+    QProcess gs;
+    gs.start(QStringLiteral("gs"), {"-q", "-dSAFER", "-dBATCH", "-dNOPAUSE", "-sDEVICE=pnggray",
+                                    "-r300", "-sOutputFile=" + page, job});
+    QVERIFY(gs.waitForFinished(60000));
+    QCOMPARE(gs.exitCode(), 0);
+    const QString keep = qEnvironmentVariable("QUINTELL_KEEP_PAGE");
+    if (!keep.isEmpty()) {
+        QFile::remove(keep);
+        QFile::copy(page, keep);
+    }
+    // The window sits at the top left of the printable area (a quarter inch in, on the test
+    // printer) at its true size: 279 x 326 pixels at 96 dots per inch, here at 300.
+    const QImage sheet(page);
+    QVERIFY(!sheet.isNull());
+    const QRect ink = inkBounds(sheet);
+    const auto near = [](double got, double want) { return std::abs(got - want) <= 4.0; };
+    QVERIFY2(near(ink.left(), 75) && near(ink.top(), 75), qPrintable(QString::number(ink.x())));
+    QVERIFY2(near(ink.width(), 279 / 96.0 * 300) && near(ink.height(), 326 / 96.0 * 300),
+             qPrintable(QStringLiteral("%1 x %2").arg(ink.width()).arg(ink.height())));
+
+    QProcess ocr;
+    ocr.start(QStringLiteral("tesseract"), {page, "-", "--psm", "4"});
+    QVERIFY(ocr.waitForFinished(60000));
+    QCOMPARE(ocr.exitCode(), 0);
+    const QString text = QString::fromUtf8(ocr.readAllStandardOutput());
+    for (const char* expected :
+         {"Data Entry", "Wilhelmina", "37", "12345.67", "$57.10", "Bonus Earned", "Calculate"}) {
+        QVERIFY2(text.contains(QString::fromUtf8(expected)),
+                 qPrintable(QStringLiteral("%1 not on the page: %2").arg(expected, text)));
+    }
+}
+
+void PrintTest::noPrintServiceIsReported() {
+    if (!qEnvironmentVariable("QUINTELL_TEST_JOB").isEmpty()) {
+        QSKIP("runs without a scheduler only");
+    }
+    fillIn();
+    const QStringList before = windowState();
+    QString title;
+    QString message;
+    answerMessages(title, message);
+    key(Qt::Key_P, Qt::AltModifier); // an access key clicks after the button's short animation
+    QTRY_COMPARE(title, QStringLiteral("Quintell"));
+    QVERIFY2(message.contains(QStringLiteral("printer")), qPrintable(message));
+    QVERIFY2(message.contains(QStringLiteral("Set up a printer")), qPrintable(message));
+    QCOMPARE(windowState(), before);
+    QVERIFY(window->isVisible());
+}
+
+QTEST_MAIN(PrintTest)
+#include "print_test.moc"
