@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages the build needs: "run" for building and starting the program,
-# "test" for building and running every test as well. Installs only what is missing; needs root
+# "package" for building the Debian package too, "test" for building and running every test. Installs only what is missing; needs root
 # (or sudo) when something is.
 set -euo pipefail
 
@@ -10,7 +10,7 @@ run_packages=(
 )
 test_packages=(
     "${run_packages[@]}"
-    clang libclang-rt-14-dev googletest libgtest-dev libbenchmark-dev
+    clang libclang-rt-14-dev dpkg-dev desktop-file-utils appstream googletest libgtest-dev libbenchmark-dev
     xvfb xauth xfonts-base
     cups-daemon cups-client cups-core-drivers cups-filters ghostscript tesseract-ocr tesseract-ocr-eng
     python3-pyatspi at-spi2-core dbus dbus-x11
@@ -18,8 +18,9 @@ test_packages=(
 
 case "${1:-test}" in
     run) wanted=("${run_packages[@]}") ;;
+    package) wanted=("${run_packages[@]}" dpkg-dev) ;;
     test) wanted=("${test_packages[@]}") ;;
-    *) echo "usage: $0 [run|test]" >&2; exit 2 ;;
+    *) echo "usage: $0 [run|package|test]" >&2; exit 2 ;;
 esac
 
 missing=()

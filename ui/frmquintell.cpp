@@ -15,6 +15,7 @@
 #include "calc/calc.h"
 #include "moneyformatsource.h"
 #include "printservice.h"
+#include "qttranslations.h"
 #include "twips.h"
 #include "windowfont.h"
 
@@ -211,6 +212,7 @@ void FrmQuintell::cmdExitClicked() {
 void FrmQuintell::reportError(const QString& message) {
     // The focus goes back where it was, whether or not the window system reactivates us.
     const QPointer<QWidget> focus = QApplication::focusWidget();
+    ensureQtTranslations();
     QMessageBox::warning(this, tr("Quintell"), message);
     activateWindow();
     if (focus != nullptr) {

@@ -32,6 +32,7 @@ void startupMessageHandler(QtMsgType type, const QMessageLogContext& context,
 int runQuintell(int& argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("Quintell"));
     QApplication::setApplicationVersion(QStringLiteral(QUINTELL_VERSION));
+    QGuiApplication::setDesktopFileName(QStringLiteral(QUINTELL_APP_ID));
     previousHandler = qInstallMessageHandler(startupMessageHandler);
     QApplication app(argc, argv);
     qInstallMessageHandler(previousHandler);

@@ -37,6 +37,7 @@ private slots:
     void calculateFollowsLcMonetary();
     void overflowKeepsTheWindowAsItWas_data();
     void overflowKeepsTheWindowAsItWas();
+    void messagesUseTheUsersLanguage();
     void clickingTheButtonsRunsTheCommands();
     void exitEndsTheProgram();
     void closingFromTheFrameEndsTheProgram();
@@ -447,6 +448,22 @@ void FrmQuintellTest::overflowKeepsTheWindowAsItWas() {
     QCOMPARE(box("txtSales")->text(), sales);
     QTRY_COMPARE(focused(), box("txtHours"));
     QVERIFY(window->isVisible());
+}
+
+void FrmQuintellTest::messagesUseTheUsersLanguage() {
+    if (!qEnvironmentVariable("LC_ALL").startsWith(QLatin1String("es_ES"))) {
+        QSKIP("runs with LC_ALL=es_ES.UTF-8 only");
+    }
+    QString okButton;
+    QTimer::singleShot(0, this, [&okButton] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            okButton = box->button(QMessageBox::Ok)->text();
+            box->accept();
+        }
+    });
+    type("txtHours", QStringLiteral("40000"));
+    key(Qt::Key_Return);
+    QCOMPARE(okButton, QStringLiteral("Aceptar"));
 }
 
 void FrmQuintellTest::clickingTheButtonsRunsTheCommands() {
