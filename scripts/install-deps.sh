@@ -11,7 +11,7 @@ run_packages=(
 test_packages=(
     "${run_packages[@]}"
     clang libclang-rt-14-dev dpkg-dev desktop-file-utils appstream googletest libgtest-dev libbenchmark-dev
-    xvfb xauth xfonts-base
+    xvfb xauth xfonts-base libxcb1-dev libxcb-damage0-dev pkg-config
     cups-daemon cups-client cups-core-drivers cups-filters ghostscript tesseract-ocr tesseract-ocr-eng
     python3-pyatspi at-spi2-core dbus dbus-x11
 )

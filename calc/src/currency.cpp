@@ -56,9 +56,12 @@ Currency currencyFromNumber(double number) {
     // rounds like the exact product unless p sits on a halfway point, where e's sign decides.
     const double product = number * static_cast<double>(Currency::unitsPerWhole);
     if (std::fabs(product) < 0x1p52) {
-        const double below = std::floor(product);
-        const double fraction = product - below;
-        auto units = static_cast<std::int64_t>(below);
+        // floor() by truncation, exact below 2^52.
+        auto units = static_cast<std::int64_t>(product);
+        if (static_cast<double>(units) > product) {
+            --units;
+        }
+        const double fraction = product - static_cast<double>(units);
         if (fraction > 0.5) {
             ++units;
         } else if (fraction == 0.5) {

@@ -122,7 +122,8 @@ bool readPlainDecimal(std::string_view text, double& value) noexcept {
     return true;
 }
 
-double readDecimal(Cursor& cursor) noexcept {
+// Kept out of line: its digit buffer would otherwise burden the plain reader's every call.
+[[gnu::noinline]] double readDecimal(Cursor& cursor) noexcept {
     bool negative = false;
     if (cursor.peek() == '+' || cursor.peek() == '-') {
         negative = cursor.peek() == '-';
@@ -258,13 +259,21 @@ double numberFromText(std::string_view text) noexcept {
 std::int16_t hoursFromNumber(double number) {
     // Exact half-to-even rounding that does not depend on the floating-point rounding mode:
     // number - floor(number) is exact for every double.
-    double rounded = std::floor(number);
-    const double fraction = number - rounded;
-    if (fraction > 0.5 || (fraction == 0.5 && std::fmod(rounded, 2.0) != 0.0)) {
-        rounded += 1.0;
+    // Anything outside +-40,000 (NaN and infinities included) rounds outside the range; inside
+    // it, truncation gives floor() exactly and the rounding needs no floating-point mode.
+    if (!(number > -40'000.0 && number < 40'000.0)) {
+        throw OverflowError("The hours worked must be a whole number from -32,768 to 32,767.");
     }
-    if (!(rounded >= std::numeric_limits<std::int16_t>::min() &&
-          rounded <= std::numeric_limits<std::int16_t>::max())) {
+    auto rounded = static_cast<std::int32_t>(number);
+    if (static_cast<double>(rounded) > number) {
+        --rounded;
+    }
+    const double fraction = number - static_cast<double>(rounded);
+    if (fraction > 0.5 || (fraction == 0.5 && (rounded & 1) != 0)) {
+        ++rounded;
+    }
+    if (rounded < std::numeric_limits<std::int16_t>::min() ||
+        rounded > std::numeric_limits<std::int16_t>::max()) {
         throw OverflowError("The hours worked must be a whole number from -32,768 to 32,767.");
     }
     return static_cast<std::int16_t>(rounded);
