@@ -121,6 +121,12 @@ template <class Out> void putNumber(Out& out, const Plan& plan) {
 // The order of sign, symbol, blanks and number, as the C library's strfmon lays them out.
 template <class Out> void putAmount(Out& out, const Plan& plan) {
     const SignPosition position = plan.position;
+    const auto blankThenSign = [&out, &plan] {
+        if (plan.blankBySign) {
+            out.put(' ');
+        }
+        out.put(plan.sign);
+    };
     if (plan.parens) {
         out.put('(');
     }
@@ -133,10 +139,7 @@ template <class Out> void putAmount(Out& out, const Plan& plan) {
         }
         out.put(plan.symbol);
         if (position == SignPosition::AfterSymbol) {
-            if (plan.blankBySign) {
-                out.put(' ');
-            }
-            out.put(plan.sign);
+            blankThenSign();
         }
         if (plan.blankBySymbol) {
             out.put(' ');
@@ -159,17 +162,11 @@ template <class Out> void putAmount(Out& out, const Plan& plan) {
         }
         out.put(plan.symbol);
         if (position == SignPosition::AfterSymbol) {
-            if (plan.blankBySign) {
-                out.put(' ');
-            }
-            out.put(plan.sign);
+            blankThenSign();
         }
     }
     if (position == SignPosition::AfterAll) {
-        if (plan.blankBySign) {
-            out.put(' ');
-        }
-        out.put(plan.sign);
+        blankThenSign();
     }
     if (plan.parens) {
         out.put(')');

@@ -190,11 +190,12 @@ void FrmQuintellTest::everyCaptionShowsInFull() {
 void FrmQuintellTest::tabOrder_data() {
     QTest::addColumn<bool>("printEnabled");
     QTest::addColumn<QStringList>("forward");
-    QTest::newRow("print disabled") << false << QStringList{"txtHours", "txtSales", "cmdCalculate",
-                                                            "cmdClear", "cmdExit",  "txtName"};
-    QTest::newRow("print enabled")
-        << true << QStringList{"txtHours", "txtSales", "cmdCalculate", "cmdClear",
-                               "cmdPrint", "cmdExit",  "txtName"};
+    const QStringList disabled{"txtHours", "txtSales", "cmdCalculate",
+                               "cmdClear", "cmdExit",  "txtName"};
+    const QStringList enabled{"txtHours", "txtSales", "cmdCalculate", "cmdClear",
+                              "cmdPrint", "cmdExit",  "txtName"};
+    QTest::newRow("print disabled") << false << disabled;
+    QTest::newRow("print enabled") << true << enabled;
 }
 
 void FrmQuintellTest::tabOrder() {
@@ -301,55 +302,24 @@ void FrmQuintellTest::calculate_data() {
     QTest::addColumn<QString>("hours");
     QTest::addColumn<QString>("sales");
     QTest::addColumn<QString>("bonus");
+    const auto row = [](const char* tag, const char* name, const char* hours, const char* sales,
+                        const char* bonus) {
+        QTest::newRow(tag) << QString::fromUtf8(name) << QString::fromUtf8(hours)
+                           << QString::fromUtf8(sales) << QString::fromUtf8(bonus);
+    };
     // The test runs under en_US.UTF-8, whose negative amounts take a leading minus.
-    QTest::newRow("all empty") << ""
-                               << ""
-                               << ""
-                               << "$0.00";
-    QTest::newRow("typical") << "Ann"
-                             << "37"
-                             << "12345.67"
-                             << "$57.10";
-    QTest::newRow("empty name") << ""
-                                << "37"
-                                << "12345.67"
-                                << "$57.10";
-    QTest::newRow("full base") << "Bo"
-                               << "160"
-                               << "1000"
-                               << "$20.00";
-    QTest::newRow("twice the base") << "Bo"
-                                    << "320"
-                                    << "1000"
-                                    << "$40.00";
-    QTest::newRow("half hour to even") << "Cy"
-                                       << "8.5"
-                                       << "1600"
-                                       << "$1.60";
-    QTest::newRow("comma ends sales") << "Di"
-                                      << "160"
-                                      << "1,500"
-                                      << "$0.02";
-    QTest::newRow("blank dropped") << "Di"
-                                   << "160"
-                                   << "1 500"
-                                   << "$30.00";
-    QTest::newRow("dollar sign") << "Di"
-                                 << "160"
-                                 << "$1500"
-                                 << "$0.00";
-    QTest::newRow("negative hours") << "Ed"
-                                    << "-40"
-                                    << "10000"
-                                    << "-$50.00";
-    QTest::newRow("letters") << "Ed"
-                             << "many"
-                             << "10000"
-                             << "$0.00";
-    QTest::newRow("grouped") << "Fay"
-                             << "160"
-                             << "123456789"
-                             << "$2,469,135.78";
+    row("all empty", "", "", "", "$0.00");
+    row("typical", "Ann", "37", "12345.67", "$57.10");
+    row("empty name", "", "37", "12345.67", "$57.10");
+    row("full base", "Bo", "160", "1000", "$20.00");
+    row("twice the base", "Bo", "320", "1000", "$40.00");
+    row("half hour to even", "Cy", "8.5", "1600", "$1.60");
+    row("comma ends sales", "Di", "160", "1,500", "$0.02");
+    row("blank dropped", "Di", "160", "1 500", "$30.00");
+    row("dollar sign", "Di", "160", "$1500", "$0.00");
+    row("negative hours", "Ed", "-40", "10000", "-$50.00");
+    row("letters", "Ed", "many", "10000", "$0.00");
+    row("grouped", "Fay", "160", "123456789", "$2,469,135.78");
 }
 
 void FrmQuintellTest::calculate() {
@@ -403,19 +373,16 @@ void FrmQuintellTest::overflowKeepsTheWindowAsItWas_data() {
     QTest::addColumn<QString>("sales");
     QTest::addColumn<QString>("mentions");
     QTest::addColumn<bool>("printBefore");
+    const auto row = [](const char* tag, const char* hours, const char* sales, const char* mentions,
+                        bool printBefore) {
+        QTest::newRow(tag) << QString::fromUtf8(hours) << QString::fromUtf8(sales)
+                           << QString::fromUtf8(mentions) << printBefore;
+    };
     // Hours are converted first: overflowing sales then are never read.
-    QTest::newRow("hours") << "40000"
-                           << "1e20"
-                           << "hours" << true;
-    QTest::newRow("hours, half up to 32768") << "32767.5"
-                                             << "100"
-                                             << "32,767" << false;
-    QTest::newRow("sales") << "40"
-                           << "1e15"
-                           << "sales" << true;
-    QTest::newRow("bonus") << "32767"
-                           << "900000000000000"
-                           << "bonus" << false;
+    row("hours", "40000", "1e20", "hours", true);
+    row("hours, half up to 32768", "32767.5", "100", "32,767", false);
+    row("sales", "40", "1e15", "sales", true);
+    row("bonus", "32767", "900000000000000", "bonus", false);
 }
 
 void FrmQuintellTest::overflowKeepsTheWindowAsItWas() {
