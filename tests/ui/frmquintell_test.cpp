@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -20,6 +21,7 @@ private slots:
     void cleanup();
 
     void startState();
+    void startLoadsNoPrintSystem();
     void controlTable_data();
     void controlTable();
     void everyCaptionShowsInFull();
@@ -101,6 +103,16 @@ void FrmQuintellTest::startState() {
     QVERIFY(!button("cmdPrint")->isEnabled());
     QCOMPARE(focused(), box("txtName"));
     QVERIFY(button("cmdCalculate")->isDefault());
+}
+
+void FrmQuintellTest::startLoadsNoPrintSystem() {
+    // Start-up does not wait for the print system: no part of it is mapped into the process.
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    QVERIFY(maps.open(QIODevice::ReadOnly));
+    const QByteArray mapped = maps.readAll();
+    QVERIFY(!mapped.contains("libQt6PrintSupport"));
+    QVERIFY(!mapped.contains("libcups"));
+    QVERIFY(!mapped.contains("libquintell_print"));
 }
 
 void FrmQuintellTest::controlTable_data() {
