@@ -51,8 +51,8 @@ QString WindowPrintService::print(QWidget& window) {
     if (windowPrinter == nullptr) {
         return failure;
     }
-    const WindowPrinter::Submission job =
-        windowPrinter->printWindow(window, QCoreApplication::applicationName());
+    // The job is named after the window, as a document is after its title.
+    const WindowPrinter::Submission job = windowPrinter->printWindow(window, window.windowTitle());
     if (!job.failure.isEmpty()) {
         return job.failure;
     }

@@ -13,6 +13,8 @@
 #include <QWindow>
 #include <QtTest>
 
+#include <cups/cups.h>
+
 #include "frmquintell.h"
 
 namespace {
@@ -38,6 +40,22 @@ QRect inkBounds(const QImage& image) {
     return QRect(QPoint(left, top), QPoint(right, bottom));
 }
 
+// The title of the newest job the scheduler has finished.
+QString lastJobTitle() {
+    cups_job_t* jobs = nullptr;
+    const int count = cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, nullptr, 0, CUPS_WHICHJOBS_COMPLETED);
+    QString title;
+    int newest = 0;
+    for (int i = 0; i < count; ++i) {
+        if (jobs[i].id > newest) {
+            newest = jobs[i].id;
+            title = QString::fromUtf8(jobs[i].title);
+        }
+    }
+    cupsFreeJobs(count, jobs);
+    return title;
+}
+
 } // namespace
 
 // Print through the real print service: run under with_cups.sh, which starts a private CUPS
@@ -51,6 +69,7 @@ private slots:
     void cleanup();
     void printsTheWindowAsItStands();
     void noPrintServiceIsReported();
+    void aQueueRefusingTheJobIsReported();
 
 private:
     template <class T> T* control(const char* name) const {
@@ -123,6 +142,7 @@ void PrintTest::printsTheWindowAsItStands() {
                               pdf.trimmed().endsWith("%%EOF")),
                              10000);
     qInfo("the job is %lld bytes", static_cast<long long>(pdf.size()));
+    QCOMPARE(lastJobTitle(), QStringLiteral("Quintell"));
     QVERIFY(pdf.startsWith("%PDF"));
     QVERIFY2(!pdf.contains("/DCTDecode"), "the job holds JPEG-compressed images");
     QTest::qWait(3500); // past the job watcher's first checks
@@ -180,6 +200,23 @@ void PrintTest::noPrintServiceIsReported() {
     QVERIFY2(message.contains(QStringLiteral("Set up a printer")), qPrintable(message));
     QCOMPARE(windowState(), before);
     QVERIFY(window->isVisible());
+}
+
+void PrintTest::aQueueRefusingTheJobIsReported() {
+    if (qEnvironmentVariable("QUINTELL_TEST_JOB").isEmpty()) {
+        QSKIP("runs under with_cups.sh only");
+    }
+    QCOMPARE(QProcess::execute(QStringLiteral("cupsreject"), {QStringLiteral("quintell-test")}), 0);
+    fillIn();
+    const QStringList before = windowState();
+    QString title;
+    QString message;
+    answerMessages(title, message);
+    key(Qt::Key_P, Qt::AltModifier);
+    QTRY_COMPARE(title, QStringLiteral("Quintell"));
+    QVERIFY2(message.contains(QStringLiteral("did not accept the job")), qPrintable(message));
+    QCOMPARE(windowState(), before);
+    QVERIFY(!QFile::exists(qEnvironmentVariable("QUINTELL_TEST_JOB")));
 }
 
 QTEST_MAIN(PrintTest)
