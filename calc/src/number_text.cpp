@@ -122,8 +122,7 @@ bool readPlainDecimal(std::string_view text, double& value) noexcept {
     return true;
 }
 
-// Kept out of line: its digit buffer would otherwise burden the plain reader's every call.
-[[gnu::noinline]] double readDecimal(Cursor& cursor) noexcept {
+double readDecimal(Cursor& cursor) noexcept {
     bool negative = false;
     if (cursor.peek() == '+' || cursor.peek() == '-') {
         negative = cursor.peek() == '-';
@@ -236,16 +235,12 @@ double readPowerOfTwoInteger(Cursor& cursor, int base) noexcept {
     return toDouble(bits, sticky, dropped);
 }
 
-} // namespace
-} // namespace detail
-
-double numberFromText(std::string_view text) noexcept {
-    if (double value = 0.0; detail::readPlainDecimal(text, value)) {
-        return value;
-    }
-    detail::Cursor cursor(text);
+// Every other text: blanks to drop, exponents, hexadecimal and octal, long digit strings. Out of
+// line, so that the plain reader's calls carry none of its weight.
+[[gnu::noinline]] double readAnyNumber(std::string_view text) noexcept {
+    Cursor cursor(text);
     if (cursor.peek() != '&') {
-        return detail::readDecimal(cursor);
+        return readDecimal(cursor);
     }
     cursor.advance();
     const char radix = cursor.peek();
@@ -253,7 +248,17 @@ double numberFromText(std::string_view text) noexcept {
         return 0.0;
     }
     cursor.advance();
-    return detail::readPowerOfTwoInteger(cursor, radix == 'H' || radix == 'h' ? 16 : 8);
+    return readPowerOfTwoInteger(cursor, radix == 'H' || radix == 'h' ? 16 : 8);
+}
+
+} // namespace
+} // namespace detail
+
+double numberFromText(std::string_view text) noexcept {
+    if (double value = 0.0; detail::readPlainDecimal(text, value)) {
+        return value;
+    }
+    return detail::readAnyNumber(text);
 }
 
 std::int16_t hoursFromNumber(double number) {
