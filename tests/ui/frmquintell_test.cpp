@@ -64,6 +64,16 @@ private:
         box(boxName)->setFocus();
         QTest::keyClicks(box(boxName), text);
     }
+    // What Clear leaves: name and hours empty, sales and bonus as they were, Print disabled and the
+    // focus in the name.
+    void expectCleared(const QString& sales, const QString& bonus) {
+        QVERIFY(box("txtName")->text().isEmpty());
+        QVERIFY(box("txtHours")->text().isEmpty());
+        QCOMPARE(box("txtSales")->text(), sales);
+        QCOMPARE(label("lblBonus")->text(), bonus);
+        QVERIFY(!button("cmdPrint")->isEnabled());
+        QCOMPARE(focused(), box("txtName"));
+    }
     // Answers the next message box and gives its title and text.
     void expectMessage(QString& title, QString& text) {
         QTimer::singleShot(0, this, [&title, &text] {
@@ -274,12 +284,7 @@ void FrmQuintellTest::escapeClearsFromEachTextBox() {
 
     key(Qt::Key_Escape);
     QVERIFY(window->isVisible()); // Esc never closes the window
-    QVERIFY(box("txtName")->text().isEmpty());
-    QVERIFY(box("txtHours")->text().isEmpty());
-    QCOMPARE(box("txtSales")->text(), QStringLiteral("10000"));
-    QCOMPARE(label("lblBonus")->text(), QStringLiteral("$50.00"));
-    QVERIFY(!button("cmdPrint")->isEnabled());
-    QCOMPARE(focused(), box("txtName"));
+    expectCleared(QStringLiteral("10000"), QStringLiteral("$50.00"));
 }
 
 void FrmQuintellTest::accessKeyCOnlyMovesTheFocus() {
@@ -452,12 +457,10 @@ void FrmQuintellTest::clickingTheButtonsRunsTheCommands() {
     QTest::mouseClick(button("cmdCalculate"), Qt::LeftButton);
     QCOMPARE(label("lblBonus")->text(), QStringLiteral("$50.00"));
     QTest::mouseClick(button("cmdClear"), Qt::LeftButton);
-    QVERIFY(box("txtName")->text().isEmpty());
-    QVERIFY(box("txtHours")->text().isEmpty());
-    QCOMPARE(box("txtSales")->text(), QStringLiteral("10000"));
-    QCOMPARE(label("lblBonus")->text(), QStringLiteral("$50.00"));
-    QVERIFY(!button("cmdPrint")->isEnabled());
-    QCOMPARE(focused(), box("txtName"));
+    expectCleared(QStringLiteral("10000"), QStringLiteral("$50.00"));
+    if (QTest::currentTestFailed()) {
+        return;
+    }
     // A disabled Print cannot be clicked either.
     QTest::mouseClick(button("cmdPrint"), Qt::LeftButton);
     QVERIFY(QApplication::activeModalWidget() == nullptr);

@@ -95,8 +95,9 @@ private:
                 control<QPushButton>("cmdPrint")->isEnabled() ? "print enabled" : "disabled"};
     }
 
-    // Answers every message box that shows while the test runs, keeping the last one's words.
-    void answerMessages(QString& title, QString& text) {
+    // Presses Alt+P, answering every message box that shows while the test runs and keeping the
+    // last one's words. The access key clicks after the button's short press animation.
+    void pressPrint(QString& title, QString& text) {
         auto* poll = new QTimer(window);
         connect(poll, &QTimer::timeout, this, [&title, &text] {
             if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
@@ -106,6 +107,7 @@ private:
             }
         });
         poll->start(20);
+        key(Qt::Key_P, Qt::AltModifier);
     }
 
     FrmQuintell* window = nullptr;
@@ -131,8 +133,7 @@ void PrintTest::printsTheWindowAsItStands() {
     const QStringList before = windowState();
     QString title;
     QString message;
-    answerMessages(title, message);
-    key(Qt::Key_P, Qt::AltModifier);
+    pressPrint(title, message);
 
     // The scheduler writes the whole job to the queue's file when it has printed it.
     QTRY_VERIFY_WITH_TIMEOUT(QFile(job).size() > 0, 30000);
@@ -193,8 +194,7 @@ void PrintTest::noPrintServiceIsReported() {
     const QStringList before = windowState();
     QString title;
     QString message;
-    answerMessages(title, message);
-    key(Qt::Key_P, Qt::AltModifier); // an access key clicks after the button's short animation
+    pressPrint(title, message);
     QTRY_COMPARE(title, QStringLiteral("Quintell"));
     QVERIFY2(message.contains(QStringLiteral("printer")), qPrintable(message));
     QVERIFY2(message.contains(QStringLiteral("Set up a printer")), qPrintable(message));
@@ -211,8 +211,7 @@ void PrintTest::aQueueRefusingTheJobIsReported() {
     const QStringList before = windowState();
     QString title;
     QString message;
-    answerMessages(title, message);
-    key(Qt::Key_P, Qt::AltModifier);
+    pressPrint(title, message);
     QTRY_COMPARE(title, QStringLiteral("Quintell"));
     QVERIFY2(message.contains(QStringLiteral("did not accept the job")), qPrintable(message));
     QCOMPARE(windowState(), before);
