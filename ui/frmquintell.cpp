@@ -1,6 +1,9 @@
 #include "frmquintell.h"
 
+#include <limits>
+
 #include <QApplication>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -123,8 +126,9 @@ void FrmQuintell::buildControls() {
     QWidget::setTabOrder(cmdCalculate, cmdClear);
     QWidget::setTabOrder(cmdClear, cmdPrint);
     QWidget::setTabOrder(cmdPrint, cmdExit);
-    for (QWidget* control : {txtName, txtHours, txtSales}) {
-        control->installEventFilter(this);
+    for (QLineEdit* box : {txtName, txtHours, txtSales}) {
+        box->installEventFilter(this);
+        box->setMaxLength(std::numeric_limits<int>::max()); // no limit, not Qt's 32,767
     }
 
     connect(cmdCalculate, &QPushButton::clicked, this, &FrmQuintell::cmdCalculateClicked);
@@ -179,10 +183,25 @@ void FrmQuintell::cmdCalculateClicked() {
         const std::int16_t hours = calc::hoursFromText(txtHours->text().toStdString());
         const calc::Currency sales = calc::salesFromText(txtSales->text().toStdString());
         const calc::Currency bonus = calc::bonus(hours, sales);
-        lblBonus->setText(QString::fromStdString(calc::bonusText(bonus, userMoneyFormat())));
+        showBonus(QString::fromStdString(calc::bonusText(bonus, userMoneyFormat())));
         cmdPrint->setEnabled(true);
     } catch (const calc::OverflowError& error) {
         reportError(QString::fromUtf8(error.what()));
+    }
+}
+
+void FrmQuintell::showBonus(const QString& text) {
+    // An amount too wide for its label shows its end, the cents, after an ellipsis, never a
+    // silently cut number; the whole text is in the tooltip and is what a screen reader reads.
+    const QFontMetrics metrics(lblBonus->font());
+    if (metrics.horizontalAdvance(text) <= lblBonus->width()) {
+        lblBonus->setAccessibleName(QString());
+        lblBonus->setToolTip(QString());
+        lblBonus->setText(text);
+    } else {
+        lblBonus->setAccessibleName(text);
+        lblBonus->setToolTip(text);
+        lblBonus->setText(metrics.elidedText(text, Qt::ElideLeft, lblBonus->width()));
     }
 }
 

@@ -31,6 +31,7 @@ private slots:
 private:
     void buildControls();
     void applyFittingFont();
+    void showBonus(const QString& text);
     void reportError(const QString& message);
 
     QGroupBox* fraInput = nullptr;

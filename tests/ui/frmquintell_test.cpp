@@ -1,3 +1,4 @@
+#include <QAccessible>
 #include <QApplication>
 #include <QFile>
 #include <QGroupBox>
@@ -36,6 +37,8 @@ private slots:
     void calculate_data();
     void calculate();
     void calculateTwiceAndAfterClear();
+    void aBonusTooWideForItsLabelIsElided();
+    void textBoxesHaveNoLengthLimit();
     void calculateFollowsLcMonetary();
     void overflowKeepsTheWindowAsItWas_data();
     void overflowKeepsTheWindowAsItWas();
@@ -371,6 +374,34 @@ void FrmQuintellTest::calculateTwiceAndAfterClear() {
     key(Qt::Key_Return); // the sales left in place, and no hours
     QCOMPARE(label("lblBonus")->text(), QStringLiteral("$0.00"));
     QVERIFY(button("cmdPrint")->isEnabled());
+}
+
+void FrmQuintellTest::aBonusTooWideForItsLabelIsElided() {
+    type("txtHours", QStringLiteral("160"));
+    type("txtSales", QStringLiteral("922337203685477"));
+    key(Qt::Key_Return);
+    const QString full = QStringLiteral("$18,446,744,073,709.54");
+    QLabel* bonus = label("lblBonus");
+    QVERIFY2(bonus->text().startsWith(QChar(0x2026)), qPrintable(bonus->text()));
+    QVERIFY(bonus->text().endsWith(QStringLiteral(".54")));
+    QVERIFY(bonus->fontMetrics().horizontalAdvance(bonus->text()) <= bonus->width());
+    QCOMPARE(bonus->toolTip(), full);
+    QCOMPARE(QAccessible::queryAccessibleInterface(bonus)->text(QAccessible::Name), full);
+
+    // A bonus that fits shows as it is again, and is read as shown.
+    box("txtSales")->setText(QStringLiteral("500000"));
+    key(Qt::Key_Return);
+    QCOMPARE(bonus->text(), QStringLiteral("$10,000.00"));
+    QVERIFY(bonus->toolTip().isEmpty());
+    QCOMPARE(QAccessible::queryAccessibleInterface(bonus)->text(QAccessible::Name),
+             QStringLiteral("$10,000.00"));
+}
+
+void FrmQuintellTest::textBoxesHaveNoLengthLimit() {
+    const QString pasted(100'000, QLatin1Char('1'));
+    box("txtName")->setFocus();
+    box("txtName")->insert(pasted);
+    QCOMPARE(box("txtName")->text().size(), pasted.size());
 }
 
 void FrmQuintellTest::calculateFollowsLcMonetary() {
