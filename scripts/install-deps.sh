@@ -5,12 +5,12 @@
 set -euo pipefail
 
 run_packages=(
-    cmake ninja-build g++ qt6-base-dev libqt6printsupport6 qt6-translations-l10n
+    cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins libqt6printsupport6 qt6-translations-l10n
     libcups2 libcups2-dev locales-all
 )
 test_packages=(
     "${run_packages[@]}"
-    clang libclang-rt-14-dev dpkg-dev desktop-file-utils appstream googletest libgtest-dev libbenchmark-dev
+    clang libclang-rt-14-dev dpkg-dev file desktop-file-utils appstream googletest libgtest-dev libbenchmark-dev
     xvfb xauth xfonts-base libxcb1-dev libxcb-damage0-dev pkg-config
     cups-daemon cups-client cups-core-drivers cups-filters ghostscript tesseract-ocr tesseract-ocr-eng
     python3-pyatspi at-spi2-core dbus dbus-x11
@@ -18,7 +18,7 @@ test_packages=(
 
 case "${1:-test}" in
     run) wanted=("${run_packages[@]}") ;;
-    package) wanted=("${run_packages[@]}" dpkg-dev) ;;
+    package) wanted=("${run_packages[@]}" dpkg-dev file) ;;
     test) wanted=("${test_packages[@]}") ;;
     *) echo "usage: $0 [run|package|test]" >&2; exit 2 ;;
 esac
