@@ -110,6 +110,20 @@ private:
         key(Qt::Key_P, Qt::AltModifier);
     }
 
+    // Print on a filled-in window fails with a message box saying `words`, and the window stays
+    // as it was.
+    void expectPrintFailure(const QString& words) {
+        fillIn();
+        const QStringList before = windowState();
+        QString title;
+        QString message;
+        pressPrint(title, message);
+        QTRY_COMPARE(title, QStringLiteral("Quintell"));
+        QVERIFY2(message.contains(words), qPrintable(message));
+        QCOMPARE(windowState(), before);
+        QVERIFY(window->isVisible());
+    }
+
     FrmQuintell* window = nullptr;
 };
 
@@ -190,16 +204,7 @@ void PrintTest::noPrintServiceIsReported() {
     if (!qEnvironmentVariable("QUINTELL_TEST_JOB").isEmpty()) {
         QSKIP("runs without a scheduler only");
     }
-    fillIn();
-    const QStringList before = windowState();
-    QString title;
-    QString message;
-    pressPrint(title, message);
-    QTRY_COMPARE(title, QStringLiteral("Quintell"));
-    QVERIFY2(message.contains(QStringLiteral("printer")), qPrintable(message));
-    QVERIFY2(message.contains(QStringLiteral("Set up a printer")), qPrintable(message));
-    QCOMPARE(windowState(), before);
-    QVERIFY(window->isVisible());
+    expectPrintFailure(QStringLiteral("Set up a printer"));
 }
 
 void PrintTest::aQueueRefusingTheJobIsReported() {
@@ -207,14 +212,7 @@ void PrintTest::aQueueRefusingTheJobIsReported() {
         QSKIP("runs under with_cups.sh only");
     }
     QCOMPARE(QProcess::execute(QStringLiteral("cupsreject"), {QStringLiteral("quintell-test")}), 0);
-    fillIn();
-    const QStringList before = windowState();
-    QString title;
-    QString message;
-    pressPrint(title, message);
-    QTRY_COMPARE(title, QStringLiteral("Quintell"));
-    QVERIFY2(message.contains(QStringLiteral("did not accept the job")), qPrintable(message));
-    QCOMPARE(windowState(), before);
+    expectPrintFailure(QStringLiteral("did not accept the job"));
     QVERIFY(!QFile::exists(qEnvironmentVariable("QUINTELL_TEST_JOB")));
 }
 
