@@ -30,7 +30,7 @@ void startupMessageHandler(QtMsgType type, const QMessageLogContext& context,
 } // namespace
 
 int runQuintell(int& argc, char** argv) {
-    QApplication::setApplicationName(QStringLiteral("Quintell"));
+    QApplication::setApplicationName(QStringLiteral(QUINTELL_NAME));
     QApplication::setApplicationVersion(QStringLiteral(QUINTELL_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral(QUINTELL_APP_ID));
     previousHandler = qInstallMessageHandler(startupMessageHandler);
