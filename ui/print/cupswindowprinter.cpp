@@ -1,7 +1,5 @@
 #include "cupswindowprinter.h"
 
-#include <algorithm>
-
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -10,10 +8,9 @@
 
 #include <cups/cups.h>
 
-namespace {
+#include "pagefit.h"
 
-// The window's size in device-independent pixels is its size at 96 dots per inch.
-constexpr double windowDotsPerInch = 96.0;
+namespace {
 
 QString noPrinterMessage() {
     if (QPrinterInfo::availablePrinterNames().isEmpty()) {
@@ -33,10 +30,8 @@ bool drawWindow(QPrinter& printer, QWidget& window) {
     if (!painter.begin(&printer)) {
         return false;
     }
-    const QRectF printable = printer.pageRect(QPrinter::DevicePixel);
-    double scale = printer.resolution() / windowDotsPerInch;
-    scale =
-        std::min({scale, printable.width() / window.width(), printable.height() / window.height()});
+    const double scale = windowScale(window.size(), printer.pageRect(QPrinter::DevicePixel).size(),
+                                     printer.resolution());
     painter.scale(scale, scale);
     // Qt's PDF writer would store the style's pixmaps as JPEG, blurring edges next to the text.
     painter.setRenderHint(QPainter::LosslessImageRendering);
