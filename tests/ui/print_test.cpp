@@ -70,6 +70,7 @@ private slots:
     void printsTheWindowAsItStands();
     void noPrintServiceIsReported();
     void aQueueRefusingTheJobIsReported();
+    void aJobFailingAfterItWasTakenIsReported();
 
 private:
     template <class T> T* control(const char* name) const {
@@ -214,6 +215,22 @@ void PrintTest::aQueueRefusingTheJobIsReported() {
     QCOMPARE(QProcess::execute(QStringLiteral("cupsreject"), {QStringLiteral("quintell-test")}), 0);
     expectPrintFailure(QStringLiteral("did not accept the job"));
     QVERIFY(!QFile::exists(qEnvironmentVariable("QUINTELL_TEST_JOB")));
+}
+
+void PrintTest::aJobFailingAfterItWasTakenIsReported() {
+    if (qEnvironmentVariable("QUINTELL_TEST_JOB").isEmpty()) {
+        QSKIP("runs under with_cups.sh --failing-queue only");
+    }
+    fillIn();
+    const QStringList before = windowState();
+    QString title;
+    QString message;
+    pressPrint(title, message);
+    // The queue took the job, so Print says nothing at first; the job watcher reports the abort.
+    QTRY_COMPARE_WITH_TIMEOUT(title, QStringLiteral("Quintell"), 30000);
+    QVERIFY2(message.contains(QStringLiteral("stopped the job")), qPrintable(message));
+    QCOMPARE(windowState(), before);
+    QVERIFY(window->isVisible());
 }
 
 QTEST_MAIN(PrintTest)

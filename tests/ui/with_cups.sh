@@ -1,9 +1,17 @@
 #!/usr/bin/env bash
-# Runs a command against a private CUPS scheduler of its own, with one raw queue whose device is a
+# Runs a command against a private CUPS scheduler of its own, with one queue whose device is a
 # file, made the default, and stops the scheduler by its process id afterwards:
-#   with_cups.sh COMMAND [ARGS...]
+#   with_cups.sh [--failing-queue] COMMAND [ARGS...]
 # The command finds the scheduler through CUPS_SERVER and the printed job at QUINTELL_TEST_JOB.
+# With --failing-queue the queue takes jobs and then aborts each one, as a printer that fails
+# while printing does.
 set -euo pipefail
+failing=false
+if [ "${1:-}" = --failing-queue ]; then
+    failing=true
+    shift
+fi
+here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d)
 cupsd_pid=
 cleanup() {
@@ -50,10 +58,25 @@ ErrorLog $work/log/error_log
 AccessLog $work/log/access_log
 PageLog $work/log/page_log
 FileDevice Yes
-ServerBin /usr/lib/cups
+ServerBin $work/serverbin
 DataDir /usr/share/cups
 SystemGroup root
 CONF
+
+# The system's filters and backends, and one more filter that fails every job.
+mkdir -p "$work/serverbin/filter"
+for dir in /usr/lib/cups/*; do
+    [ "$(basename "$dir")" = filter ] || ln -s "$dir" "$work/serverbin/"
+done
+ln -s /usr/lib/cups/filter/* "$work/serverbin/filter/"
+printf '#!/bin/sh\necho "ERROR: the test printer fails every job" >&2\nexit 1\n' \
+    >"$work/serverbin/filter/quintell-test-fail"
+chmod 755 "$work/serverbin" "$work/serverbin/filter" "$work/serverbin/filter/quintell-test-fail"
+ppd="$here/quintell-test.ppd"
+if $failing; then
+    sed 's/ 0 gziptoany"/ 0 quintell-test-fail"/' "$here/quintell-test.ppd" >"$work/failing.ppd"
+    ppd="$work/failing.ppd"
+fi
 
 /usr/sbin/cupsd -f -c "$work/etc/cupsd.conf" -s "$work/etc/cups-files.conf" \
     >"$work/log/cupsd.out" 2>&1 </dev/null &
@@ -64,7 +87,8 @@ for _ in $(seq 100); do lpstat -r >/dev/null 2>&1 && break; sleep 0.1; done
 lpstat -r >/dev/null || { echo "cupsd did not start:"; cat "$work/log/"*; exit 1; }
 
 export QUINTELL_TEST_JOB="$work/out/job.pdf"
-lpadmin -p quintell-test -E -v "file://$QUINTELL_TEST_JOB" -P "$(dirname "$0")/quintell-test.ppd"
+lpadmin -p quintell-test -E -v "file://$QUINTELL_TEST_JOB" -P "$ppd" \
+    -o printer-error-policy=abort-job
 lpadmin -d quintell-test
 status=0
 "$@" || status=$?
