@@ -209,6 +209,7 @@ TEST(MoneyFormatFromLocale, UsersOwnFollowsLcMonetary) {
     }
     EXPECT_EQ(MoneyFormat::fromLocale(""), MoneyFormat::fromLocale(expected));
     EXPECT_NE(MoneyFormat::fromLocale(""), MoneyFormat::fromLocale("en_US.UTF-8"));
+    EXPECT_EQ(MoneyFormat::fromLocale("").currencySymbol, "\u20ac");
 }
 
 } // namespace
