@@ -44,6 +44,7 @@ private slots:
     void overflowKeepsTheWindowAsItWas();
     void messagesUseTheUsersLanguage();
     void clickingTheButtonsRunsTheCommands();
+    void printWithoutThePrintModuleIsReported();
     void exitEndsTheProgram();
     void closingFromTheFrameEndsTheProgram();
 
@@ -495,6 +496,30 @@ void FrmQuintellTest::clickingTheButtonsRunsTheCommands() {
     // A disabled Print cannot be clicked either.
     QTest::mouseClick(button("cmdPrint"), Qt::LeftButton);
     QVERIFY(QApplication::activeModalWidget() == nullptr);
+}
+
+void FrmQuintellTest::printWithoutThePrintModuleIsReported() {
+    // This test program sits where no print module is installed beside it, as in a broken
+    // installation: Print must say so, and the window must stay as it was.
+    type("txtHours", QStringLiteral("40"));
+    type("txtSales", QStringLiteral("10000"));
+    key(Qt::Key_Return);
+    QString title;
+    QString text;
+    auto* answer = new QTimer(window);
+    connect(answer, &QTimer::timeout, this, [&title, &text] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            title = box->windowTitle();
+            text = box->text();
+            box->accept();
+        }
+    });
+    answer->start(20);
+    key(Qt::Key_P, Qt::AltModifier);
+    QTRY_COMPARE(title, QStringLiteral("Quintell"));
+    QVERIFY2(text.contains(QStringLiteral("print module could not be loaded")), qPrintable(text));
+    QCOMPARE(label("lblBonus")->text(), QStringLiteral("$50.00"));
+    QVERIFY(button("cmdPrint")->isEnabled());
 }
 
 void FrmQuintellTest::exitEndsTheProgram() {
