@@ -11,6 +11,7 @@
 #include <QtTest>
 
 #include "frmquintell.h"
+#include "messageboxes.h"
 
 // Drives the window the way a user does: key presses and mouse clicks delivered through the
 // window system's path, so shortcuts, the default button and focus behave as on a desktop.
@@ -77,18 +78,6 @@ private:
         QCOMPARE(label("lblBonus")->text(), bonus);
         QVERIFY(!button("cmdPrint")->isEnabled());
         QCOMPARE(focused(), box("txtName"));
-    }
-    // Answers the next message box and gives its title and text.
-    void expectMessage(QString& title, QString& text) {
-        QTimer::singleShot(0, this, [&title, &text] {
-            auto* message = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (message == nullptr) {
-                return;
-            }
-            title = message->windowTitle();
-            text = message->text();
-            message->accept();
-        });
     }
 
     FrmQuintell* window = nullptr;
@@ -451,12 +440,10 @@ void FrmQuintellTest::overflowKeepsTheWindowAsItWas() {
     box("txtSales")->setText(sales);
     box("txtHours")->setFocus();
 
-    QString title;
-    QString text;
-    expectMessage(title, text);
+    const MessageBoxAnswerer answers;
     key(Qt::Key_Return);
-    QCOMPARE(title, QStringLiteral("Quintell"));
-    QVERIFY2(text.contains(mentions, Qt::CaseInsensitive), qPrintable(text));
+    QCOMPARE(answers.title, QStringLiteral("Quintell"));
+    QVERIFY2(answers.text.contains(mentions, Qt::CaseInsensitive), qPrintable(answers.text));
     QCOMPARE(label("lblBonus")->text(), QStringLiteral("$50.00"));
     QCOMPARE(button("cmdPrint")->isEnabled(), printBefore);
     QCOMPARE(box("txtName")->text(), QStringLiteral("Ann"));
@@ -504,20 +491,11 @@ void FrmQuintellTest::printWithoutThePrintModuleIsReported() {
     type("txtHours", QStringLiteral("40"));
     type("txtSales", QStringLiteral("10000"));
     key(Qt::Key_Return);
-    QString title;
-    QString text;
-    auto* answer = new QTimer(window);
-    connect(answer, &QTimer::timeout, this, [&title, &text] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            title = box->windowTitle();
-            text = box->text();
-            box->accept();
-        }
-    });
-    answer->start(20);
+    const MessageBoxAnswerer answers;
     key(Qt::Key_P, Qt::AltModifier);
-    QTRY_COMPARE(title, QStringLiteral("Quintell"));
-    QVERIFY2(text.contains(QStringLiteral("print module could not be loaded")), qPrintable(text));
+    QTRY_COMPARE(answers.title, QStringLiteral("Quintell"));
+    QVERIFY2(answers.text.contains(QStringLiteral("print module could not be loaded")),
+             qPrintable(answers.text));
     QCOMPARE(label("lblBonus")->text(), QStringLiteral("$50.00"));
     QVERIFY(button("cmdPrint")->isEnabled());
 }

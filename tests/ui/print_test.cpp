@@ -16,6 +16,7 @@
 #include <cups/cups.h>
 
 #include "frmquintell.h"
+#include "messageboxes.h"
 
 namespace {
 
@@ -96,31 +97,18 @@ private:
                 control<QPushButton>("cmdPrint")->isEnabled() ? "print enabled" : "disabled"};
     }
 
-    // Presses Alt+P, answering every message box that shows while the test runs and keeping the
-    // last one's words. The access key clicks after the button's short press animation.
-    void pressPrint(QString& title, QString& text) {
-        auto* poll = new QTimer(window);
-        connect(poll, &QTimer::timeout, this, [&title, &text] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                title = box->windowTitle();
-                text = box->text();
-                box->accept();
-            }
-        });
-        poll->start(20);
-        key(Qt::Key_P, Qt::AltModifier);
-    }
+    // The access key clicks after the button's short press animation.
+    void pressPrint() { key(Qt::Key_P, Qt::AltModifier); }
 
     // Print on a filled-in window fails with a message box saying `words`, and the window stays
     // as it was.
     void expectPrintFailure(const QString& words) {
         fillIn();
         const QStringList before = windowState();
-        QString title;
-        QString message;
-        pressPrint(title, message);
-        QTRY_COMPARE(title, QStringLiteral("Quintell"));
-        QVERIFY2(message.contains(words), qPrintable(message));
+        const MessageBoxAnswerer answers;
+        pressPrint();
+        QTRY_COMPARE(answers.title, QStringLiteral("Quintell"));
+        QVERIFY2(answers.text.contains(words), qPrintable(answers.text));
         QCOMPARE(windowState(), before);
         QVERIFY(window->isVisible());
     }
@@ -146,9 +134,8 @@ void PrintTest::printsTheWindowAsItStands() {
     }
     fillIn();
     const QStringList before = windowState();
-    QString title;
-    QString message;
-    pressPrint(title, message);
+    const MessageBoxAnswerer answers;
+    pressPrint();
 
     // The scheduler writes the whole job to the queue's file when it has printed it.
     QTRY_VERIFY_WITH_TIMEOUT(QFile(job).size() > 0, 30000);
@@ -162,7 +149,7 @@ void PrintTest::printsTheWindowAsItStands() {
     QVERIFY(pdf.startsWith("%PDF"));
     QVERIFY2(!pdf.contains("/DCTDecode"), "the job holds JPEG-compressed images");
     QTest::qWait(3500); // past the job watcher's first checks
-    QVERIFY2(message.isEmpty(), qPrintable(message));
+    QVERIFY2(answers.text.isEmpty(), qPrintable(answers.text));
     QCOMPARE(windowState(), before);
 
     // What the page shows, read back as a person would read it.
@@ -223,12 +210,11 @@ void PrintTest::aJobFailingAfterItWasTakenIsReported() {
     }
     fillIn();
     const QStringList before = windowState();
-    QString title;
-    QString message;
-    pressPrint(title, message);
+    const MessageBoxAnswerer answers;
+    pressPrint();
     // The queue took the job, so Print says nothing at first; the job watcher reports the abort.
-    QTRY_COMPARE_WITH_TIMEOUT(title, QStringLiteral("Quintell"), 30000);
-    QVERIFY2(message.contains(QStringLiteral("stopped the job")), qPrintable(message));
+    QTRY_COMPARE_WITH_TIMEOUT(answers.title, QStringLiteral("Quintell"), 30000);
+    QVERIFY2(answers.text.contains(QStringLiteral("stopped the job")), qPrintable(answers.text));
     QCOMPARE(windowState(), before);
     QVERIFY(window->isVisible());
 }
