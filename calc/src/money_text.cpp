@@ -18,6 +18,26 @@ constexpr std::array<std::uint64_t, storedDigits + 1> powersOfTen{1, 10, 100, 1'
 // 2^63 has 19 digits.
 constexpr std::size_t maxWholeDigits = 19;
 
+// n / 10^exponent for the exponents of the stored digits. Dividing by a constant compiles to a
+// multiplication; dividing by a variable is a hardware division, several times as slow.
+constexpr std::uint64_t dividedByPowerOfTen(std::uint64_t n, int exponent) noexcept {
+    switch (exponent) {
+    case 1:
+        return n / 10;
+    case 2:
+        return n / 100;
+    case 3:
+        return n / 1'000;
+    case 4:
+        return n / 10'000;
+    default:
+        return n;
+    }
+}
+
+static_assert(dividedByPowerOfTen(123'456, 2) == 1'234 && dividedByPowerOfTen(9, 0) == 9,
+              "a power of ten divides as written");
+
 // Writes into a stack buffer known to be large enough: money texts are short, and growing a heap
 // string piece by piece would cost more than all the formatting.
 struct BufferWriter {
@@ -94,7 +114,7 @@ template <class Out> void putGrouped(Out& out, std::string_view digits, const Pl
 
 template <class Out> void putNumber(Out& out, const Plan& plan) {
     const std::uint64_t scale = powersOfTen[static_cast<std::size_t>(plan.shown)];
-    const std::uint64_t whole = plan.rounded / scale;
+    const std::uint64_t whole = dividedByPowerOfTen(plan.rounded, plan.shown);
     if (whole != 0 || plan.leadingDigit || plan.digits == 0) {
         std::array<char, maxWholeDigits + 1> buffer; // NOLINT: to_chars writes what is read
         const auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), whole).ptr;
@@ -109,7 +129,7 @@ template <class Out> void putNumber(Out& out, const Plan& plan) {
     if (plan.digits > 0) {
         out.put(plan.decimal);
         std::array<char, storedDigits> fraction; // NOLINT: the first `shown` are written
-        auto rest = static_cast<unsigned>(plan.rounded % scale);
+        auto rest = static_cast<unsigned>(plan.rounded - whole * scale);
         for (int i = plan.shown; i-- > 0; rest /= 10) {
             fraction[static_cast<std::size_t>(i)] = static_cast<char>('0' + rest % 10);
         }
@@ -186,8 +206,9 @@ Plan makePlan(Currency amount, int digits, Tristate includeLeadingDigit, Tristat
     const std::uint64_t magnitude =
         units < 0 ? 0 - static_cast<std::uint64_t>(units) : static_cast<std::uint64_t>(units);
     // Half away from zero; magnitude <= 2^63, so adding half the divisor cannot wrap.
-    const std::uint64_t divisor = powersOfTen[static_cast<std::size_t>(storedDigits - plan.shown)];
-    plan.rounded = (magnitude + divisor / 2) / divisor;
+    const int dropped = storedDigits - plan.shown;
+    const std::uint64_t half = powersOfTen[static_cast<std::size_t>(dropped)] / 2;
+    plan.rounded = dividedByPowerOfTen(magnitude + half, dropped);
     // An amount that shows as zero shows without a sign.
     plan.negative = units < 0 && plan.rounded != 0;
     plan.leadingDigit = resolve(includeLeadingDigit, true);
