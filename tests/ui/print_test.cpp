@@ -72,6 +72,7 @@ private slots:
     void noPrintServiceIsReported();
     void aQueueRefusingTheJobIsReported();
     void aJobFailingAfterItWasTakenIsReported();
+    void noDefaultPrinterIsReported();
 
 private:
     template <class T> T* control(const char* name) const {
@@ -217,6 +218,13 @@ void PrintTest::aJobFailingAfterItWasTakenIsReported() {
     QVERIFY2(answers.text.contains(QStringLiteral("stopped the job")), qPrintable(answers.text));
     QCOMPARE(windowState(), before);
     QVERIFY(window->isVisible());
+}
+
+void PrintTest::noDefaultPrinterIsReported() {
+    if (qEnvironmentVariable("QUINTELL_TEST_JOB").isEmpty()) {
+        QSKIP("runs under with_cups.sh --no-default only");
+    }
+    expectPrintFailure(QStringLiteral("no default printer is chosen"));
 }
 
 QTEST_MAIN(PrintTest)

@@ -1,16 +1,17 @@
 #!/usr/bin/env bash
 # Runs a command against a private CUPS scheduler of its own, with one queue whose device is a
 # file, made the default, and stops the scheduler by its process id afterwards:
-#   with_cups.sh [--failing-queue] COMMAND [ARGS...]
+#   with_cups.sh [--failing-queue | --no-default] COMMAND [ARGS...]
 # The command finds the scheduler through CUPS_SERVER and the printed job at QUINTELL_TEST_JOB.
 # With --failing-queue the queue takes jobs and then aborts each one, as a printer that fails
-# while printing does.
+# while printing does; with --no-default the queue is there but not the default.
 set -euo pipefail
 failing=false
-if [ "${1:-}" = --failing-queue ]; then
-    failing=true
-    shift
-fi
+default=true
+case "${1:-}" in
+    --failing-queue) failing=true; shift ;;
+    --no-default) default=false; shift ;;
+esac
 here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d)
 cupsd_pid=
@@ -89,7 +90,9 @@ lpstat -r >/dev/null || { echo "cupsd did not start:"; cat "$work/log/"*; exit 1
 export QUINTELL_TEST_JOB="$work/out/job.pdf"
 lpadmin -p quintell-test -E -v "file://$QUINTELL_TEST_JOB" -P "$ppd" \
     -o printer-error-policy=abort-job
-lpadmin -d quintell-test
+if $default; then
+    lpadmin -d quintell-test
+fi
 status=0
 "$@" || status=$?
 if [ "$status" -ne 0 ]; then
