@@ -206,6 +206,8 @@ void FrmQuintell::showBonus(const QString& text) {
 }
 
 void FrmQuintell::cmdClearClicked() {
+    // Clear readies the window for the next employee of the same store: the sales figure and the
+    // last bonus are left as they are on purpose; the next Calculate replaces the bonus.
     txtName->setText(QString());
     txtName->setFocus();
     txtHours->setText(QString());

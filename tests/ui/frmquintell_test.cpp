@@ -10,11 +10,47 @@
 #include <QWindow>
 #include <QtTest>
 
-#include "frmquintell.h"
-#include "messageboxes.h"
+#include "windowdriver.h"
 
-// Drives the window the way a user does: key presses and mouse clicks delivered through the
-// window system's path, so shortcuts, the default button and focus behave as on a desktop.
+namespace {
+
+// Sets environment variables for as long as it lives (an empty value unsets), then puts back
+// what was there.
+class ScopedEnvironment {
+public:
+    ScopedEnvironment(std::initializer_list<std::pair<const char*, const char*>> values) {
+        for (const auto& [name, value] : values) {
+            saved_.append({name, qgetenv(name), qEnvironmentVariableIsSet(name)});
+            set(name, value, *value != '\0');
+        }
+    }
+    ~ScopedEnvironment() {
+        for (const Saved& old : saved_) {
+            set(old.name, old.value.constData(), old.wasSet);
+        }
+    }
+    ScopedEnvironment(const ScopedEnvironment&) = delete;
+    ScopedEnvironment& operator=(const ScopedEnvironment&) = delete;
+
+private:
+    struct Saved {
+        const char* name;
+        QByteArray value;
+        bool wasSet;
+    };
+    static void set(const char* name, const char* value, bool present) {
+        if (present) {
+            qputenv(name, value);
+        } else {
+            qunsetenv(name);
+        }
+    }
+    QList<Saved> saved_;
+};
+
+} // namespace
+
+// The window's controls, keyboard and commands, worked as a user works them.
 class FrmQuintellTest : public QObject {
     Q_OBJECT
 
@@ -50,62 +86,41 @@ private slots:
     void closingFromTheFrameEndsTheProgram();
 
 private:
-    template <class T> T* control(const char* name) const {
-        T* found = window->findChild<T*>(QString::fromLatin1(name));
-        if (found == nullptr) {
-            qFatal("no control %s", name);
-        }
-        return found;
-    }
-    QLineEdit* box(const char* name) const { return control<QLineEdit>(name); }
-    QPushButton* button(const char* name) const { return control<QPushButton>(name); }
-    QLabel* label(const char* name) const { return control<QLabel>(name); }
-    QWidget* focused() const { return QApplication::focusWidget(); }
-
-    void key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-        QTest::keyClick(window->windowHandle(), key, modifiers);
-    }
-    void type(const char* boxName, const QString& text) {
-        box(boxName)->setFocus();
-        QTest::keyClicks(box(boxName), text);
-    }
     // What Clear leaves: name and hours empty, sales and bonus as they were, Print disabled and the
     // focus in the name.
     void expectCleared(const QString& sales, const QString& bonus) {
-        QVERIFY(box("txtName")->text().isEmpty());
-        QVERIFY(box("txtHours")->text().isEmpty());
-        QCOMPARE(box("txtSales")->text(), sales);
-        QCOMPARE(label("lblBonus")->text(), bonus);
-        QVERIFY(!button("cmdPrint")->isEnabled());
-        QCOMPARE(focused(), box("txtName"));
+        QVERIFY(ui.box("txtName")->text().isEmpty());
+        QVERIFY(ui.box("txtHours")->text().isEmpty());
+        QCOMPARE(ui.box("txtSales")->text(), sales);
+        QCOMPARE(ui.label("lblBonus")->text(), bonus);
+        QVERIFY(!ui.button("cmdPrint")->isEnabled());
+        QCOMPARE(ui.focused(), ui.box("txtName"));
     }
 
-    FrmQuintell* window = nullptr;
+    WindowDriver ui;
 };
 
 void FrmQuintellTest::init() {
-    window = new FrmQuintell;
-    window->show();
-    QVERIFY(QTest::qWaitForWindowActive(window));
+    const QString failure = ui.open();
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
 }
 
 void FrmQuintellTest::cleanup() {
-    delete window;
-    window = nullptr;
+    ui.close();
 }
 
 void FrmQuintellTest::startState() {
-    QCOMPARE(window->objectName(), QStringLiteral("frmQuintell"));
-    QCOMPARE(window->windowTitle(), QStringLiteral("Quintell"));
-    QCOMPARE(window->size(), QSize(279, 326));
-    QCOMPARE(window->minimumSize(), window->maximumSize()); // not resizable
+    QCOMPARE(ui.window()->objectName(), QStringLiteral("frmQuintell"));
+    QCOMPARE(ui.window()->windowTitle(), QStringLiteral("Quintell"));
+    QCOMPARE(ui.window()->size(), QSize(279, 326));
+    QCOMPARE(ui.window()->minimumSize(), ui.window()->maximumSize()); // not resizable
     for (const char* name : {"txtName", "txtHours", "txtSales"}) {
-        QVERIFY2(box(name)->text().isEmpty(), name);
+        QVERIFY2(ui.box(name)->text().isEmpty(), name);
     }
-    QVERIFY(label("lblBonus")->text().isEmpty());
-    QVERIFY(!button("cmdPrint")->isEnabled());
-    QCOMPARE(focused(), box("txtName"));
-    QVERIFY(button("cmdCalculate")->isDefault());
+    QVERIFY(ui.label("lblBonus")->text().isEmpty());
+    QVERIFY(!ui.button("cmdPrint")->isEnabled());
+    QCOMPARE(ui.focused(), ui.box("txtName"));
+    QVERIFY(ui.button("cmdCalculate")->isDefault());
 }
 
 void FrmQuintellTest::startLoadsNoPrintSystem() {
@@ -155,7 +170,7 @@ void FrmQuintellTest::controlTable() {
     QFETCH(QString, caption);
     QFETCH(QRect, twips);
 
-    auto* widget = window->findChild<QWidget*>(name);
+    auto* widget = ui.window()->findChild<QWidget*>(name);
     QVERIFY(widget != nullptr);
     QVERIFY(widget->inherits(kind.toLatin1().constData()));
     QCOMPARE(widget->parentWidget()->objectName(), parent);
@@ -180,10 +195,11 @@ void FrmQuintellTest::controlTable() {
 }
 
 void FrmQuintellTest::everyCaptionShowsInFull() {
-    const QFontMetrics metrics(window->font());
+    const QFontMetrics metrics(ui.window()->font());
     for (const char* name : {"Label1", "Label2", "Label3", "Label4", "lblProgrammer"}) {
-        QVERIFY2(metrics.horizontalAdvance(label(name)->text()) <= label(name)->width(), name);
-        QVERIFY2(metrics.height() <= label(name)->height(), name);
+        QVERIFY2(metrics.horizontalAdvance(ui.label(name)->text()) <= ui.label(name)->width(),
+                 name);
+        QVERIFY2(metrics.height() <= ui.label(name)->height(), name);
     }
     // A typed 10-character name, 4-digit hours and 8-character sales show without scrolling:
     // the cursor stays where the text starts.
@@ -191,7 +207,7 @@ void FrmQuintellTest::everyCaptionShowsInFull() {
                                                    {"txtHours", QStringLiteral("8888")},
                                                    {"txtSales", QStringLiteral("12345.67")}};
     for (const auto& [name, text] : typed) {
-        QLineEdit* edit = box(name);
+        QLineEdit* edit = ui.box(name);
         edit->setText(text);
         edit->setCursorPosition(0);
         const QRect start = edit->inputMethodQuery(Qt::ImCursorRectangle).toRect();
@@ -217,45 +233,45 @@ void FrmQuintellTest::tabOrder() {
     QFETCH(bool, printEnabled);
     QFETCH(QStringList, forward);
     if (printEnabled) {
-        key(Qt::Key_Return); // Calculate enables Print
-        QVERIFY(button("cmdPrint")->isEnabled());
+        ui.key(Qt::Key_Return); // Calculate enables Print
+        QVERIFY(ui.button("cmdPrint")->isEnabled());
     }
-    QCOMPARE(focused(), box("txtName"));
+    QCOMPARE(ui.focused(), ui.box("txtName"));
     for (const QString& next : forward) {
-        key(Qt::Key_Tab);
-        QCOMPARE(focused()->objectName(), next);
+        ui.key(Qt::Key_Tab);
+        QCOMPARE(ui.focused()->objectName(), next);
     }
     QStringList backward = forward;
     std::reverse(backward.begin(), backward.end());
     backward.removeFirst(); // txtName, where we stand
     backward.append(QStringLiteral("txtName"));
     for (const QString& previous : backward) {
-        key(Qt::Key_Backtab, Qt::ShiftModifier);
-        QCOMPARE(focused()->objectName(), previous);
+        ui.key(Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(ui.focused()->objectName(), previous);
     }
 }
 
 void FrmQuintellTest::enterFromATextBoxCalculates() {
     // Enter in an empty window at start runs Calculate.
-    key(Qt::Key_Return);
-    QCOMPARE(label("lblBonus")->text(), QStringLiteral("$0.00"));
-    QVERIFY(button("cmdPrint")->isEnabled());
+    ui.key(Qt::Key_Return);
+    QCOMPARE(ui.label("lblBonus")->text(), QStringLiteral("$0.00"));
+    QVERIFY(ui.button("cmdPrint")->isEnabled());
 
-    type("txtHours", QStringLiteral("37"));
-    type("txtSales", QStringLiteral("12345.67"));
-    key(Qt::Key_Enter, Qt::KeypadModifier);
-    QCOMPARE(label("lblBonus")->text(), QStringLiteral("$57.10"));
-    QCOMPARE(focused(), box("txtSales")); // Calculate does not move the focus
+    ui.type("txtHours", QStringLiteral("37"));
+    ui.type("txtSales", QStringLiteral("12345.67"));
+    ui.key(Qt::Key_Enter, Qt::KeypadModifier);
+    QCOMPARE(ui.label("lblBonus")->text(), QStringLiteral("$57.10"));
+    QCOMPARE(ui.focused(), ui.box("txtSales")); // Calculate does not move the focus
 }
 
 void FrmQuintellTest::enterOnAFocusedButtonClicksThatButton() {
-    type("txtName", QStringLiteral("Ann"));
-    type("txtHours", QStringLiteral("40"));
-    button("cmdClear")->setFocus();
-    key(Qt::Key_Return);
-    QVERIFY(box("txtName")->text().isEmpty());
-    QVERIFY(label("lblBonus")->text().isEmpty()); // Clear ran, Calculate did not
-    QCOMPARE(focused(), box("txtName"));
+    ui.type("txtName", QStringLiteral("Ann"));
+    ui.type("txtHours", QStringLiteral("40"));
+    ui.button("cmdClear")->setFocus();
+    ui.key(Qt::Key_Return);
+    QVERIFY(ui.box("txtName")->text().isEmpty());
+    QVERIFY(ui.label("lblBonus")->text().isEmpty()); // Clear ran, Calculate did not
+    QCOMPARE(ui.focused(), ui.box("txtName"));
 }
 
 void FrmQuintellTest::escapeClearsFromEachTextBox_data() {
@@ -268,43 +284,43 @@ void FrmQuintellTest::escapeClearsFromEachTextBox_data() {
 
 void FrmQuintellTest::escapeClearsFromEachTextBox() {
     QFETCH(QString, from);
-    type("txtName", QStringLiteral("Ann"));
-    type("txtHours", QStringLiteral("40"));
-    type("txtSales", QStringLiteral("10000"));
-    key(Qt::Key_Return);
-    QCOMPARE(label("lblBonus")->text(), QStringLiteral("$50.00"));
-    window->findChild<QWidget*>(from)->setFocus();
+    ui.type("txtName", QStringLiteral("Ann"));
+    ui.type("txtHours", QStringLiteral("40"));
+    ui.type("txtSales", QStringLiteral("10000"));
+    ui.key(Qt::Key_Return);
+    QCOMPARE(ui.label("lblBonus")->text(), QStringLiteral("$50.00"));
+    ui.window()->findChild<QWidget*>(from)->setFocus();
 
-    key(Qt::Key_Escape);
-    QVERIFY(window->isVisible()); // Esc never closes the window
+    ui.key(Qt::Key_Escape);
+    QVERIFY(ui.window()->isVisible()); // Esc never closes the window
     expectCleared(QStringLiteral("10000"), QStringLiteral("$50.00"));
 }
 
 void FrmQuintellTest::accessKeyCOnlyMovesTheFocus() {
-    type("txtName", QStringLiteral("Ann"));
-    type("txtHours", QStringLiteral("40"));
-    const QList<QWidget*> sharing{button("cmdCalculate"), button("cmdClear")};
-    key(Qt::Key_C, Qt::AltModifier);
-    QWidget* first = focused();
+    ui.type("txtName", QStringLiteral("Ann"));
+    ui.type("txtHours", QStringLiteral("40"));
+    const QList<QWidget*> sharing{ui.button("cmdCalculate"), ui.button("cmdClear")};
+    ui.key(Qt::Key_C, Qt::AltModifier);
+    QWidget* first = ui.focused();
     QVERIFY(sharing.contains(first));
-    key(Qt::Key_C, Qt::AltModifier);
-    QVERIFY(sharing.contains(focused()));
-    QVERIFY(focused() != first);
-    key(Qt::Key_C, Qt::AltModifier);
-    QCOMPARE(focused(), first);
+    ui.key(Qt::Key_C, Qt::AltModifier);
+    QVERIFY(sharing.contains(ui.focused()));
+    QVERIFY(ui.focused() != first);
+    ui.key(Qt::Key_C, Qt::AltModifier);
+    QCOMPARE(ui.focused(), first);
     // Neither command ran, and no "c" was typed.
-    QVERIFY(label("lblBonus")->text().isEmpty());
-    QCOMPARE(box("txtName")->text(), QStringLiteral("Ann"));
-    QCOMPARE(box("txtHours")->text(), QStringLiteral("40"));
+    QVERIFY(ui.label("lblBonus")->text().isEmpty());
+    QCOMPARE(ui.box("txtName")->text(), QStringLiteral("Ann"));
+    QCOMPARE(ui.box("txtHours")->text(), QStringLiteral("40"));
 }
 
 void FrmQuintellTest::disabledPrintAccessKeyDoesNothing() {
-    type("txtName", QStringLiteral("Ann"));
-    key(Qt::Key_P, Qt::AltModifier);
-    QCOMPARE(box("txtName")->text(), QStringLiteral("Ann"));
-    QCOMPARE(focused(), box("txtName"));
+    ui.type("txtName", QStringLiteral("Ann"));
+    ui.key(Qt::Key_P, Qt::AltModifier);
+    QCOMPARE(ui.box("txtName")->text(), QStringLiteral("Ann"));
+    QCOMPARE(ui.focused(), ui.box("txtName"));
     QVERIFY(QApplication::activeModalWidget() == nullptr);
-    QVERIFY(!button("cmdPrint")->isEnabled());
+    QVERIFY(!ui.button("cmdPrint")->isEnabled());
 }
 
 void FrmQuintellTest::calculate_data() {
@@ -337,41 +353,41 @@ void FrmQuintellTest::calculate() {
     QFETCH(QString, hours);
     QFETCH(QString, sales);
     QFETCH(QString, bonus);
-    type("txtName", name);
-    type("txtHours", hours);
-    type("txtSales", sales);
-    QTest::mouseClick(button("cmdCalculate"), Qt::LeftButton);
-    QCOMPARE(label("lblBonus")->text(), bonus);
-    QVERIFY(button("cmdPrint")->isEnabled());
+    ui.type("txtName", name);
+    ui.type("txtHours", hours);
+    ui.type("txtSales", sales);
+    QTest::mouseClick(ui.button("cmdCalculate"), Qt::LeftButton);
+    QCOMPARE(ui.label("lblBonus")->text(), bonus);
+    QVERIFY(ui.button("cmdPrint")->isEnabled());
     // The typed texts stay as typed, rounded or cut short or not.
-    QCOMPARE(box("txtName")->text(), name);
-    QCOMPARE(box("txtHours")->text(), hours);
-    QCOMPARE(box("txtSales")->text(), sales);
+    QCOMPARE(ui.box("txtName")->text(), name);
+    QCOMPARE(ui.box("txtHours")->text(), hours);
+    QCOMPARE(ui.box("txtSales")->text(), sales);
 }
 
 void FrmQuintellTest::calculateTwiceAndAfterClear() {
-    type("txtHours", QStringLiteral("40"));
-    type("txtSales", QStringLiteral("10000"));
-    button("cmdCalculate")->setFocus();
-    key(Qt::Key_Space);
-    QCOMPARE(label("lblBonus")->text(), QStringLiteral("$50.00"));
-    key(Qt::Key_Space);
-    QCOMPARE(label("lblBonus")->text(), QStringLiteral("$50.00"));
-    QVERIFY(button("cmdPrint")->isEnabled());
+    ui.type("txtHours", QStringLiteral("40"));
+    ui.type("txtSales", QStringLiteral("10000"));
+    ui.button("cmdCalculate")->setFocus();
+    ui.key(Qt::Key_Space);
+    QCOMPARE(ui.label("lblBonus")->text(), QStringLiteral("$50.00"));
+    ui.key(Qt::Key_Space);
+    QCOMPARE(ui.label("lblBonus")->text(), QStringLiteral("$50.00"));
+    QVERIFY(ui.button("cmdPrint")->isEnabled());
 
-    key(Qt::Key_Escape);
-    QVERIFY(!button("cmdPrint")->isEnabled());
-    key(Qt::Key_Return); // the sales left in place, and no hours
-    QCOMPARE(label("lblBonus")->text(), QStringLiteral("$0.00"));
-    QVERIFY(button("cmdPrint")->isEnabled());
+    ui.key(Qt::Key_Escape);
+    QVERIFY(!ui.button("cmdPrint")->isEnabled());
+    ui.key(Qt::Key_Return); // the sales left in place, and no hours
+    QCOMPARE(ui.label("lblBonus")->text(), QStringLiteral("$0.00"));
+    QVERIFY(ui.button("cmdPrint")->isEnabled());
 }
 
 void FrmQuintellTest::aBonusTooWideForItsLabelIsElided() {
-    type("txtHours", QStringLiteral("160"));
-    type("txtSales", QStringLiteral("922337203685477"));
-    key(Qt::Key_Return);
+    ui.type("txtHours", QStringLiteral("160"));
+    ui.type("txtSales", QStringLiteral("922337203685477"));
+    ui.key(Qt::Key_Return);
     const QString full = QStringLiteral("$18,446,744,073,709.54");
-    QLabel* bonus = label("lblBonus");
+    QLabel* bonus = ui.label("lblBonus");
     QVERIFY2(bonus->text().startsWith(QChar(0x2026)), qPrintable(bonus->text()));
     QVERIFY(bonus->text().endsWith(QStringLiteral(".54")));
     QVERIFY(bonus->fontMetrics().horizontalAdvance(bonus->text()) <= bonus->width());
@@ -379,8 +395,8 @@ void FrmQuintellTest::aBonusTooWideForItsLabelIsElided() {
     QCOMPARE(QAccessible::queryAccessibleInterface(bonus)->text(QAccessible::Name), full);
 
     // A bonus that fits shows as it is again, and is read as shown.
-    box("txtSales")->setText(QStringLiteral("500000"));
-    key(Qt::Key_Return);
+    ui.box("txtSales")->setText(QStringLiteral("500000"));
+    ui.key(Qt::Key_Return);
     QCOMPARE(bonus->text(), QStringLiteral("$10,000.00"));
     QVERIFY(bonus->toolTip().isEmpty());
     QCOMPARE(QAccessible::queryAccessibleInterface(bonus)->text(QAccessible::Name),
@@ -389,21 +405,19 @@ void FrmQuintellTest::aBonusTooWideForItsLabelIsElided() {
 
 void FrmQuintellTest::textBoxesHaveNoLengthLimit() {
     const QString pasted(100'000, QLatin1Char('1'));
-    box("txtName")->setFocus();
-    box("txtName")->insert(pasted);
-    QCOMPARE(box("txtName")->text().size(), pasted.size());
+    ui.box("txtName")->setFocus();
+    ui.box("txtName")->insert(pasted);
+    QCOMPARE(ui.box("txtName")->text().size(), pasted.size());
 }
 
 void FrmQuintellTest::calculateFollowsLcMonetary() {
-    if (qEnvironmentVariable("LC_MONETARY") != QLatin1String("de_DE.UTF-8") ||
-        qEnvironmentVariable("LANG") != QLatin1String("en_US.UTF-8") ||
-        !qEnvironmentVariableIsEmpty("LC_ALL")) {
-        QSKIP("runs with LANG=en_US.UTF-8 and LC_MONETARY=de_DE.UTF-8 only");
-    }
-    type("txtHours", QStringLiteral("37"));
-    type("txtSales", QStringLiteral("12345.67")); // the period stays the separator typed
-    key(Qt::Key_Return);
-    QCOMPARE(label("lblBonus")->text(), QStringLiteral("57,10 \u20ac"));
+    // The money text follows LC_MONETARY where it differs from LANG, read at each Calculate.
+    const ScopedEnvironment environment{
+        {"LC_ALL", ""}, {"LANG", "en_US.UTF-8"}, {"LC_MONETARY", "de_DE.UTF-8"}};
+    ui.type("txtHours", QStringLiteral("37"));
+    ui.type("txtSales", QStringLiteral("12345.67")); // the period stays the separator typed
+    ui.key(Qt::Key_Return);
+    QCOMPARE(ui.label("lblBonus")->text(), QStringLiteral("57,10 \u20ac"));
 }
 
 void FrmQuintellTest::overflowKeepsTheWindowAsItWas_data() {
@@ -428,29 +442,29 @@ void FrmQuintellTest::overflowKeepsTheWindowAsItWas() {
     QFETCH(QString, sales);
     QFETCH(QString, mentions);
     QFETCH(bool, printBefore);
-    type("txtName", QStringLiteral("Ann"));
-    type("txtHours", QStringLiteral("40"));
-    type("txtSales", QStringLiteral("10000"));
-    key(Qt::Key_Return);
+    ui.type("txtName", QStringLiteral("Ann"));
+    ui.type("txtHours", QStringLiteral("40"));
+    ui.type("txtSales", QStringLiteral("10000"));
+    ui.key(Qt::Key_Return);
     if (!printBefore) {
-        key(Qt::Key_Escape);
-        type("txtName", QStringLiteral("Ann"));
+        ui.key(Qt::Key_Escape);
+        ui.type("txtName", QStringLiteral("Ann"));
     }
-    box("txtHours")->setText(hours);
-    box("txtSales")->setText(sales);
-    box("txtHours")->setFocus();
+    ui.box("txtHours")->setText(hours);
+    ui.box("txtSales")->setText(sales);
+    ui.box("txtHours")->setFocus();
 
     const MessageBoxAnswerer answers;
-    key(Qt::Key_Return);
+    ui.key(Qt::Key_Return);
     QCOMPARE(answers.title, QStringLiteral("Quintell"));
     QVERIFY2(answers.text.contains(mentions, Qt::CaseInsensitive), qPrintable(answers.text));
-    QCOMPARE(label("lblBonus")->text(), QStringLiteral("$50.00"));
-    QCOMPARE(button("cmdPrint")->isEnabled(), printBefore);
-    QCOMPARE(box("txtName")->text(), QStringLiteral("Ann"));
-    QCOMPARE(box("txtHours")->text(), hours);
-    QCOMPARE(box("txtSales")->text(), sales);
-    QTRY_COMPARE(focused(), box("txtHours"));
-    QVERIFY(window->isVisible());
+    QCOMPARE(ui.label("lblBonus")->text(), QStringLiteral("$50.00"));
+    QCOMPARE(ui.button("cmdPrint")->isEnabled(), printBefore);
+    QCOMPARE(ui.box("txtName")->text(), QStringLiteral("Ann"));
+    QCOMPARE(ui.box("txtHours")->text(), hours);
+    QCOMPARE(ui.box("txtSales")->text(), sales);
+    QTRY_COMPARE(ui.focused(), ui.box("txtHours"));
+    QVERIFY(ui.window()->isVisible());
 }
 
 void FrmQuintellTest::messagesUseTheUsersLanguage() {
@@ -464,57 +478,53 @@ void FrmQuintellTest::messagesUseTheUsersLanguage() {
             box->accept();
         }
     });
-    type("txtHours", QStringLiteral("40000"));
-    key(Qt::Key_Return);
+    ui.type("txtHours", QStringLiteral("40000"));
+    ui.key(Qt::Key_Return);
     QCOMPARE(okButton, QStringLiteral("Aceptar"));
 }
 
 void FrmQuintellTest::clickingTheButtonsRunsTheCommands() {
-    type("txtName", QStringLiteral("Ann"));
-    type("txtHours", QStringLiteral("40"));
-    type("txtSales", QStringLiteral("10000"));
-    QTest::mouseClick(button("cmdCalculate"), Qt::LeftButton);
-    QCOMPARE(label("lblBonus")->text(), QStringLiteral("$50.00"));
-    QTest::mouseClick(button("cmdClear"), Qt::LeftButton);
+    ui.type("txtName", QStringLiteral("Ann"));
+    ui.type("txtHours", QStringLiteral("40"));
+    ui.type("txtSales", QStringLiteral("10000"));
+    QTest::mouseClick(ui.button("cmdCalculate"), Qt::LeftButton);
+    QCOMPARE(ui.label("lblBonus")->text(), QStringLiteral("$50.00"));
+    QTest::mouseClick(ui.button("cmdClear"), Qt::LeftButton);
     expectCleared(QStringLiteral("10000"), QStringLiteral("$50.00"));
     if (QTest::currentTestFailed()) {
         return;
     }
     // A disabled Print cannot be clicked either.
-    QTest::mouseClick(button("cmdPrint"), Qt::LeftButton);
+    QTest::mouseClick(ui.button("cmdPrint"), Qt::LeftButton);
     QVERIFY(QApplication::activeModalWidget() == nullptr);
 }
 
 void FrmQuintellTest::printWithoutThePrintModuleIsReported() {
     // This test program sits where no print module is installed beside it, as in a broken
     // installation: Print must say so, and the window must stay as it was.
-    type("txtHours", QStringLiteral("40"));
-    type("txtSales", QStringLiteral("10000"));
-    key(Qt::Key_Return);
+    ui.type("txtHours", QStringLiteral("40"));
+    ui.type("txtSales", QStringLiteral("10000"));
+    ui.key(Qt::Key_Return);
     const MessageBoxAnswerer answers;
-    key(Qt::Key_P, Qt::AltModifier);
+    ui.key(Qt::Key_P, Qt::AltModifier);
     QTRY_COMPARE(answers.title, QStringLiteral("Quintell"));
     QVERIFY2(answers.text.contains(QStringLiteral("print module could not be loaded")),
              qPrintable(answers.text));
-    QCOMPARE(label("lblBonus")->text(), QStringLiteral("$50.00"));
-    QVERIFY(button("cmdPrint")->isEnabled());
+    QCOMPARE(ui.label("lblBonus")->text(), QStringLiteral("$50.00"));
+    QVERIFY(ui.button("cmdPrint")->isEnabled());
 }
 
 void FrmQuintellTest::exitEndsTheProgram() {
-    type("txtHours", QStringLiteral("40"));
-    key(Qt::Key_Return); // Print enabled: Exit still asks nothing
-    QTimer::singleShot(0, this, [this] { key(Qt::Key_X, Qt::AltModifier); });
-    QTimer::singleShot(5000, qApp, [] { QCoreApplication::exit(99); }); // a hang fails the test
-    QCOMPARE(QApplication::exec(), 0);
-    QVERIFY(!window->isVisible());
+    ui.type("txtHours", QStringLiteral("40"));
+    ui.key(Qt::Key_Return); // Print enabled: Exit still asks nothing
+    QCOMPARE(ui.exitStatusAfter([this] { ui.key(Qt::Key_X, Qt::AltModifier); }), 0);
+    QVERIFY(!ui.window()->isVisible());
     QVERIFY(QApplication::activeModalWidget() == nullptr);
 }
 
 void FrmQuintellTest::closingFromTheFrameEndsTheProgram() {
-    QTimer::singleShot(0, this, [this] { window->windowHandle()->close(); });
-    QTimer::singleShot(5000, qApp, [] { QCoreApplication::exit(99); });
-    QCOMPARE(QApplication::exec(), 0);
-    QVERIFY(!window->isVisible());
+    QCOMPARE(ui.exitStatusAfter([this] { ui.window()->windowHandle()->close(); }), 0);
+    QVERIFY(!ui.window()->isVisible());
 }
 
 QTEST_MAIN(FrmQuintellTest)

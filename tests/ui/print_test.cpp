@@ -15,8 +15,7 @@
 
 #include <cups/cups.h>
 
-#include "frmquintell.h"
-#include "messageboxes.h"
+#include "windowdriver.h"
 
 namespace {
 
@@ -75,57 +74,37 @@ private slots:
     void noDefaultPrinterIsReported();
 
 private:
-    template <class T> T* control(const char* name) const {
-        return window->findChild<T*>(QString::fromLatin1(name));
-    }
-    void key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-        QTest::keyClick(window->windowHandle(), key, modifiers);
-    }
     void fillIn() {
-        const QList<QPair<const char*, QString>> typed{{"txtName", QStringLiteral("Wilhelmina")},
-                                                       {"txtHours", QStringLiteral("37")},
-                                                       {"txtSales", QStringLiteral("12345.67")}};
-        for (const auto& [name, text] : typed) {
-            control<QLineEdit>(name)->setFocus();
-            QTest::keyClicks(control<QLineEdit>(name), text);
-        }
-        key(Qt::Key_Return);
-        QCOMPARE(control<QLabel>("lblBonus")->text(), QStringLiteral("$57.10"));
+        ui.type("txtName", QStringLiteral("Wilhelmina"));
+        ui.type("txtHours", QStringLiteral("37"));
+        ui.type("txtSales", QStringLiteral("12345.67"));
+        ui.key(Qt::Key_Return);
+        QCOMPARE(ui.label("lblBonus")->text(), QStringLiteral("$57.10"));
     }
-    QStringList windowState() const {
-        return {control<QLineEdit>("txtName")->text(), control<QLineEdit>("txtHours")->text(),
-                control<QLineEdit>("txtSales")->text(), control<QLabel>("lblBonus")->text(),
-                control<QPushButton>("cmdPrint")->isEnabled() ? "print enabled" : "disabled"};
-    }
-
-    // The access key clicks after the button's short press animation.
-    void pressPrint() { key(Qt::Key_P, Qt::AltModifier); }
 
     // Print on a filled-in window fails with a message box saying `words`, and the window stays
     // as it was.
     void expectPrintFailure(const QString& words) {
         fillIn();
-        const QStringList before = windowState();
+        const QStringList before = ui.state();
         const MessageBoxAnswerer answers;
-        pressPrint();
+        ui.pressPrint();
         QTRY_COMPARE(answers.title, QStringLiteral("Quintell"));
         QVERIFY2(answers.text.contains(words), qPrintable(answers.text));
-        QCOMPARE(windowState(), before);
-        QVERIFY(window->isVisible());
+        QCOMPARE(ui.state(), before);
+        QVERIFY(ui.window()->isVisible());
     }
 
-    FrmQuintell* window = nullptr;
+    WindowDriver ui;
 };
 
 void PrintTest::init() {
-    window = new FrmQuintell;
-    window->show();
-    QVERIFY(QTest::qWaitForWindowActive(window));
+    const QString failure = ui.open();
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
 }
 
 void PrintTest::cleanup() {
-    delete window;
-    window = nullptr;
+    ui.close();
 }
 
 void PrintTest::printsTheWindowAsItStands() {
@@ -134,9 +113,9 @@ void PrintTest::printsTheWindowAsItStands() {
         QSKIP("runs under with_cups.sh only");
     }
     fillIn();
-    const QStringList before = windowState();
+    const QStringList before = ui.state();
     const MessageBoxAnswerer answers;
-    pressPrint();
+    ui.pressPrint();
 
     // The scheduler writes the whole job to the queue's file when it has printed it.
     QTRY_VERIFY_WITH_TIMEOUT(QFile(job).size() > 0, 30000);
@@ -151,7 +130,7 @@ void PrintTest::printsTheWindowAsItStands() {
     QVERIFY2(!pdf.contains("/DCTDecode"), "the job holds JPEG-compressed images");
     QTest::qWait(3500); // past the job watcher's first checks
     QVERIFY2(answers.text.isEmpty(), qPrintable(answers.text));
-    QCOMPARE(windowState(), before);
+    QCOMPARE(ui.state(), before);
 
     // What the page shows, read back as a person would read it.
     QTemporaryDir scratch;
@@ -210,14 +189,14 @@ void PrintTest::aJobFailingAfterItWasTakenIsReported() {
         QSKIP("runs under with_cups.sh --failing-queue only");
     }
     fillIn();
-    const QStringList before = windowState();
+    const QStringList before = ui.state();
     const MessageBoxAnswerer answers;
-    pressPrint();
+    ui.pressPrint();
     // The queue took the job, so Print says nothing at first; the job watcher reports the abort.
     QTRY_COMPARE_WITH_TIMEOUT(answers.title, QStringLiteral("Quintell"), 30000);
     QVERIFY2(answers.text.contains(QStringLiteral("stopped the job")), qPrintable(answers.text));
-    QCOMPARE(windowState(), before);
-    QVERIFY(window->isVisible());
+    QCOMPARE(ui.state(), before);
+    QVERIFY(ui.window()->isVisible());
 }
 
 void PrintTest::noDefaultPrinterIsReported() {

@@ -1,0 +1,127 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QString>
+#include <QStringList>
+#include <QTimer>
+#include <QWindow>
+#include <QtTest>
+
+#include "frmquintell.h"
+
+// Drives the window the way a user does: key presses and mouse clicks delivered through the
+// window system's path, so shortcuts, the default button and focus behave as on a desktop.
+// Every window test uses this one driver, so a renamed control fails each of them with its name.
+class WindowDriver {
+public:
+    // Every control a test may reach by name.
+    static QStringList controlNames() {
+        return {"fraInput",     "Label1",   "txtName",   "Label2",  "txtHours",
+                "Label3",       "txtSales", "fraOutput", "Label4",  "lblBonus",
+                "cmdCalculate", "cmdClear", "cmdPrint",  "cmdExit", "lblProgrammer"};
+    }
+
+    // Shows a new window and waits until it is active. Gives what is wrong with it, or the empty
+    // string: a test's init() fails on anything but the empty string.
+    QString open() {
+        window_ = std::make_unique<FrmQuintell>();
+        window_->show();
+        if (!QTest::qWaitForWindowActive(window_.get())) {
+            return QStringLiteral("the window never became active");
+        }
+        QStringList missing;
+        for (const QString& name : controlNames()) {
+            if (window_->findChild<QWidget*>(name) == nullptr) {
+                missing << name;
+            }
+        }
+        return missing.isEmpty() ? QString()
+                                 : QStringLiteral("no control named %1").arg(missing.join(", "));
+    }
+
+    void close() { window_.reset(); }
+
+    FrmQuintell* window() const { return window_.get(); }
+
+    // The control of that name and kind. A missing one fails the running test with its name
+    // and gives a stand-in, so the test ends with a message instead of a crash.
+    template <class T> T* control(const char* name) {
+        if (T* found = window_->findChild<T*>(QString::fromLatin1(name))) {
+            return found;
+        }
+        QTest::qFail(qPrintable(QStringLiteral("no %1 named %2")
+                                    .arg(QString::fromLatin1(T::staticMetaObject.className()),
+                                         QString::fromLatin1(name))),
+                     __FILE__, __LINE__);
+        auto* standIn = new T;
+        standIns_.emplace_back(standIn);
+        return standIn;
+    }
+    QLineEdit* box(const char* name) { return control<QLineEdit>(name); }
+    QPushButton* button(const char* name) { return control<QPushButton>(name); }
+    QLabel* label(const char* name) { return control<QLabel>(name); }
+    static QWidget* focused() { return QApplication::focusWidget(); }
+
+    void key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::keyClick(window_->windowHandle(), key, modifiers);
+    }
+    void type(const char* boxName, const QString& text) {
+        box(boxName)->setFocus();
+        QTest::keyClicks(box(boxName), text);
+    }
+    // The access key clicks after the button's short press animation.
+    void pressPrint() { key(Qt::Key_P, Qt::AltModifier); }
+
+    // Runs the event loop as the program does, with `action` as its first event, until the
+    // program ends; gives its exit status, or 99 when it has not ended within five seconds.
+    int exitStatusAfter(const std::function<void()>& action) {
+        QTimer hang; // ends with this call, so it never fires into a later test
+        hang.setSingleShot(true);
+        QObject::connect(&hang, &QTimer::timeout, [] { QCoreApplication::exit(99); });
+        hang.start(5000);
+        QTimer::singleShot(0, window_.get(), action);
+        return QApplication::exec();
+    }
+
+    // What a user sees and works with: the three texts, the bonus and whether Print can be used.
+    QStringList state() {
+        return {box("txtName")->text(), box("txtHours")->text(), box("txtSales")->text(),
+                label("lblBonus")->text(),
+                button("cmdPrint")->isEnabled() ? QStringLiteral("print enabled")
+                                                : QStringLiteral("print disabled")};
+    }
+
+private:
+    std::unique_ptr<FrmQuintell> window_;
+    std::vector<std::unique_ptr<QWidget>> standIns_;
+};
+
+// Answers every message box that shows while it lives, keeping the last one's title and text:
+// the window's messages are modal, and a test must not block on them.
+class MessageBoxAnswerer {
+public:
+    MessageBoxAnswerer() {
+        QObject::connect(&poll_, &QTimer::timeout, [this] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                title = box->windowTitle();
+                text = box->text();
+                box->accept();
+            }
+        });
+        poll_.start(20);
+    }
+
+    QString title;
+    QString text;
+
+private:
+    QTimer poll_;
+};
