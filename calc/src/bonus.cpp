@@ -31,8 +31,7 @@ Currency bonus(std::int16_t hours, Currency sales) {
 }
 
 std::string bonusText(Currency bonus, const MoneyFormat& format) {
-    return moneyText(bonus, 2, Tristate::UseDefault, Tristate::UseDefault, Tristate::UseDefault,
-                     format);
+    return moneyText(bonus, {.digitsAfterDecimal = 2}, format);
 }
 
 } // namespace calc

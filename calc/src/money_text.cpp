@@ -197,8 +197,8 @@ bool resolve(Tristate setting, bool regional) noexcept {
     return setting == Tristate::UseDefault ? regional : setting == Tristate::True;
 }
 
-Plan makePlan(Currency amount, int digits, Tristate includeLeadingDigit, Tristate parensForNegative,
-              Tristate groupDigits, const MoneyFormat& format) {
+Plan makePlan(Currency amount, int digits, const MoneyTextOptions& options,
+              const MoneyFormat& format) {
     Plan plan;
     plan.digits = digits;
     plan.shown = digits < storedDigits ? digits : storedDigits;
@@ -211,10 +211,10 @@ Plan makePlan(Currency amount, int digits, Tristate includeLeadingDigit, Tristat
     plan.rounded = dividedByPowerOfTen(magnitude + half, dropped);
     // An amount that shows as zero shows without a sign.
     plan.negative = units < 0 && plan.rounded != 0;
-    plan.leadingDigit = resolve(includeLeadingDigit, true);
+    plan.leadingDigit = resolve(options.includeLeadingDigit, true);
 
     const bool regionalGrouping = !format.groupSizes.empty() && format.groupSizes.front() > 0;
-    if (resolve(groupDigits, regionalGrouping)) {
+    if (resolve(options.groupDigits, regionalGrouping)) {
         // An empty separator runs the groups together, as the C library does. Grouping forced on
         // for a format without groups uses threes, and a comma where it has no separator.
         static const std::vector<int> threes{3};
@@ -234,7 +234,7 @@ Plan makePlan(Currency amount, int digits, Tristate includeLeadingDigit, Tristat
     }
     plan.position = layout.signPosition;
     if (plan.negative) {
-        if (resolve(parensForNegative, layout.signPosition == SignPosition::Parentheses)) {
+        if (resolve(options.parensForNegative, layout.signPosition == SignPosition::Parentheses)) {
             plan.position = SignPosition::Parentheses;
         } else if (plan.position == SignPosition::Parentheses) {
             plan.position = SignPosition::BeforeAll;
@@ -265,16 +265,15 @@ std::size_t lengthBound(const Plan& plan) noexcept {
 } // namespace
 } // namespace detail
 
-std::string moneyText(Currency amount, int digitsAfterDecimal, Tristate includeLeadingDigit,
-                      Tristate parensForNegative, Tristate groupDigits, const MoneyFormat& format) {
+std::string moneyText(Currency amount, const MoneyTextOptions& options, const MoneyFormat& format) {
     using namespace detail;
-    const int digits = digitsAfterDecimal == -1 ? format.fractionDigits : digitsAfterDecimal;
+    const int digits =
+        options.digitsAfterDecimal == -1 ? format.fractionDigits : options.digitsAfterDecimal;
     if (digits < 0 || digits > maxDigitsAfterDecimal) {
         throw std::invalid_argument("moneyText: digits after the decimal separator must be -1 "
                                     "or from 0 to 255");
     }
-    const Plan plan =
-        makePlan(amount, digits, includeLeadingDigit, parensForNegative, groupDigits, format);
+    const Plan plan = makePlan(amount, digits, options, format);
     std::array<char, 160> buffer; // NOLINT: only what the writer wrote is read
     if (lengthBound(plan) <= buffer.size()) {
         BufferWriter out{buffer.data()};

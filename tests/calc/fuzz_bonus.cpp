@@ -36,8 +36,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             __builtin_trap(); // every amount shows at least its digits
         }
         for (int digits = -1; digits <= 6; ++digits) {
-            (void)calc::moneyText(sales, digits, calc::Tristate::False, calc::Tristate::True,
-                                  calc::Tristate::True, format);
+            (void)calc::moneyText(sales,
+                                  {.digitsAfterDecimal = digits,
+                                   .includeLeadingDigit = calc::Tristate::False,
+                                   .parensForNegative = calc::Tristate::True,
+                                   .groupDigits = calc::Tristate::True},
+                                  format);
         }
     } catch (const calc::OverflowError&) {
         // The one expected error.

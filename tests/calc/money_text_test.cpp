@@ -18,8 +18,6 @@ using calc::SignPosition;
 using calc::SymbolSpacing;
 using calc::Tristate;
 
-constexpr auto Default = Tristate::UseDefault;
-
 struct TextCase {
     std::int64_t units;
     std::string text;
@@ -53,45 +51,118 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(MoneyText, DigitsAfterTheDecimalSeparator) {
     const MoneyFormat us = formats::unitedStates();
     const Currency amount = Currency::fromUnits(12'345'678); // 1234.5678
-    EXPECT_EQ(calc::moneyText(amount, 0, Default, Default, Default, us), "$1,235");
-    EXPECT_EQ(calc::moneyText(amount, 1, Default, Default, Default, us), "$1,234.6");
-    EXPECT_EQ(calc::moneyText(amount, 3, Default, Default, Default, us), "$1,234.568");
-    EXPECT_EQ(calc::moneyText(amount, 4, Default, Default, Default, us), "$1,234.5678");
-    EXPECT_EQ(calc::moneyText(amount, 6, Default, Default, Default, us), "$1,234.567800");
-    EXPECT_EQ(calc::moneyText(Currency::fromUnits(-4'999), 0, Default, Default, Default, us), "$0");
+    EXPECT_EQ(calc::moneyText(amount, {.digitsAfterDecimal = 0}, us), "$1,235");
+    EXPECT_EQ(calc::moneyText(amount, {.digitsAfterDecimal = 1}, us), "$1,234.6");
+    EXPECT_EQ(calc::moneyText(amount, {.digitsAfterDecimal = 3}, us), "$1,234.568");
+    EXPECT_EQ(calc::moneyText(amount, {.digitsAfterDecimal = 4}, us), "$1,234.5678");
+    EXPECT_EQ(calc::moneyText(amount, {.digitsAfterDecimal = 6}, us), "$1,234.567800");
+    EXPECT_EQ(calc::moneyText(Currency::fromUnits(-4'999), {.digitsAfterDecimal = 0}, us), "$0");
     MoneyFormat yen = us;
     yen.fractionDigits = 0;
-    EXPECT_EQ(calc::moneyText(amount, -1, Default, Default, Default, yen), "$1,235");
+    EXPECT_EQ(calc::moneyText(amount, {.digitsAfterDecimal = -1}, yen), "$1,235");
+    // Left out, the digits are the format's.
+    EXPECT_EQ(calc::moneyText(amount, {}, yen), "$1,235");
+    EXPECT_EQ(calc::moneyText(amount, {}, us), "$1,234.57");
     for (const int digits : {-2, 256, std::numeric_limits<int>::min()}) {
-        EXPECT_THROW((void)calc::moneyText(amount, digits, Default, Default, Default, us),
+        EXPECT_THROW((void)calc::moneyText(amount, {.digitsAfterDecimal = digits}, us),
                      std::invalid_argument)
             << digits;
     }
 }
 
-TEST(MoneyText, TristateOptionsForceOrFollowTheRegion) {
-    const MoneyFormat us = formats::unitedStates();
-    const Currency half = Currency::fromUnits(5'000);
-    const Currency negative = Currency::fromUnits(-12'345'000);
-    EXPECT_EQ(calc::moneyText(half, 2, Tristate::False, Default, Default, us), "$.50");
-    EXPECT_EQ(calc::moneyText(half, 2, Tristate::True, Default, Default, us), "$0.50");
-    EXPECT_EQ(calc::moneyText(negative, 2, Default, Tristate::False, Default, us), "-$1,234.50");
-    EXPECT_EQ(calc::moneyText(negative, 2, Default, Tristate::True, Default, us), "($1,234.50)");
-    EXPECT_EQ(calc::moneyText(negative, 2, Default, Default, Tristate::False, us), "($1234.50)");
+// Each setting forced one way or the other, and left to the region; a setting that acted on
+// another's member would fail more than one row.
+struct OptionsCase {
+    std::string name;
+    std::int64_t units;
+    calc::MoneyTextOptions options;
+    MoneyFormat format;
+    std::string text;
+};
 
-    const MoneyFormat de = formats::germany();
-    EXPECT_EQ(calc::moneyText(negative, 2, Default, Default, Default, de), "-1.234,50 \u20ac");
-    EXPECT_EQ(calc::moneyText(negative, 2, Default, Tristate::True, Default, de),
-              "(1.234,50 \u20ac)");
+[[maybe_unused]] std::ostream& operator<<(std::ostream& os, const OptionsCase& c) {
+    return os << c.name << " -> " << c.text;
+}
 
-    MoneyFormat plain = us;
+class MoneyTextSettings : public testing::TestWithParam<OptionsCase> {};
+
+TEST_P(MoneyTextSettings, ForceOrFollowTheRegion) {
+    const OptionsCase& c = GetParam();
+    EXPECT_EQ(calc::moneyText(Currency::fromUnits(c.units), c.options, c.format), c.text);
+}
+
+MoneyFormat withoutGroups() {
+    MoneyFormat plain = formats::unitedStates();
     plain.groupSizes.clear();
     plain.groupSeparator.clear();
-    const Currency big = Currency::fromUnits(12'345'678'900'000);
-    EXPECT_EQ(calc::moneyText(big, 2, Default, Default, Default, plain), "$1234567890.00");
-    EXPECT_EQ(calc::moneyText(big, 2, Default, Default, Tristate::True, plain),
-              "$1,234,567,890.00");
+    return plain;
 }
+
+constexpr std::int64_t half = 5'000;             // 0.50
+constexpr std::int64_t negative = -12'345'000;   // -1234.50
+constexpr std::int64_t big = 12'345'678'900'000; // 1234567890.00
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, MoneyTextSettings,
+    testing::Values(OptionsCase{"leading digit left",
+                                half,
+                                {.digitsAfterDecimal = 2},
+                                formats::unitedStates(),
+                                "$0.50"},
+                    OptionsCase{"leading digit off",
+                                half,
+                                {.digitsAfterDecimal = 2, .includeLeadingDigit = Tristate::False},
+                                formats::unitedStates(),
+                                "$.50"},
+                    OptionsCase{"leading digit on",
+                                half,
+                                {.digitsAfterDecimal = 2, .includeLeadingDigit = Tristate::True},
+                                formats::unitedStates(),
+                                "$0.50"},
+                    OptionsCase{"parentheses left",
+                                negative,
+                                {.digitsAfterDecimal = 2},
+                                formats::unitedStates(),
+                                "($1,234.50)"},
+                    OptionsCase{"parentheses off",
+                                negative,
+                                {.digitsAfterDecimal = 2, .parensForNegative = Tristate::False},
+                                formats::unitedStates(),
+                                "-$1,234.50"},
+                    OptionsCase{"parentheses on, region has a sign",
+                                negative,
+                                {.digitsAfterDecimal = 2, .parensForNegative = Tristate::True},
+                                formats::germany(),
+                                "(1.234,50 \u20ac)"},
+                    OptionsCase{"parentheses left, region has a sign",
+                                negative,
+                                {.digitsAfterDecimal = 2},
+                                formats::germany(),
+                                "-1.234,50 \u20ac"},
+                    OptionsCase{"grouping off",
+                                negative,
+                                {.digitsAfterDecimal = 2, .groupDigits = Tristate::False},
+                                formats::unitedStates(),
+                                "($1234.50)"},
+                    OptionsCase{"grouping left, region has none",
+                                big,
+                                {.digitsAfterDecimal = 2},
+                                withoutGroups(),
+                                "$1234567890.00"},
+                    OptionsCase{"grouping on, region has none",
+                                big,
+                                {.digitsAfterDecimal = 2, .groupDigits = Tristate::True},
+                                withoutGroups(),
+                                "$1,234,567,890.00"},
+                    OptionsCase{"all four set",
+                                -5'000,
+                                {.digitsAfterDecimal = 3,
+                                 .includeLeadingDigit = Tristate::False,
+                                 .parensForNegative = Tristate::False,
+                                 .groupDigits = Tristate::False},
+                                formats::unitedStates(),
+                                "-$.500"}),
+    CaseNumber());
 
 TEST(MoneyText, GroupSizes) {
     const Currency amount = Currency::fromUnits(123'456'789'000'000); // 12345678900
