@@ -5,12 +5,14 @@
 #include <QApplication>
 #include <QFontMetrics>
 #include <QGroupBox>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QShortcut>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionFrame>
@@ -66,6 +68,9 @@ QString withoutAccessKey(QString caption) {
 FrmQuintell::FrmQuintell(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmQuintell"));
     setWindowTitle(tr("Quintell"));
+    // The theme's icon where the desktop has one under the program's id, else the built-in copy.
+    setWindowIcon(QIcon::fromTheme(QStringLiteral(QUINTELL_APP_ID),
+                                   QIcon(QStringLiteral(":/quintell/quintell.svg"))));
     setFixedSize(twips(4185), twips(4890));
     buildControls();
     applyFittingFont();
@@ -135,6 +140,8 @@ void FrmQuintell::buildControls() {
     connect(cmdClear, &QPushButton::clicked, this, &FrmQuintell::cmdClearClicked);
     connect(cmdPrint, &QPushButton::clicked, this, &FrmQuintell::cmdPrintClicked);
     connect(cmdExit, &QPushButton::clicked, this, &FrmQuintell::cmdExitClicked);
+    auto* quit = new QShortcut(QKeySequence::Quit, this);
+    connect(quit, &QShortcut::activated, this, &FrmQuintell::cmdExitClicked);
 }
 
 void FrmQuintell::applyFittingFont() {

@@ -2,17 +2,31 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <vector>
 
 #include <QApplication>
+#include <QByteArray>
 
+#include "commandline.h"
 #include "frmquintell.h"
 
 namespace {
 
 // Qt ends the process with abort() when no platform plugin can start, typically for want of a
-// display. While the application starts, its messages are held back and such a failure becomes
-// one line and a plain exit status.
+// display. While the application starts, its messages are held back: once the window system is
+// open they are passed on as they came; when it cannot open, they give way to one line that says
+// why, and a plain exit status.
+struct HeldMessage {
+    QtMsgType type;
+    QByteArray file;
+    int line;
+    QByteArray function;
+    QByteArray category;
+    QString text;
+};
+
 QtMessageHandler previousHandler = nullptr;
+std::vector<HeldMessage> heldMessages;
 
 void startupMessageHandler(QtMsgType type, const QMessageLogContext& context,
                            const QString& message) {
@@ -22,20 +36,51 @@ void startupMessageHandler(QtMsgType type, const QMessageLogContext& context,
         std::fflush(stderr);
         std::_Exit(EXIT_FAILURE);
     }
-    if (type == QtCriticalMsg && previousHandler != nullptr) {
-        previousHandler(type, context, message);
+    heldMessages.push_back({type, QByteArray(context.file), context.line,
+                            QByteArray(context.function), QByteArray(context.category), message});
+}
+
+void passOnHeldMessages() {
+    qInstallMessageHandler(previousHandler);
+    if (previousHandler != nullptr) {
+        for (const HeldMessage& held : heldMessages) {
+            const QMessageLogContext context(held.file.constData(), held.line,
+                                             held.function.constData(), held.category.constData());
+            previousHandler(held.type, context, held.text);
+        }
     }
+    heldMessages.clear();
+}
+
+// Help, version and a refused command line are answered before Qt looks for a display.
+bool answerCommandLine(int argc, char** argv, int& status) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) {
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    }
+    const CommandLine commandLine = CommandLine::parse(arguments);
+    if (commandLine.action == CommandLine::Action::Run) {
+        return false;
+    }
+    std::FILE* stream = commandLine.action == CommandLine::Action::Refuse ? stderr : stdout;
+    std::fputs(commandLine.text.toLocal8Bit().constData(), stream);
+    std::fflush(stream);
+    status = commandLine.exitStatus();
+    return true;
 }
 
 } // namespace
 
 int runQuintell(int& argc, char** argv) {
+    if (int status = 0; answerCommandLine(argc, argv, status)) {
+        return status;
+    }
     QApplication::setApplicationName(QStringLiteral(QUINTELL_NAME));
     QApplication::setApplicationVersion(QStringLiteral(QUINTELL_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral(QUINTELL_APP_ID));
     previousHandler = qInstallMessageHandler(startupMessageHandler);
     QApplication app(argc, argv);
-    qInstallMessageHandler(previousHandler);
+    passOnHeldMessages();
 
     FrmQuintell frmQuintell;
     frmQuintell.show();

@@ -1,0 +1,83 @@
+#include "commandline.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+
+namespace {
+
+// The options Qt's application objects and its X11 and Wayland platforms read from the command
+// line. They are declared only so the parser lets them through; Qt takes them out of argv itself.
+const char* const qtOptionsWithValue[] = {
+    "platform",
+    "platformpluginpath",
+    "platformtheme",
+    "plugin",
+    "qwindowgeometry",
+    "qwindowicon",
+    "qwindowtitle",
+    "session",
+    "display",
+    "geometry",
+    "title",
+    "icon",
+    "name",
+    "visual",
+    "style",
+    "stylesheet",
+    "qmljsdebugger",
+    "fontengine",
+};
+const char* const qtFlags[] = {"reverse", "testability", "widgetcount", "nograb", "dograb", "sync"};
+
+QString tr(const char* text) {
+    return QCoreApplication::translate("CommandLine", text);
+}
+
+QString usage() {
+    return tr("Usage: quintell [--help] [--version] [Qt options]\n"
+              "Works out an employee's bonus from the hours worked and the store's sales.\n"
+              "\n"
+              "  --help     show this help and exit\n"
+              "  --version  show the version and exit\n"
+              "\n"
+              "Qt's own options, such as -platform, -style and -display, are passed on to Qt.\n"
+              "In the window: Enter calculates, Esc clears, Alt+P prints, Ctrl+Q quits.\n");
+}
+
+} // namespace
+
+CommandLine CommandLine::parse(const QStringList& arguments) {
+    QCommandLineParser parser;
+    // Qt's options are single-dash words: "-style" is one option, not -s -t -y -l -e.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    const QCommandLineOption help(QStringLiteral("help"));
+    const QCommandLineOption version(QStringLiteral("version"));
+    parser.addOption(help);
+    parser.addOption(version);
+    for (const char* name : qtOptionsWithValue) {
+        QCommandLineOption option(QString::fromLatin1(name), QString(), QStringLiteral("value"));
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
+    for (const char* name : qtFlags) {
+        QCommandLineOption option(QString::fromLatin1(name));
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
+
+    if (!parser.parse(arguments)) {
+        return {Action::Refuse,
+                tr("quintell: %1 Try 'quintell --help'.\n").arg(parser.errorText())};
+    }
+    if (!parser.positionalArguments().isEmpty()) {
+        return {Action::Refuse, tr("quintell: Unexpected argument '%1'. Try 'quintell --help'.\n")
+                                    .arg(parser.positionalArguments().constFirst())};
+    }
+    if (parser.isSet(help)) {
+        return {Action::ShowHelp, usage()};
+    }
+    if (parser.isSet(version)) {
+        return {Action::ShowVersion, QStringLiteral(QUINTELL_NAME " " QUINTELL_VERSION "\n")};
+    }
+    return {};
+}
