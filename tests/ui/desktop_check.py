@@ -1,0 +1,169 @@
+"""Starts the program on the X server of DISPLAY and works it as a user does, with real X input
+(xdotool) and the real clipboard (xclip): desktop_check.py PROGRAM CHECK...
+
+Each check starts the program afresh. Prints one line per check and "PASS: desktop conventions"
+when every check held.
+"""
+import os
+import subprocess
+import sys
+import tempfile
+import time
+
+PROGRAM = sys.argv[1]
+failures = []
+
+
+def check(condition, message):
+    if not condition:
+        failures.append(message)
+    return condition
+
+
+def run(*command, **kwargs):
+    return subprocess.run(command, capture_output=True, text=True, timeout=20, **kwargs)
+
+
+def wait_for(predicate, seconds=15):
+    deadline = time.time() + seconds
+    while time.time() < deadline:
+        value = predicate()
+        if value:
+            return value
+        time.sleep(0.1)
+    return None
+
+
+class Program:
+    """The program on screen, found by the X instance name it was started with."""
+
+    def __init__(self, *arguments, env=None, name="quintell-under-test"):
+        self.proc = subprocess.Popen([PROGRAM, "-name", name, *arguments],
+                                     stdin=subprocess.DEVNULL, env=env)
+        self.window = wait_for(lambda: self._find(name))
+        if self.window is None:
+            self.stop()
+            raise RuntimeError("the window never appeared")
+        # No window manager runs: the input focus is given to the window directly.
+        wait_for(lambda: run("xdotool", "windowfocus", "--sync", self.window).returncode == 0)
+        wait_for(lambda: run("xdotool", "getwindowfocus").stdout.strip() == self.window)
+
+    @staticmethod
+    def _find(name):
+        found = run("xdotool", "search", "--onlyvisible", "--classname", name).stdout.split()
+        return found[0] if found else None
+
+    def keys(self, *keys):
+        run("xdotool", "key", "--delay", "40", *keys)
+
+    def type(self, text):
+        run("xdotool", "type", "--delay", "40", text)
+
+    def ended(self, seconds=5):
+        try:
+            return self.proc.wait(timeout=seconds)
+        except subprocess.TimeoutExpired:
+            return None
+
+    def stop(self):
+        if self.proc.poll() is None:
+            self.proc.kill()
+            self.proc.wait()
+
+
+def window_icons(window):
+    """The images of _NET_WM_ICON as {(width, height): [ARGB, ...]}."""
+    out = run("xprop", "-notype", "-id", window, "32c", "_NET_WM_ICON").stdout
+    if "=" not in out:
+        return {}
+    values = [int(v) for v in out.split("=", 1)[1].replace("\n", " ").split(",") if v.strip()]
+    icons = {}
+    while len(values) >= 2:
+        width, height = values[0], values[1]
+        icons[(width, height)] = values[2:2 + width * height]
+        values = values[2 + width * height:]
+    return icons
+
+
+def rgb(argb):
+    return (argb >> 16) & 0xFF, (argb >> 8) & 0xFF, argb & 0xFF
+
+
+def close_to(colour, wanted, slack=24):
+    return all(abs(a - b) <= slack for a, b in zip(colour, wanted))
+
+
+def check_icon():
+    # Built in: the green tile of the program's icon fills the lower left of every size.
+    program = Program()
+    try:
+        icons = window_icons(program.window)
+        check(icons, "the window sets no _NET_WM_ICON")
+        for (width, height), pixels in icons.items():
+            lower_left = rgb(pixels[(height * 7 // 8) * width + width // 16 + 1])
+            check(close_to(lower_left, (0x2E, 0x6B, 0x4F)),
+                  f"the built-in icon at {width}x{height} is not the program's: {lower_left}")
+        check(any(w >= 48 for w, _ in icons), f"no icon of 48 pixels or more: {sorted(icons)}")
+    finally:
+        program.stop()
+
+    # An icon theme with an icon under the program's id wins over the built-in one.
+    with tempfile.TemporaryDirectory() as data:
+        apps = os.path.join(data, "icons", "hicolor", "scalable", "apps")
+        os.makedirs(apps)
+        with open(os.path.join(apps, "org.quintell.quintell.svg"), "w") as svg:
+            svg.write('<svg xmlns="http://www.w3.org/2000/svg" width="48" height="48">'
+                      '<rect width="48" height="48" fill="#ff00ff"/></svg>')
+        env = dict(os.environ, XDG_DATA_DIRS=f"{data}:/usr/local/share:/usr/share")
+        program = Program(env=env)
+        try:
+            icons = window_icons(program.window)
+            check(icons and all(close_to(rgb(p[len(p) // 2]), (255, 0, 255))
+                                for p in icons.values()),
+                  "the icon theme's icon under the program's id is not the window's icon")
+        finally:
+            program.stop()
+
+
+def check_qt_options():
+    # -name is Qt's own X11 option: the window carries the instance name it gives.
+    program = Program(name="payroll-desk")
+    try:
+        wm_class = run("xprop", "-id", program.window, "WM_CLASS").stdout
+        check('"payroll-desk"' in wm_class, f"-name did not reach Qt: {wm_class.strip()}")
+    finally:
+        program.stop()
+
+
+def check_ctrl_q():
+    # Ctrl+Q ends the program as Exit does, from a text box with something typed in it.
+    program = Program()
+    try:
+        program.type("Wilhelmina")
+        program.keys("ctrl+q")
+        status = program.ended()
+        check(status == 0, f"Ctrl+Q: the program {'still runs' if status is None else f'ended with status {status}'}")
+    finally:
+        program.stop()
+
+
+CHECKS = {"icon": check_icon, "qt-options": check_qt_options, "ctrl-q": check_ctrl_q}
+
+
+def main():
+    for name in sys.argv[2:]:
+        before = len(failures)
+        try:
+            CHECKS[name]()
+        except (RuntimeError, subprocess.TimeoutExpired) as error:
+            failures.append(f"{name}: {error}")
+        print(("ok   " if len(failures) == before else "FAIL ") + name, flush=True)
+    for failure in failures:
+        print("FAIL:", failure)
+    if not failures:
+        print("PASS: desktop conventions")
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
