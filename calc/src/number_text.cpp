@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <system_error>
 
@@ -28,6 +29,11 @@ public:
         skipBlanks();
     }
 
+    // Passes over digits and blanks 16 bytes at a time, up to the first block that holds
+    // anything else (read byte by byte by the caller): for the digits past the kept ones, which
+    // only count. Adds the digits passed to `digits` and sets `nonzero` if one of them is.
+    void passDigitsAndBlanks(std::int64_t& digits, bool& nonzero) noexcept;
+
 private:
     void skipBlanks() noexcept {
         while (pos_ < text_.size() &&
@@ -39,6 +45,53 @@ private:
     std::string_view text_;
     std::size_t pos_ = 0;
 };
+
+// Sixteen bytes as one value: GCC and Clang compile their lane-wise operations to the target's
+// vector instructions (SSE2 on every x86-64), with no intrinsics tied to one processor.
+using Block = std::uint8_t __attribute__((vector_size(16)));
+using BlockMask = std::int8_t __attribute__((vector_size(16)));
+using BlockHalves = std::uint64_t __attribute__((vector_size(16)));
+
+// The sum of the sixteen byte lanes.
+std::int64_t laneSum(Block lanes) noexcept {
+    const auto halves = reinterpret_cast<BlockHalves>(lanes);
+    constexpr std::uint64_t evenBytes = 0x00ff'00ff'00ff'00ff;
+    std::int64_t sum = 0;
+    for (int i = 0; i < 2; ++i) {
+        const std::uint64_t pairs = (halves[i] & evenBytes) + ((halves[i] >> 8) & evenBytes);
+        sum += static_cast<std::int64_t>((pairs * 0x0001'0001'0001'0001) >> 48);
+    }
+    return sum;
+}
+
+void Cursor::passDigitsAndBlanks(std::int64_t& digits, bool& nonzero) noexcept {
+    Block counts{};   // digits per lane, added to `digits` before a lane can wrap
+    Block nonzeros{}; // lanes that held a digit above 0
+    int blocksCounted = 0;
+    while (text_.size() - pos_ >= sizeof(Block)) {
+        Block bytes;
+        std::memcpy(&bytes, text_.data() + pos_, sizeof bytes);
+        const auto digit = reinterpret_cast<Block>(static_cast<Block>(bytes - '0') < 10);
+        const auto blank =
+            reinterpret_cast<Block>((bytes == ' ') | (bytes == '\t') | (bytes == '\n'));
+        const auto known = reinterpret_cast<BlockHalves>(digit | blank);
+        if ((known[0] & known[1]) != ~std::uint64_t{0}) {
+            break;
+        }
+        counts -= digit; // a true lane is all ones, minus one
+        nonzeros |= digit & reinterpret_cast<Block>(bytes > '0');
+        pos_ += sizeof(Block);
+        if (++blocksCounted == 255) {
+            digits += laneSum(counts);
+            counts = Block{};
+            blocksCounted = 0;
+        }
+    }
+    digits += laneSum(counts);
+    const auto seen = reinterpret_cast<BlockHalves>(nonzeros);
+    nonzero = nonzero || (seen[0] | seen[1]) != 0;
+    skipBlanks();
+}
 
 bool isDigit(char c) noexcept {
     return c >= '0' && c <= '9';
@@ -147,8 +200,17 @@ double readDecimal(Cursor& cursor) noexcept {
             sticky = sticky || digit != '0';
         }
     };
+    const auto keptAll = [&kept] { return kept - 2 == keptDigits; };
     for (; isDigit(cursor.peek()); cursor.advance()) {
         anyDigit = true;
+        if (keptAll()) {
+            std::int64_t passed = 0;
+            cursor.passDigitsAndBlanks(passed, sticky);
+            exponent = capped(exponent + passed);
+            if (!isDigit(cursor.peek())) {
+                break;
+            }
+        }
         if (kept > 2 || cursor.peek() != '0') {
             take(cursor.peek());
             exponent = capped(exponent + 1);
@@ -158,6 +220,13 @@ double readDecimal(Cursor& cursor) noexcept {
         cursor.advance();
         for (; isDigit(cursor.peek()); cursor.advance()) {
             anyDigit = true;
+            if (keptAll()) {
+                std::int64_t passed = 0;
+                cursor.passDigitsAndBlanks(passed, sticky);
+                if (!isDigit(cursor.peek())) {
+                    break;
+                }
+            }
             if (kept > 2 || cursor.peek() != '0') {
                 take(cursor.peek());
             } else {

@@ -103,6 +103,66 @@ TEST(NumberFromText, LongTextsReadExactly) {
     EXPECT_EQ(calc::numberFromText(tie + "." + std::string(1 << 20, '0') + "1"), 0x1p53 + 2);
 }
 
+// Past its first 800 significant digits the reader only counts the digits and notes whether one
+// is nonzero, many bytes at a time. Each row puts the block edges, the blanks and the one nonzero
+// digit where a miscounted, missed or misplaced digit changes the result.
+TEST(NumberFromText, DigitsPastTheKeptOnesCountExactly) {
+    // 2^53 + 1, halfway between two doubles, filled to 800 significant digits.
+    const std::string tie = "9007199254740993";
+    const std::string zeros(784, '0');
+    constexpr std::size_t none = std::string::npos;
+    struct Case {
+        std::size_t length;     // of the filler after the 800 digits
+        std::size_t blankEvery; // 0: no blanks
+        std::size_t nonzeroAt;  // where the filler holds a 1, or none
+    };
+    const Case cases[] = {
+        {0, 0, none},
+        {1, 0, none},
+        {1, 0, 0},
+        {15, 0, 14},
+        {16, 0, none},
+        {16, 0, 15},
+        {17, 0, 16},
+        {31, 3, 7},
+        {4079, 4, none},
+        {4080, 0, 4079},
+        {4081, 7, 4080},
+        {4096 * 16, 5, none},
+        {4096 * 16, 2, 0},
+        {4096 * 16 + 9, 4, 4096 * 16 + 8},
+        {100'000, 0, 55'555},
+    };
+    const char blanks[] = {' ', '\t', '\n'};
+    for (const Case& c : cases) {
+        std::string filler;
+        std::int64_t integerDigits = static_cast<std::int64_t>(zeros.size());
+        for (std::size_t i = 0; i < c.length; ++i) {
+            if (c.blankEvery != 0 && i % c.blankEvery == c.blankEvery - 1 && i != c.nonzeroAt) {
+                filler += blanks[i % 3];
+            } else {
+                filler += i == c.nonzeroAt ? '1' : '0';
+                ++integerDigits;
+            }
+        }
+        // Any nonzero digit past the tie breaks it upwards; without one it goes to even.
+        const double expected = c.nonzeroAt == none ? 0x1p53 : 0x1p53 + 2;
+        const std::string where =
+            "filler of " + std::to_string(c.length) + ", nonzero at " + std::to_string(c.nonzeroAt);
+        // In the integer part every digit counts towards the exponent, which the written one
+        // takes back exactly.
+        EXPECT_EQ(calc::numberFromText(tie + zeros + filler + "e-" + std::to_string(integerDigits)),
+                  expected)
+            << where;
+        EXPECT_EQ(calc::numberFromText(tie + "." + zeros + filler), expected) << where;
+        // Reading stops at a character that cannot continue the number, wherever it stands.
+        for (const char* stop : {"x1", "\r1", ",1", "..1"}) {
+            EXPECT_EQ(calc::numberFromText(tie + "." + zeros + filler + stop), expected)
+                << where << ", then " << stop;
+        }
+    }
+}
+
 struct HoursCase {
     double number;
     std::int16_t hours;
