@@ -8,6 +8,7 @@
 #include <cstring>
 #include <limits>
 #include <system_error>
+#include <utility>
 
 #include "binary_rounding.h"
 #include "calc/currency.h"
@@ -65,30 +66,40 @@ std::int64_t laneSum(Block lanes) noexcept {
 }
 
 void Cursor::passDigitsAndBlanks(std::int64_t& digits, bool& nonzero) noexcept {
-    Block counts{};   // digits per lane, added to `digits` before a lane can wrap
-    Block nonzeros{}; // lanes that held a digit above 0
-    int blocksCounted = 0;
-    while (text_.size() - pos_ >= sizeof(Block)) {
+    // `values` collects the digits' values, nonzero once any digit is; `counts` counts each
+    // lane's digits downwards (a true comparison is all ones, minus one), and goes into `digits`
+    // before a lane can wrap.
+    Block counts{};
+    Block values{};
+    int pairsCounted = 0;
+    const auto classify = [](const char* at, Block& value) {
         Block bytes;
-        std::memcpy(&bytes, text_.data() + pos_, sizeof bytes);
-        const auto digit = reinterpret_cast<Block>(static_cast<Block>(bytes - '0') < 10);
-        const auto blank =
-            reinterpret_cast<Block>((bytes == ' ') | (bytes == '\t') | (bytes == '\n'));
-        const auto known = reinterpret_cast<BlockHalves>(digit | blank);
+        std::memcpy(&bytes, at, sizeof bytes);
+        value = static_cast<Block>(bytes - '0');
+        const auto blank = (bytes == ' ') | (bytes == '\t') | (bytes == '\n');
+        return std::pair{reinterpret_cast<Block>(value < 10), reinterpret_cast<Block>(blank)};
+    };
+    while (text_.size() - pos_ >= 2 * sizeof(Block)) {
+        Block first;
+        Block second;
+        const auto [digitsA, blanksA] = classify(text_.data() + pos_, first);
+        const auto [digitsB, blanksB] = classify(text_.data() + pos_ + sizeof(Block), second);
+        const auto known = reinterpret_cast<BlockHalves>(digitsA | blanksA) &
+                           reinterpret_cast<BlockHalves>(digitsB | blanksB);
         if ((known[0] & known[1]) != ~std::uint64_t{0}) {
             break;
         }
-        counts -= digit; // a true lane is all ones, minus one
-        nonzeros |= digit & reinterpret_cast<Block>(bytes > '0');
-        pos_ += sizeof(Block);
-        if (++blocksCounted == 255) {
-            digits += laneSum(counts);
+        counts += digitsA + digitsB;
+        values |= (first & digitsA) | (second & digitsB);
+        pos_ += 2 * sizeof(Block);
+        if (++pairsCounted == 127) {
+            digits += laneSum(static_cast<Block>(-counts));
             counts = Block{};
-            blocksCounted = 0;
+            pairsCounted = 0;
         }
     }
-    digits += laneSum(counts);
-    const auto seen = reinterpret_cast<BlockHalves>(nonzeros);
+    digits += laneSum(static_cast<Block>(-counts));
+    const auto seen = reinterpret_cast<BlockHalves>(values);
     nonzero = nonzero || (seen[0] | seen[1]) != 0;
     skipBlanks();
 }
