@@ -19,6 +19,7 @@
 
 #include "calc/calc.h"
 #include "moneyformatsource.h"
+#include "overflowmessage.h"
 #include "printservice.h"
 #include "qttranslations.h"
 #include "twips.h"
@@ -193,7 +194,7 @@ void FrmQuintell::cmdCalculateClicked() {
         showBonus(QString::fromStdString(calc::bonusText(bonus, userMoneyFormat())));
         cmdPrint->setEnabled(true);
     } catch (const calc::OverflowError& error) {
-        reportError(QString::fromUtf8(error.what()));
+        reportError(OverflowMessage::text(error));
     }
 }
 

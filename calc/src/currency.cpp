@@ -8,6 +8,28 @@
 #include "int128.h"
 
 namespace calc {
+
+namespace {
+
+const char* subjectName(OverflowSubject subject) noexcept {
+    switch (subject) {
+    case OverflowSubject::Hours:
+        return "calc: hours out of range";
+    case OverflowSubject::Sales:
+        return "calc: sales out of range";
+    case OverflowSubject::Bonus:
+        return "calc: bonus out of range";
+    case OverflowSubject::Money:
+        break;
+    }
+    return "calc: money value out of range";
+}
+
+} // namespace
+
+OverflowError::OverflowError(OverflowSubject subject, AcceptedRange accepted)
+    : std::overflow_error(subjectName(subject)), subject_(subject), accepted_(accepted) {}
+
 namespace detail {
 namespace {
 
@@ -15,9 +37,9 @@ constexpr std::int64_t int64Max = std::numeric_limits<std::int64_t>::max();
 constexpr UInt128 int64MinMagnitude = UInt128{1} << 63;
 
 // `magnitude` with the sign, or overflow when it leaves the signed 64-bit range.
-Currency withSign(bool negative, UInt128 magnitude, const char* what) {
+Currency withSign(bool negative, UInt128 magnitude) {
     if (negative ? magnitude > int64MinMagnitude : magnitude > UInt128(int64Max)) {
-        throw OverflowError(what);
+        throw OverflowError(OverflowSubject::Money, currencyRange);
     }
     const auto low = static_cast<std::uint64_t>(magnitude);
     return Currency::fromUnits(negative ? static_cast<std::int64_t>(0 - low)
@@ -44,9 +66,8 @@ UInt128 shiftRightHalfEven(UInt128 n, int shift) {
 
 Currency currencyFromNumber(double number) {
     using namespace detail;
-    constexpr const char* message = "The amount is too large for a money value.";
     if (!std::isfinite(number)) {
-        throw OverflowError(message);
+        throw OverflowError(OverflowSubject::Money, currencyRange);
     }
     if (number == 0.0) {
         return Currency{};
@@ -81,15 +102,12 @@ Currency currencyFromNumber(double number) {
     exponent -= 53;
     const UInt128 scaled = UInt128(mantissa) * Currency::unitsPerWhole;
     if (exponent >= 0) {
-        if (exponent > 63) {
-            throw OverflowError(message);
+        if (exponent > 63 || (scaled >> (127 - exponent)) != 0) {
+            throw OverflowError(OverflowSubject::Money, currencyRange);
         }
-        if ((scaled >> (127 - exponent)) != 0) {
-            throw OverflowError(message);
-        }
-        return withSign(number < 0, scaled << exponent, message);
+        return withSign(number < 0, scaled << exponent);
     }
-    return withSign(number < 0, shiftRightHalfEven(scaled, -exponent), message);
+    return withSign(number < 0, shiftRightHalfEven(scaled, -exponent));
 }
 
 Currency multiply(Currency a, Currency b) {
@@ -115,7 +133,7 @@ Currency multiply(Currency a, Currency b) {
     if (twiceRemainder > divisor || (twiceRemainder == divisor && (quotient & 1) != 0)) {
         ++quotient;
     }
-    return withSign(negative, quotient, "The product is too large for a money value.");
+    return withSign(negative, quotient);
 }
 
 double numberFromCurrency(Currency amount) noexcept {

@@ -11,7 +11,6 @@
 #include <utility>
 
 #include "binary_rounding.h"
-#include "calc/currency.h"
 
 namespace calc {
 namespace detail {
@@ -339,29 +338,6 @@ double numberFromText(std::string_view text) noexcept {
         return value;
     }
     return detail::readAnyNumber(text);
-}
-
-std::int16_t hoursFromNumber(double number) {
-    // Exact half-to-even rounding that does not depend on the floating-point rounding mode:
-    // number - floor(number) is exact for every double.
-    // Anything outside +-40,000 (NaN and infinities included) rounds outside the range; inside
-    // it, truncation gives floor() exactly and the rounding needs no floating-point mode.
-    if (!(number > -40'000.0 && number < 40'000.0)) {
-        throw OverflowError("The hours worked must be a whole number from -32,768 to 32,767.");
-    }
-    auto rounded = static_cast<std::int32_t>(number);
-    if (static_cast<double>(rounded) > number) {
-        --rounded;
-    }
-    const double fraction = number - static_cast<double>(rounded);
-    if (fraction > 0.5 || (fraction == 0.5 && (rounded & 1) != 0)) {
-        ++rounded;
-    }
-    if (rounded < std::numeric_limits<std::int16_t>::min() ||
-        rounded > std::numeric_limits<std::int16_t>::max()) {
-        throw OverflowError("The hours worked must be a whole number from -32,768 to 32,767.");
-    }
-    return static_cast<std::int16_t>(rounded);
 }
 
 } // namespace calc

@@ -1,5 +1,6 @@
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <ostream>
 #include <string>
 
@@ -49,7 +50,10 @@ INSTANTIATE_TEST_SUITE_P(
         // The share of 0.0025 is a tie at 12.5 units: it goes to 12.
         BonusCase{"160", "0.0625", 12, "$0.00"},
         // The share 18446744073709.54 is no double: the nearest is 0.0009 below it.
-        BonusCase{"160", "922337203685477", 184'467'440'737'095'391, "$18,446,744,073,709.54"}),
+        BonusCase{"160", "922337203685477", 184'467'440'737'095'391, "$18,446,744,073,709.54"},
+        // share * (hours / 160): 20887.128 * 0.55625 is 116,184,649.50000001 units, up to
+        // $11,618.47; share * hours / 160 lands just below the half and shows $11,618.46.
+        BonusCase{"89", "1044356.4019", 116'184'650, "$11,618.47"}),
     CaseNumber());
 
 TEST(Bonus, SalesWithMoreThanFourDecimalsRoundHalvesToEven) {
@@ -57,28 +61,41 @@ TEST(Bonus, SalesWithMoreThanFourDecimalsRoundHalvesToEven) {
     EXPECT_EQ(calc::salesFromText("0.09375").units(), 938);
 }
 
-TEST(Bonus, OverflowInEachStep) {
-    EXPECT_THROW((void)calc::hoursFromText("40000"), calc::OverflowError);
-    EXPECT_THROW((void)calc::hoursFromText("32767.5"), calc::OverflowError);
-    EXPECT_THROW((void)calc::salesFromText("1e15"), calc::OverflowError);
-    EXPECT_THROW((void)calc::salesFromText("1e999"), calc::OverflowError);
+TEST(Bonus, OverflowInEachStepNamesTheStep) {
+    const auto subjectOf = [](auto step) {
+        try {
+            (void)step();
+        } catch (const calc::OverflowError& e) {
+            return std::optional(e.subject());
+        }
+        return std::optional<calc::OverflowSubject>();
+    };
+    using calc::OverflowSubject;
+    EXPECT_EQ(subjectOf([] { return calc::hoursFromText("40000"); }), OverflowSubject::Hours);
+    EXPECT_EQ(subjectOf([] { return calc::hoursFromText("32767.5"); }), OverflowSubject::Hours);
+    EXPECT_EQ(subjectOf([] { return calc::salesFromText("1e15"); }), OverflowSubject::Sales);
+    EXPECT_EQ(subjectOf([] { return calc::salesFromText("1e999"); }), OverflowSubject::Sales);
+    EXPECT_EQ(subjectOf([] { return calc::salesFromText("-1e20"); }), OverflowSubject::Sales);
     // The share of the largest sales fits; scaled by 32767 / 160 it does not.
     const Currency most = Currency::fromUnits(std::numeric_limits<std::int64_t>::max());
-    EXPECT_NO_THROW((void)calc::bonus(160, most));
-    EXPECT_THROW((void)calc::bonus(32767, most), calc::OverflowError);
-    EXPECT_THROW((void)calc::bonus(-32768, most), calc::OverflowError);
-    try {
-        (void)calc::salesFromText("1e20");
-        FAIL() << "no overflow";
-    } catch (const calc::OverflowError& e) {
-        EXPECT_NE(std::string(e.what()).find("sales"), std::string::npos) << e.what();
-    }
+    EXPECT_EQ(subjectOf([&] { return calc::bonus(160, most); }), std::nullopt);
+    EXPECT_EQ(subjectOf([&] { return calc::bonus(32767, most); }), OverflowSubject::Bonus);
+    EXPECT_EQ(subjectOf([&] { return calc::bonus(-32768, most); }), OverflowSubject::Bonus);
 }
 
-TEST(Bonus, SameTextsGiveTheSameBonus) {
-    const auto once = calc::bonus(calc::hoursFromText("37"), calc::salesFromText("12345.67"));
-    const auto again = calc::bonus(calc::hoursFromText("37"), calc::salesFromText("12345.67"));
-    EXPECT_EQ(once, again);
+// Whole multiples of 160 hours scale the share exactly (below 2^38, where the share's double
+// holds every stored unit): a change to the base of 160 hours or to the roundings shows here.
+TEST(Bonus, WholeMultiplesOf160HoursScaleTheShare) {
+    for (const std::int64_t salesUnits :
+         {std::int64_t{1}, std::int64_t{12'345'678}, std::int64_t{-98'765'432'109},
+          std::int64_t{250}, std::int64_t{13'000'000'000'000'000}}) {
+        const Currency sales = Currency::fromUnits(salesUnits);
+        const std::int64_t share = calc::multiply(sales, calc::bonusRate).units();
+        EXPECT_EQ(calc::bonus(160, sales).units(), share) << salesUnits;
+        EXPECT_EQ(calc::bonus(320, sales).units(), 2 * share) << salesUnits;
+        EXPECT_EQ(calc::bonus(-160, sales).units(), -share) << salesUnits;
+        EXPECT_EQ(calc::bonus(0, sales).units(), 0) << salesUnits;
+    }
 }
 
 } // namespace

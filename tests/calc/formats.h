@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "calc/currency.h"
 #include "calc/money_format.h"
 
 namespace calc {
@@ -27,6 +28,11 @@ inline void PrintTo(const MoneyFormat& f, std::ostream* os) {
     *os << ", negative ";
     PrintTo(f.negative, os);
     *os << '}';
+}
+
+inline void PrintTo(const AcceptedRange& r, std::ostream* os) {
+    *os << "[" << r.lowest << ", " << r.highest << (r.highestIncluded ? "]" : ")")
+        << " ten-thousandths";
 }
 
 } // namespace calc

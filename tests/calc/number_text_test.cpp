@@ -163,34 +163,4 @@ TEST(NumberFromText, DigitsPastTheKeptOnesCountExactly) {
     }
 }
 
-struct HoursCase {
-    double number;
-    std::int16_t hours;
-};
-
-[[maybe_unused]] std::ostream& operator<<(std::ostream& os, const HoursCase& c) {
-    return os << c.number << " -> " << c.hours;
-}
-
-class HoursFromNumber : public testing::TestWithParam<HoursCase> {};
-
-TEST_P(HoursFromNumber, RoundsHalvesToEven) {
-    EXPECT_EQ(calc::hoursFromNumber(GetParam().number), GetParam().hours) << GetParam().number;
-}
-
-INSTANTIATE_TEST_SUITE_P(Table, HoursFromNumber,
-                         testing::Values(HoursCase{7.5, 8}, HoursCase{8.5, 8}, HoursCase{-2.5, -2},
-                                         HoursCase{-3.5, -4}, HoursCase{0.49999999999999994, 0},
-                                         HoursCase{37.0, 37}, HoursCase{-0.0, 0},
-                                         HoursCase{32767.4, 32767}, HoursCase{-32768.5, -32768},
-                                         HoursCase{1e-300, 0}),
-                         CaseNumber());
-
-TEST(HoursFromNumber, OverflowOutsideSixteenBits) {
-    for (const double number : {32767.5, 40000.0, -32768.51, -32769.0, 1e300, inf, -inf,
-                                std::numeric_limits<double>::quiet_NaN()}) {
-        EXPECT_THROW((void)calc::hoursFromNumber(number), calc::OverflowError) << number;
-    }
-}
-
 } // namespace

@@ -2,16 +2,42 @@
 
 #include <compare>
 #include <cstdint>
+#include <limits>
 #include <stdexcept>
-#include <string>
 
 namespace calc {
 
-// The one error of the computation: a value that does not fit its type.
-// what() is a short English sentence fit for a message box.
+// The value of the computation that overflowed.
+enum class OverflowSubject : std::uint8_t {
+    Hours, // the hours worked, as read from text
+    Sales, // the store's sales, as read from text
+    Bonus, // the bonus the rule worked out
+    Money, // any other amount converted to or multiplied as Currency
+};
+
+// The values a subject accepts, as exact decimals of four places counted in ten-thousandths (the
+// stored units of Currency): from `lowest`, included, to `highest`, included or not.
+struct AcceptedRange {
+    std::int64_t lowest = 0;
+    std::int64_t highest = 0;
+    bool highestIncluded = true;
+
+    friend bool operator==(const AcceptedRange&, const AcceptedRange&) = default;
+};
+
+// The one error of the computation: a value that does not fit its type. It carries what
+// overflowed and the range that value must lie in; the program words the message for the user.
+// what() names the subject for logs only.
 class OverflowError : public std::overflow_error {
 public:
-    explicit OverflowError(const std::string& message) : std::overflow_error(message) {}
+    OverflowError(OverflowSubject subject, AcceptedRange accepted);
+
+    [[nodiscard]] OverflowSubject subject() const noexcept { return subject_; }
+    [[nodiscard]] const AcceptedRange& accepted() const noexcept { return accepted_; }
+
+private:
+    OverflowSubject subject_;
+    AcceptedRange accepted_;
 };
 
 // An amount of money as a signed 64-bit count of ten-thousandths, so every amount has exactly
@@ -39,13 +65,17 @@ private:
 
 static_assert(sizeof(Currency) == sizeof(std::int64_t), "Currency is exactly its stored integer");
 
+// Every amount Currency holds.
+inline constexpr AcceptedRange currencyRange{std::numeric_limits<std::int64_t>::min(),
+                                             std::numeric_limits<std::int64_t>::max(), true};
+
 // The number times 10,000, rounded from its exact value to the nearest stored unit, halves to
 // even: 0.03125 gives 312 units, 0.09375 gives 938. Throws OverflowError for infinity, NaN and
-// amounts outside the Currency range. Never rounds twice.
+// amounts outside the Currency range, with the subject Money. Never rounds twice.
 [[nodiscard]] Currency currencyFromNumber(double number);
 
 // The exact product of the two amounts, rounded to a whole stored unit, halves to even.
-// Throws OverflowError when the rounded product lies outside the Currency range.
+// Throws OverflowError (Money) when the rounded product lies outside the Currency range.
 [[nodiscard]] Currency multiply(Currency a, Currency b);
 
 // The amount as the double nearest to units / 10,000, rounded once, also above 2^53 units where

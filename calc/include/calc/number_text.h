@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <string_view>
 
 namespace calc {
@@ -17,9 +16,5 @@ namespace calc {
 // An exponent too large gives plus or minus infinity, one too small gives zero. Never fails, never
 // allocates, and takes time linear in the text's length.
 [[nodiscard]] double numberFromText(std::string_view text) noexcept;
-
-// The number rounded to the nearest whole hour, halves to even (7.5 gives 8, 8.5 gives 8).
-// Throws OverflowError when the result lies outside -32,768 to 32,767, or for NaN.
-[[nodiscard]] std::int16_t hoursFromNumber(double number);
 
 } // namespace calc
