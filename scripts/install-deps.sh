@@ -14,6 +14,7 @@ test_packages=(
     xvfb xauth xfonts-base libxcb1-dev libxcb-damage0-dev pkg-config
     cups-daemon cups-client cups-core-drivers cups-filters ghostscript tesseract-ocr tesseract-ocr-eng
     python3-pyatspi at-spi2-core dbus dbus-x11 xdotool x11-utils xclip
+    locales # sources that tests compile a locale of their own from
 )
 
 case "${1:-test}" in

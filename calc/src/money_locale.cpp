@@ -125,6 +125,8 @@ MoneyFormat MoneyFormat::fromLocale(const std::string& name) {
     format.groupsRepeat = true;
     for (const char* size = nl_langinfo_l(__MON_GROUPING, l); *size != '\0'; ++size) {
         const int value = static_cast<unsigned char>(*size);
+        // CHAR_MAX, or a size that is negative as a signed char, ends the grouping: the digits
+        // beyond the sizes read so far stay together, as the C library's formatter writes them.
         if (value == unspecified || value >= 128) {
             format.groupsRepeat = false;
             break;

@@ -1,7 +1,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -198,6 +202,99 @@ TEST(MoneyFormatFromLocale, LegacyCodesetsAreConvertedToUtf8) {
 TEST(MoneyFormatFromLocale, UnknownLocaleIsAnError) {
     EXPECT_THROW((void)MoneyFormat::fromLocale("xx_NOWHERE.UTF-8"), calc::LocaleError);
     EXPECT_THROW((void)MoneyFormat::fromLocale("../../etc/passwd"), calc::LocaleError);
+}
+
+// A locale of its own whose money groups stop after the first: mon_grouping "3;-1", where the C
+// library's CHAR_MAX ends the grouping. No installed locale has such data, so the test compiles
+// one with localedef into a folder of its own and points LOCPATH there.
+class LocaleWithStoppingGroups {
+public:
+    LocaleWithStoppingGroups() {
+        char pattern[] = "/tmp/quintell-locale-XXXXXX";
+        if (mkdtemp(pattern) == nullptr) {
+            return;
+        }
+        folder_ = pattern;
+        const std::string source = folder_ + "/once";
+        if (std::FILE* file = std::fopen(source.c_str(), "w")) {
+            // Only LC_MONETARY differs from the United States; collation copies POSIX, the
+            // slow category to compile.
+            for (const char* category :
+                 {"LC_CTYPE", "LC_NUMERIC", "LC_TIME", "LC_COLLATE", "LC_MESSAGES"}) {
+                std::fprintf(file, "%s\ncopy \"POSIX\"\nEND %s\n", category, category);
+            }
+            for (const char* category : {"LC_PAPER", "LC_NAME", "LC_ADDRESS", "LC_TELEPHONE",
+                                         "LC_MEASUREMENT", "LC_IDENTIFICATION"}) {
+                std::fprintf(file, "%s\ncopy \"en_US\"\nEND %s\n", category, category);
+            }
+            std::fputs("LC_MONETARY\n"
+                       "int_curr_symbol \"USD \"\ncurrency_symbol \"$\"\n"
+                       "mon_decimal_point \".\"\nmon_thousands_sep \",\"\n"
+                       "mon_grouping 3;-1\n"
+                       "positive_sign \"\"\nnegative_sign \"-\"\n"
+                       "int_frac_digits 2\nfrac_digits 2\n"
+                       "p_cs_precedes 1\np_sep_by_space 0\nn_cs_precedes 1\nn_sep_by_space 0\n"
+                       "p_sign_posn 1\nn_sign_posn 1\n"
+                       "END LC_MONETARY\n",
+                       file);
+            std::fclose(file);
+        }
+        const std::string command = "localedef -i '" + source + "' -f UTF-8 '" + folder_ + "/" +
+                                    name + "' >'" + folder_ + "/localedef.log' 2>&1";
+        built_ = std::system(command.c_str()) == 0;
+        if (const char* previous = std::getenv("LOCPATH")) {
+            previous_ = previous;
+        }
+        setenv("LOCPATH", folder_.c_str(), 1);
+    }
+    LocaleWithStoppingGroups(const LocaleWithStoppingGroups&) = delete;
+    LocaleWithStoppingGroups& operator=(const LocaleWithStoppingGroups&) = delete;
+    ~LocaleWithStoppingGroups() {
+        if (previous_) {
+            setenv("LOCPATH", previous_->c_str(), 1);
+        } else {
+            unsetenv("LOCPATH");
+        }
+        if (!folder_.empty()) {
+            std::error_code ignored;
+            std::filesystem::remove_all(folder_, ignored);
+        }
+    }
+
+    [[nodiscard]] bool built() const { return built_; }
+    [[nodiscard]] std::string log() const {
+        std::ifstream in(folder_ + "/localedef.log");
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+
+    static constexpr const char* name = "en_XX.UTF-8";
+
+private:
+    std::string folder_;
+    std::optional<std::string> previous_;
+    bool built_ = false;
+};
+
+TEST(MoneyFormatFromLocale, GroupsThatStopLeaveTheRestTogether) {
+    const LocaleWithStoppingGroups once;
+    ASSERT_TRUE(once.built()) << "localedef failed:\n" << once.log();
+    const MoneyFormat format = MoneyFormat::fromLocale(LocaleWithStoppingGroups::name);
+    EXPECT_EQ(format.groupSizes, std::vector<int>({3}));
+    EXPECT_FALSE(format.groupsRepeat);
+    EXPECT_EQ(calc::bonusText(Currency::fromUnits(123'456'789'000'000), format),
+              "$12345678,900.00");
+    // The C library's own formatter reads the same data the same way.
+    locale_t locale =
+        newlocale(LC_ALL_MASK, LocaleWithStoppingGroups::name, static_cast<locale_t>(nullptr));
+    ASSERT_NE(locale, static_cast<locale_t>(nullptr));
+    for (const std::int64_t units :
+         {std::int64_t{9'990'000}, std::int64_t{12'345'600}, std::int64_t{-123'456'789'000},
+          std::int64_t{10'000'000'000}}) {
+        EXPECT_EQ(calc::bonusText(Currency::fromUnits(units), format),
+                  strfmonText(static_cast<double>(units) / 10'000.0, locale))
+            << units << " units";
+    }
+    freelocale(locale);
 }
 
 // Run by CTest with LANG and LC_MONETARY naming different locales: the user's own conventions
