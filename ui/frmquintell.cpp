@@ -18,6 +18,7 @@
 #include <QStyleOptionFrame>
 
 #include "calc/calc.h"
+#include "frame.h"
 #include "moneyformatsource.h"
 #include "overflowmessage.h"
 #include "printservice.h"
@@ -82,7 +83,7 @@ FrmQuintell::~FrmQuintell() = default;
 
 void FrmQuintell::buildControls() {
     fraInput =
-        place(new QGroupBox(tr("Data Entry"), this), "fraInput", twipsRect(285, 218, 3615, 1455));
+        place(new Frame(tr("Data Entry"), this), "fraInput", twipsRect(285, 218, 3615, 1455));
     Label1 =
         place(new QLabel(tr("Employee Name"), fraInput), "Label1", twipsRect(240, 360, 1455, 255));
     txtName = place(new QLineEdit(fraInput), "txtName", twipsRect(1800, 345, 1575, 285));
@@ -94,7 +95,7 @@ void FrmQuintell::buildControls() {
     txtSales = place(new QLineEdit(fraInput), "txtSales", twipsRect(1800, 1065, 855, 285));
 
     fraOutput =
-        place(new QGroupBox(tr("Calculation"), this), "fraOutput", twipsRect(285, 1898, 3615, 735));
+        place(new Frame(tr("Calculation"), this), "fraOutput", twipsRect(285, 1898, 3615, 735));
     Label4 =
         place(new QLabel(tr("Bonus Earned"), fraOutput), "Label4", twipsRect(240, 360, 1215, 255));
     lblBonus = place(new QLabel(fraOutput), "lblBonus", twipsRect(1800, 360, 1575, 255));

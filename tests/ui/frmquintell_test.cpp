@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QGroupBox>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -58,6 +59,7 @@ private slots:
     void init();
     void cleanup();
 
+    void theRequestedPlatformThemeIsInEffect();
     void startState();
     void startLoadsNoPrintSystem();
     void controlTable_data();
@@ -107,6 +109,28 @@ void FrmQuintellTest::init() {
 
 void FrmQuintellTest::cleanup() {
     ui.close();
+}
+
+void FrmQuintellTest::theRequestedPlatformThemeIsInEffect() {
+    // Qt falls back to no theme without a word when the one asked for cannot load; each theme run
+    // must really have its theme. The plugin themes show in the process's map, the built-in ones in
+    // the icon theme they choose.
+    const QString theme = qEnvironmentVariable("QT_QPA_PLATFORMTHEME");
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    QVERIFY(maps.open(QIODevice::ReadOnly));
+    const QByteArray mapped = maps.readAll();
+    if (theme == QLatin1String("gtk3")) {
+        QVERIFY(mapped.contains("platformthemes/libqgtk3.so"));
+    } else if (theme == QLatin1String("qt6ct")) {
+        QVERIFY(mapped.contains("platformthemes/libqt6ct.so"));
+    } else if (theme == QLatin1String("gnome")) {
+        QCOMPARE(QIcon::themeName(), QStringLiteral("Adwaita"));
+    } else if (theme == QLatin1String("kde")) {
+        QCOMPARE(QIcon::themeName(), QStringLiteral("breeze"));
+    } else if (theme.isEmpty() && QGuiApplication::platformName() == QLatin1String("xcb")) {
+        QCOMPARE(QIcon::themeName(), QStringLiteral("hicolor"));
+        QVERIFY(!mapped.contains("platformthemes/"));
+    }
 }
 
 void FrmQuintellTest::startState() {

@@ -34,6 +34,8 @@ public:
     QString open() {
         window_ = std::make_unique<FrmQuintell>();
         window_->show();
+        // As a window manager would on mapping it; a bare X server activates nothing itself.
+        window_->activateWindow();
         if (!QTest::qWaitForWindowActive(window_.get())) {
             return QStringLiteral("the window never became active");
         }
