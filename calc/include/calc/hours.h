@@ -10,8 +10,8 @@ namespace calc {
 // The hours rule: the hours worked are a whole number from -32,768 to 32,767, taken from the number
 // read by rounding it to the nearest whole hour, halves to even (7.5 gives 8, 8.5 gives 8). The
 // numbers accepted therefore run from -32,768.5, which rounds to -32,768, up to but not including
-// 32,767.5, which would round to 32,768. A typed text is read to a double first: one within
-// 2^-38 of an edge reads as the edge itself and is taken as that edge is.
+// 32,767.5, which would round to 32,768. A typed text is read to a double first, so one a hair
+// (under 2^-38) from an edge can read as the edge itself, and is then taken as the edge is.
 inline constexpr AcceptedRange hoursRange{-327'685'000, 327'675'000, false};
 
 // The number rounded to the nearest whole hour, halves to even. Throws OverflowError (Hours) with
