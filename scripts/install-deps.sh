@@ -6,14 +6,15 @@ set -euo pipefail
 
 run_packages=(
     cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins libqt6printsupport6 libqt6svg6 qt6-translations-l10n
-    libcups2 libcups2-dev locales-all
+    libcups2 libcups2-dev libwayland-dev pkg-config locales-all
 )
 test_packages=(
     "${run_packages[@]}"
     clang libclang-rt-14-dev dpkg-dev file desktop-file-utils appstream googletest libgtest-dev libbenchmark-dev
-    xvfb xauth xfonts-base libxcb1-dev libxcb-damage0-dev pkg-config
+    xvfb xauth xfonts-base libxcb1-dev libxcb-damage0-dev
     cups-daemon cups-client cups-core-drivers cups-filters ghostscript tesseract-ocr tesseract-ocr-eng
     python3-pyatspi at-spi2-core dbus dbus-x11 xdotool x11-utils xclip
+    weston qt6-wayland qt6-gtk-platformtheme qt6ct
     locales # sources that tests compile a locale of their own from
 )
 

@@ -9,6 +9,7 @@
 
 #include "commandline.h"
 #include "frmquintell.h"
+#include "seatlesswayland.h"
 
 namespace {
 
@@ -78,6 +79,7 @@ int runQuintell(int& argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral(QUINTELL_NAME));
     QApplication::setApplicationVersion(QStringLiteral(QUINTELL_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral(QUINTELL_APP_ID));
+    avoidTextInputWithoutASeat();
     previousHandler = qInstallMessageHandler(startupMessageHandler);
     QApplication app(argc, argv);
     passOnHeldMessages();

@@ -11,6 +11,7 @@
 #include <QWindow>
 #include <QtTest>
 
+#include "seatlesswayland.h"
 #include "windowdriver.h"
 
 namespace {
@@ -84,6 +85,7 @@ private slots:
     void messagesUseTheUsersLanguage();
     void clickingTheButtonsRunsTheCommands();
     void printWithoutThePrintModuleIsReported();
+    void exitEndsTheProgram_data();
     void exitEndsTheProgram();
     void closingFromTheFrameEndsTheProgram();
 
@@ -538,10 +540,24 @@ void FrmQuintellTest::printWithoutThePrintModuleIsReported() {
     QVERIFY(ui.button("cmdPrint")->isEnabled());
 }
 
+void FrmQuintellTest::exitEndsTheProgram_data() {
+    QTest::addColumn<bool>("byAccessKey");
+    QTest::newRow("access key") << true;
+    QTest::newRow("click") << false;
+}
+
 void FrmQuintellTest::exitEndsTheProgram() {
+    QFETCH(bool, byAccessKey);
     ui.type("txtHours", QStringLiteral("40"));
     ui.key(Qt::Key_Return); // Print enabled: Exit still asks nothing
-    QCOMPARE(ui.exitStatusAfter([this] { ui.key(Qt::Key_X, Qt::AltModifier); }), 0);
+    QCOMPARE(ui.exitStatusAfter([this, byAccessKey] {
+        if (byAccessKey) {
+            ui.key(Qt::Key_X, Qt::AltModifier);
+        } else {
+            QTest::mouseClick(ui.button("cmdExit"), Qt::LeftButton);
+        }
+    }),
+             0);
     QVERIFY(!ui.window()->isVisible());
     QVERIFY(QApplication::activeModalWidget() == nullptr);
 }
@@ -551,5 +567,11 @@ void FrmQuintellTest::closingFromTheFrameEndsTheProgram() {
     QVERIFY(!ui.window()->isVisible());
 }
 
-QTEST_MAIN(FrmQuintellTest)
+int main(int argc, char* argv[]) {
+    avoidTextInputWithoutASeat(); // as the program does before its application starts
+    QApplication app(argc, argv);
+    FrmQuintellTest test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "frmquintell_test.moc"

@@ -15,6 +15,7 @@
 
 #include <cups/cups.h>
 
+#include "seatlesswayland.h"
 #include "windowdriver.h"
 
 namespace {
@@ -206,5 +207,11 @@ void PrintTest::noDefaultPrinterIsReported() {
     expectPrintFailure(QStringLiteral("no default printer is chosen"));
 }
 
-QTEST_MAIN(PrintTest)
+int main(int argc, char* argv[]) {
+    avoidTextInputWithoutASeat(); // as the program does before its application starts
+    QApplication app(argc, argv);
+    PrintTest test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "print_test.moc"

@@ -70,7 +70,14 @@ public:
     QLineEdit* box(const char* name) { return control<QLineEdit>(name); }
     QPushButton* button(const char* name) { return control<QPushButton>(name); }
     QLabel* label(const char* name) { return control<QLabel>(name); }
-    static QWidget* focused() { return QApplication::focusWidget(); }
+    // Where the keys go. A compositor without a seat never activates a window, and Qt then keeps
+    // the window's focus widget without making it the application's.
+    QWidget* focused() const {
+        if (QGuiApplication::focusWindow() == nullptr && window_ != nullptr) {
+            return window_->focusWidget();
+        }
+        return QApplication::focusWidget();
+    }
 
     void key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
         QTest::keyClick(window_->windowHandle(), key, modifiers);
@@ -79,8 +86,15 @@ public:
         box(boxName)->setFocus();
         QTest::keyClicks(box(boxName), text);
     }
-    // The access key clicks after the button's short press animation.
-    void pressPrint() { key(Qt::Key_P, Qt::AltModifier); }
+    // The access key clicks after the button's short press animation. Where no window can be
+    // active (a compositor without a seat) window shortcuts cannot fire, and a click stands in.
+    void pressPrint() {
+        if (QGuiApplication::focusWindow() == nullptr) {
+            QTest::mouseClick(button("cmdPrint"), Qt::LeftButton);
+            return;
+        }
+        key(Qt::Key_P, Qt::AltModifier);
+    }
 
     // Runs the event loop as the program does, with `action` as its first event, until the
     // program ends; gives its exit status, or 99 when it has not ended within five seconds.
