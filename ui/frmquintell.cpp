@@ -226,12 +226,9 @@ void FrmQuintell::cmdClearClicked() {
 void FrmQuintell::cmdPrintClicked() {
     if (printService == nullptr) {
         printService = new WindowPrintService(this);
-        connect(printService, &WindowPrintService::jobFailed, this, &FrmQuintell::reportError);
+        connect(printService, &WindowPrintService::failed, this, &FrmQuintell::reportError);
     }
-    const QString failure = printService->print(*this);
-    if (!failure.isEmpty()) {
-        reportError(failure);
-    }
+    printService->print(*this);
 }
 
 void FrmQuintell::cmdExitClicked() {
@@ -240,12 +237,21 @@ void FrmQuintell::cmdExitClicked() {
 }
 
 void FrmQuintell::reportError(const QString& message) {
-    // The focus goes back where it was, whether or not the window system reactivates us.
-    const QPointer<QWidget> focus = QApplication::focusWidget();
-    ensureQtTranslations();
-    QMessageBox::warning(this, tr("Quintell"), message);
-    activateWindow();
-    if (focus != nullptr) {
-        focus->setFocus(Qt::OtherFocusReason);
+    // One message at a time: one that comes while another shows, such as a print job's outcome,
+    // waits until that one is closed.
+    pendingMessages.append(message);
+    if (pendingMessages.size() > 1) {
+        return;
+    }
+    while (!pendingMessages.isEmpty()) {
+        // The focus goes back where it was, whether or not the window system reactivates us.
+        const QPointer<QWidget> focus = QApplication::focusWidget();
+        ensureQtTranslations();
+        QMessageBox::warning(this, tr("Quintell"), pendingMessages.constFirst());
+        pendingMessages.removeFirst();
+        activateWindow();
+        if (focus != nullptr) {
+            focus->setFocus(Qt::OtherFocusReason);
+        }
     }
 }

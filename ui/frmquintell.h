@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QStringList>
 
 class QGroupBox;
 class QLabel;
@@ -51,4 +52,5 @@ private:
     QLabel* lblProgrammer = nullptr;
 
     WindowPrintService* printService = nullptr; // made on the first Print
+    QStringList pendingMessages;                // the one showing first
 };

@@ -1,36 +1,100 @@
 #include "printservice.h"
 
+#include <functional>
+#include <thread>
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QPluginLoader>
+#include <QTemporaryDir>
+#include <QThread>
 #include <QWidget>
-
-#include "print/windowprinter.h"
 
 namespace {
 
-// A job is watched for two minutes at the most; by then a working queue has long printed it.
-constexpr int pollMilliseconds = 500;
-constexpr int maxPolls = 240;
+using Clock = std::chrono::steady_clock;
+using Outcome = WindowPrinter::Outcome;
+
+// A job is watched until the print service has been seen to hold it pending for two minutes;
+// by then a working queue has long printed it. Time while the service does not answer does not
+// count, but no job is watched for more than an hour.
+constexpr auto pollInterval = std::chrono::milliseconds(500);
+constexpr int maxPendingPolls = 240;
+constexpr auto longestWatch = std::chrono::hours(1);
+// Each question about a job gets this long; one that is not answered is asked again.
+constexpr auto pollAnswerTime = std::chrono::seconds(5);
+// A job to cancel is asked for until the service answers, for this long at most.
+constexpr auto longestCancel = std::chrono::minutes(10);
+
+std::atomic<int> workers{0};
+
+// Runs `work` on a thread of its own and hands its result to `done` on `receiver`'s thread,
+// unless `receiver` is gone by then. The thread is never waited for.
+template <class Result>
+void runOnWorker(QObject* receiver, std::function<Result()> work,
+                 std::function<void(const Result&)> done) {
+    auto result = std::make_shared<Result>();
+    ++workers;
+    QThread* thread = QThread::create([result, work = std::move(work)] {
+        *result = work();
+        --workers;
+    });
+    QObject::connect(thread, &QThread::finished, receiver,
+                     [result, done = std::move(done)] { done(*result); });
+    QObject::connect(thread, &QThread::finished, thread, &QObject::deleteLater);
+    thread->start();
+}
+
+// Sleeps for `span`, or less when `stop` turns true.
+void sleepUnless(const std::atomic<bool>& stop, std::chrono::milliseconds span) {
+    const auto until = Clock::now() + span;
+    while (!stop && Clock::now() < until) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+}
 
 } // namespace
 
+// One Print, shared by the window's thread and its workers.
+struct WindowPrintService::Attempt {
+    Clock::time_point deadline;
+    std::atomic<bool> abandoned{false};
+    QPointer<QWidget> window;
+    QString title;
+    std::shared_ptr<QTemporaryDir> spool;
+
+    WindowPrinter::GiveUp giveUp(std::shared_ptr<std::atomic<bool>> closing) const {
+        return [this, closing] { return abandoned || *closing || Clock::now() >= deadline; };
+    }
+};
+
 WindowPrintService::WindowPrintService(QObject* parent) : QObject(parent) {
-    poll_.setInterval(pollMilliseconds);
-    connect(&poll_, &QTimer::timeout, this, &WindowPrintService::pollJobs);
+    answerTimer_.setSingleShot(true);
+    connect(&answerTimer_, &QTimer::timeout, this, &WindowPrintService::answerTimeRanOut);
+}
+
+WindowPrintService::~WindowPrintService() {
+    *closing_ = true;
+    if (attempt_ != nullptr) {
+        attempt_->abandoned = true;
+    }
+}
+
+int WindowPrintService::runningWorkers() {
+    return workers;
 }
 
 WindowPrinter* WindowPrintService::printer(QString& failure) {
     if (printer_ != nullptr) {
         return printer_;
     }
-    // The plugin is looked for only beside the program and where it is installed, both found
+    // The module is looked for only beside the program and where it is installed, both found
     // from the program's own location: nothing in the environment can point it elsewhere.
     const QDir programDir(QCoreApplication::applicationDirPath());
     QString lastError;
     for (const QString& dir :
          {programDir.filePath(QStringLiteral(QUINTELL_PRINT_PLUGIN_RELDIR)), programDir.path()}) {
-        QPluginLoader loader(QDir(dir).filePath(QStringLiteral("libquintell_print.so")));
+        QPluginLoader loader(QDir(dir).filePath(QStringLiteral(QUINTELL_PRINT_PLUGIN_FILE)));
         if (QObject* instance = loader.instance()) {
             printer_ = qobject_cast<WindowPrinter*>(instance);
             if (printer_ != nullptr) {
@@ -45,36 +109,162 @@ WindowPrinter* WindowPrintService::printer(QString& failure) {
     return nullptr;
 }
 
-QString WindowPrintService::print(QWidget& window) {
+void WindowPrintService::print(QWidget& window) {
+    if (attempt_ != nullptr) {
+        emit failed(tr("The window is still being sent to the printer. Press Print again once "
+                       "it has gone, if you want another copy."));
+        return;
+    }
     QString failure;
     WindowPrinter* windowPrinter = printer(failure);
     if (windowPrinter == nullptr) {
-        return failure;
+        emit failed(failure);
+        return;
     }
+    auto attempt = std::make_shared<Attempt>();
+    attempt->deadline = Clock::now() + answerTime;
+    attempt->window = &window;
     // The job is named after the window, as a document is after its title.
-    const WindowPrinter::Submission job = windowPrinter->printWindow(window, window.windowTitle());
-    if (!job.failure.isEmpty()) {
-        return job.failure;
-    }
-    jobs_.append({job.destination, job.jobId, 0});
-    poll_.start();
-    return {};
+    attempt->title = window.windowTitle();
+    attempt_ = attempt;
+    answerTimer_.start(answerTime);
+    runOnWorker<WindowPrinter::Lookup>(
+        this,
+        [windowPrinter, giveUp = attempt->giveUp(closing_), attempt] {
+            return windowPrinter->defaultPage(giveUp);
+        },
+        [this, attempt](const WindowPrinter::Lookup& found) { pageFound(attempt, found); });
 }
 
-void WindowPrintService::pollJobs() {
-    for (auto it = jobs_.begin(); it != jobs_.end();) {
-        QString reason;
-        const auto state = printer_->jobState(it->destination, it->id, reason);
-        if (state == WindowPrinter::JobState::Failed) {
-            emit jobFailed(reason);
-        }
-        if (state != WindowPrinter::JobState::Pending || ++it->polls >= maxPolls) {
-            it = jobs_.erase(it);
-        } else {
-            ++it;
-        }
+void WindowPrintService::pageFound(const std::shared_ptr<Attempt>& attempt,
+                                   const WindowPrinter::Lookup& found) {
+    if (attempt != attempt_) {
+        return; // already reported as not answered in time
     }
-    if (jobs_.isEmpty()) {
-        poll_.stop();
+    if (found.outcome == Outcome::NoAnswer) {
+        answerTimeRanOut();
+        return;
     }
+    if (found.outcome != Outcome::Done) {
+        finish(found.failure);
+        return;
+    }
+    if (attempt->window == nullptr) {
+        finish({}); // the window is gone: there is nothing to print any more
+        return;
+    }
+    attempt->spool = std::make_shared<QTemporaryDir>();
+    if (!attempt->spool->isValid()) {
+        finish(tr("The window could not be printed: no temporary folder could be made (%1).")
+                   .arg(attempt->spool->errorString()));
+        return;
+    }
+    const QString file = attempt->spool->filePath(QStringLiteral("quintell.pdf"));
+    const QString drawFailure =
+        printer_->drawWindow(*attempt->window, found.page, attempt->title, file);
+    if (!drawFailure.isEmpty()) {
+        finish(drawFailure);
+        return;
+    }
+    const QString queue = found.page.printer;
+    runOnWorker<WindowPrinter::Submission>(
+        this,
+        [windowPrinter = printer_, giveUp = attempt->giveUp(closing_), attempt, queue, file] {
+            return windowPrinter->submit(queue, file, attempt->title, giveUp);
+        },
+        [this, attempt, queue](const WindowPrinter::Submission& job) {
+            submitted(attempt, queue, job);
+        });
+}
+
+void WindowPrintService::submitted(const std::shared_ptr<Attempt>& attempt, const QString& printer,
+                                   const WindowPrinter::Submission& job) {
+    if (job.outcome == Outcome::NoAnswer && job.jobId > 0) {
+        // The user is told the window was not printed: the job opened for it must not print.
+        cancelWhenAnswered(printer, job.jobId);
+    }
+    if (attempt != attempt_) {
+        return;
+    }
+    switch (job.outcome) {
+    case Outcome::Done:
+        watch(printer, job.jobId);
+        finish({});
+        break;
+    case Outcome::NoAnswer:
+        answerTimeRanOut();
+        break;
+    case Outcome::Failed:
+    case Outcome::Unreachable:
+        finish(job.failure);
+        break;
+    }
+}
+
+void WindowPrintService::answerTimeRanOut() {
+    if (attempt_ != nullptr) {
+        attempt_->abandoned = true;
+    }
+    finish(tr("The window was not printed: the print service did not answer in time (within "
+              "%n second(s)). Check that the print service is running, then press Print again.",
+              nullptr, static_cast<int>(answerTime.count())));
+}
+
+void WindowPrintService::finish(const QString& failure) {
+    answerTimer_.stop();
+    attempt_.reset();
+    if (!failure.isEmpty()) {
+        emit failed(failure);
+    }
+}
+
+void WindowPrintService::watch(const QString& printer, int jobId) {
+    runOnWorker<WindowPrinter::JobCheck>(
+        this,
+        [windowPrinter = printer_, closing = closing_, printer, jobId] {
+            const auto started = Clock::now();
+            WindowPrinter::JobCheck check;
+            for (int pendingPolls = 0; pendingPolls < maxPendingPolls &&
+                                       Clock::now() - started < longestWatch && !*closing;) {
+                sleepUnless(*closing, pollInterval);
+                const auto pollDeadline = Clock::now() + pollAnswerTime;
+                check = windowPrinter->jobState(printer, jobId, [closing, pollDeadline] {
+                    return *closing || Clock::now() >= pollDeadline;
+                });
+                if (check.outcome == Outcome::Done &&
+                    check.state != WindowPrinter::JobState::Pending) {
+                    break;
+                }
+                // A service that does not answer, or cannot be reached for a while, is asked
+                // again: only an answer says how the job stands.
+                if (check.outcome == Outcome::Done) {
+                    ++pendingPolls;
+                }
+            }
+            return check;
+        },
+        [this](const WindowPrinter::JobCheck& check) {
+            if (check.outcome == Outcome::Done && check.state == WindowPrinter::JobState::Failed) {
+                emit failed(check.reason);
+            }
+        });
+}
+
+void WindowPrintService::cancelWhenAnswered(const QString& printer, int jobId) {
+    runOnWorker<bool>(
+        this,
+        [windowPrinter = printer_, closing = closing_, printer, jobId] {
+            const auto started = Clock::now();
+            while (!*closing && Clock::now() - started < longestCancel) {
+                const auto askDeadline = Clock::now() + pollAnswerTime;
+                if (windowPrinter->cancelJob(printer, jobId, [closing, askDeadline] {
+                        return *closing || Clock::now() >= askDeadline;
+                    })) {
+                    return true;
+                }
+                sleepUnless(*closing, pollInterval);
+            }
+            return false;
+        },
+        [](bool) {});
 }

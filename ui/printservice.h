@@ -1,37 +1,65 @@
 #pragma once
 
+#include <atomic>
+#include <chrono>
+#include <memory>
+
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QTimer>
 
-class QWidget;
-class WindowPrinter;
+#include "print/windowprinter.h"
 
-// Loads the print plugin on first use and watches each job until the print service has done
-// with it, so a job that fails after it was accepted is still reported.
+class QWidget;
+
+// Prints the window without ever making the window's thread wait for the print service: the
+// printer is looked up and the job handed over on worker threads, within one bounded wait, and
+// each accepted job is watched on a worker of its own until the print service has done with it,
+// so a job that fails after it was accepted is still reported. Loads the print module on first
+// use.
 class WindowPrintService : public QObject {
     Q_OBJECT
 
 public:
-    explicit WindowPrintService(QObject* parent = nullptr);
+    // The longest Print waits, in all, for the print service to name the printer and take the
+    // job before it says that the service did not answer.
+    static constexpr std::chrono::seconds answerTime{15};
 
-    // Prints the window; gives the empty string when the job was accepted, else what went wrong.
-    QString print(QWidget& window);
+    explicit WindowPrintService(QObject* parent = nullptr);
+    // Tells every worker to give up; waits for none of them.
+    ~WindowPrintService() override;
+
+    // Starts printing `window` as it stands. The outcome comes later: failed() when the window
+    // was not printed or its job failed, nothing when the job printed. A Print while an earlier
+    // one is still being handed over is refused through failed().
+    void print(QWidget& window);
+
+    // Whether a Print is being handed over to the print service now.
+    bool isSending() const { return attempt_ != nullptr; }
+
+    // Worker threads of this process still running; they end soon after the service that
+    // started them is gone, but a program may end before that.
+    static int runningWorkers();
 
 signals:
-    // A job that was accepted and then ended in error.
-    void jobFailed(const QString& message);
+    void failed(const QString& message);
 
 private:
-    void pollJobs();
+    struct Attempt;
+
     WindowPrinter* printer(QString& failure);
+    void pageFound(const std::shared_ptr<Attempt>& attempt, const WindowPrinter::Lookup& found);
+    void submitted(const std::shared_ptr<Attempt>& attempt, const QString& printer,
+                   const WindowPrinter::Submission& job);
+    void answerTimeRanOut();
+    void finish(const QString& failure);
+    void watch(const QString& printer, int jobId);
+    void cancelWhenAnswered(const QString& printer, int jobId);
 
     WindowPrinter* printer_ = nullptr;
-    struct WatchedJob {
-        QString destination;
-        int id = 0;
-        int polls = 0;
-    };
-    QList<WatchedJob> jobs_;
-    QTimer poll_;
+    std::shared_ptr<Attempt> attempt_; // the Print being handed over, if any
+    QTimer answerTimer_;
+    // Set when the service goes: every worker then gives up.
+    std::shared_ptr<std::atomic<bool>> closing_ = std::make_shared<std::atomic<bool>>(false);
 };

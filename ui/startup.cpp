@@ -86,5 +86,10 @@ int runQuintell(int& argc, char** argv) {
 
     FrmQuintell frmQuintell;
     frmQuintell.show();
-    return QApplication::exec();
+    const int status = QApplication::exec();
+    // The program ends here, at once and whatever a print worker is waiting on: returning would
+    // run the window's, Qt's and the print module's destructors while such a thread may still be
+    // inside the print system. Nothing is saved, so nothing is lost.
+    std::fflush(nullptr);
+    std::_Exit(status);
 }

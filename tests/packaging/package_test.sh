@@ -15,7 +15,7 @@ trap 'rm -rf "$work"' EXIT
 deb=$(ls "$work/out"/quintell_"$version"_*.deb)
 [ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || { echo "version: $(dpkg-deb -f "$deb" Version)"; exit 1; }
 depends=$(dpkg-deb -f "$deb" Depends)
-for needed in libqt6widgets6 libqt6printsupport6 libcups2 libc6 qt6-qpa-plugins; do
+for needed in libqt6widgets6 libcups2 libc6 qt6-qpa-plugins; do
     case "$depends" in *"$needed"*) ;; *) echo "Depends lacks $needed: $depends"; exit 1 ;; esac
 done
 apt-get install --simulate --no-install-recommends "$deb" >"$work/apt.log" 2>&1 ||

@@ -173,7 +173,9 @@ void PrintTest::noPrintServiceIsReported() {
     if (!qEnvironmentVariable("QUINTELL_TEST_JOB").isEmpty()) {
         QSKIP("runs without a scheduler only");
     }
-    expectPrintFailure(QStringLiteral("Set up a printer"));
+    expectPrintFailure(
+        QStringLiteral("the print service at /nonexistent/quintell-no-scheduler.sock "
+                       "cannot be reached"));
 }
 
 void PrintTest::aQueueRefusingTheJobIsReported() {

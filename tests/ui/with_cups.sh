@@ -17,6 +17,8 @@ work=$(mktemp -d)
 cupsd_pid=
 cleanup() {
     if [ -n "$cupsd_pid" ]; then
+        # A test may leave it stopped, and a stopped process takes no signal but this one.
+        kill -CONT "$cupsd_pid" 2>/dev/null || true
         kill "$cupsd_pid" 2>/dev/null || true
         wait "$cupsd_pid" 2>/dev/null || true
     fi
@@ -82,7 +84,7 @@ fi
 /usr/sbin/cupsd -f -c "$work/etc/cupsd.conf" -s "$work/etc/cups-files.conf" \
     >"$work/log/cupsd.out" 2>&1 </dev/null &
 cupsd_pid=$!
-export CUPS_SERVER="$work/cups.sock" HOME="$work/home"
+export CUPS_SERVER="$work/cups.sock" HOME="$work/home" QUINTELL_TEST_CUPSD_PID=$cupsd_pid
 unset PRINTER LPDEST
 for _ in $(seq 100); do lpstat -r >/dev/null 2>&1 && break; sleep 0.1; done
 lpstat -r >/dev/null || { echo "cupsd did not start:"; cat "$work/log/"*; exit 1; }

@@ -1,37 +1,140 @@
 #include "cupswindowprinter.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include <QPainter>
-#include <QPrinter>
-#include <QPrinterInfo>
-#include <QTemporaryDir>
+#include <QPdfWriter>
 #include <QWidget>
 
 #include <cups/cups.h>
+#include <cups/pwg.h>
 
+#include "defaultprintername.h"
+#include "ippconnection.h"
 #include "pagefit.h"
 
 namespace {
 
-QString noPrinterMessage() {
-    if (QPrinterInfo::availablePrinterNames().isEmpty()) {
-        return QObject::tr("The window could not be printed: no printer is set up, or the print "
-                           "service cannot be reached. Set up a printer in the system's printer "
-                           "settings, then press Print again.");
+using Outcome = WindowPrinter::Outcome;
+
+// What Print asks of the default printer.
+const char* const pageAttributes[] = {"printer-name", "media-col-default", "media-default",
+                                      "printer-resolution-default"};
+
+// A printer that states no resolution is drawn at one that any printer resolves.
+constexpr int fallbackDotsPerInch = 300;
+
+ipp_t* newRequest(ipp_op_t operation, const QString& printer) {
+    ipp_t* request = ippNewRequest(operation);
+    if (!printer.isEmpty()) {
+        ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr,
+                     IppConnection::printerUri(printer).constData());
     }
-    return QObject::tr("The window could not be printed: no default printer is chosen. Choose "
-                       "a default printer in the system's printer settings, then press Print "
-                       "again.");
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr,
+                 cupsUser());
+    return request;
+}
+
+int integerIn(ipp_t* collection, const char* name, int fallback) {
+    ipp_attribute_t* attribute = ippFindAttribute(collection, name, IPP_TAG_INTEGER);
+    return attribute != nullptr ? ippGetInteger(attribute, 0) : fallback;
+}
+
+// The printer's default paper and its printable area; sizes in IPP are hundredths of a
+// millimetre. A printer that states neither is taken to print on A4 to its edges.
+QPageLayout pageLayout(ipp_t* printer) {
+    int width = 0;
+    int length = 0;
+    QMarginsF margins;
+    if (ipp_attribute_t* media =
+            ippFindAttribute(printer, "media-col-default", IPP_TAG_BEGIN_COLLECTION)) {
+        ipp_t* collection = ippGetCollection(media, 0);
+        if (ipp_attribute_t* size =
+                ippFindAttribute(collection, "media-size", IPP_TAG_BEGIN_COLLECTION)) {
+            width = integerIn(ippGetCollection(size, 0), "x-dimension", 0);
+            length = integerIn(ippGetCollection(size, 0), "y-dimension", 0);
+        }
+        margins = QMarginsF(integerIn(collection, "media-left-margin", 0),
+                            integerIn(collection, "media-top-margin", 0),
+                            integerIn(collection, "media-right-margin", 0),
+                            integerIn(collection, "media-bottom-margin", 0)) /
+                  100.0;
+    }
+    if (width <= 0 || length <= 0) {
+        ipp_attribute_t* name = ippFindAttribute(printer, "media-default", IPP_TAG_ZERO);
+        const pwg_media_t* media =
+            name != nullptr ? pwgMediaForPWG(ippGetString(name, 0, nullptr)) : nullptr;
+        width = media != nullptr ? media->width : 21000;
+        length = media != nullptr ? media->length : 29700;
+        margins = {};
+    }
+    return QPageLayout(QPageSize(QSizeF(width / 100.0, length / 100.0), QPageSize::Millimeter),
+                       QPageLayout::Portrait, margins, QPageLayout::Millimeter);
+}
+
+int dotsPerInch(ipp_t* printer) {
+    ipp_attribute_t* attribute =
+        ippFindAttribute(printer, "printer-resolution-default", IPP_TAG_RESOLUTION);
+    if (attribute == nullptr) {
+        return fallbackDotsPerInch;
+    }
+    int vertical = 0;
+    ipp_res_t units = IPP_RES_PER_INCH;
+    const int horizontal = ippGetResolution(attribute, 0, &vertical, &units);
+    const int dots = std::min(horizontal, vertical);
+    const int perInch = units == IPP_RES_PER_CM ? static_cast<int>(dots * 2.54 + 0.5) : dots;
+    return perInch > 0 ? perInch : fallbackDotsPerInch;
+}
+
+QString unreachable(const QString& address) {
+    return QObject::tr("The window was not printed: the print service at %1 cannot be reached. "
+                       "Check that the print service is running, then press Print again.")
+        .arg(address);
+}
+
+QString serviceError(const QString& why) {
+    return QObject::tr("The window was not printed: the print service reported an error (%1). "
+                       "Press Print again; if it happens again, check the system's printer "
+                       "settings.")
+        .arg(why);
+}
+
+// Why there is no default printer to print on: none is chosen, or none is set up at all.
+WindowPrinter::Lookup noDefault(IppConnection& service) {
+    ipp_t* request = newRequest(IPP_OP_CUPS_GET_PRINTERS, QString());
+    ippAddInteger(request, IPP_TAG_OPERATION, IPP_TAG_INTEGER, "limit", 1);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr,
+                 "printer-name");
+    const IppConnection::Answer answer = service.send(request, "/");
+    WindowPrinter::Lookup lookup;
+    lookup.outcome = answer.outcome == Outcome::Done ? Outcome::Failed : answer.outcome;
+    if (answer.outcome == Outcome::Unreachable) {
+        lookup.failure = unreachable(answer.error);
+    } else if (answer.outcome == Outcome::Done &&
+               ippFindAttribute(answer.response.get(), "printer-name", IPP_TAG_NAME) != nullptr) {
+        lookup.failure = QObject::tr(
+            "The window could not be printed: no default printer is chosen. Choose a default "
+            "printer in the system's printer settings, then press Print again.");
+    } else if (answer.outcome == Outcome::Done || answer.status == IPP_STATUS_ERROR_NOT_FOUND) {
+        lookup.failure = QObject::tr(
+            "The window could not be printed: no printer is set up. Set up a printer in the "
+            "system's printer settings, then press Print again.");
+    } else {
+        lookup.failure = serviceError(answer.error);
+    }
+    return lookup;
 }
 
 // Draws the window at the top left of the printable area at its true size, smaller only where
 // the page is.
-bool drawWindow(QPrinter& printer, QWidget& window) {
+bool draw(QPdfWriter& page, QWidget& window) {
     QPainter painter;
-    if (!painter.begin(&printer)) {
+    if (!painter.begin(&page)) {
         return false;
     }
-    const double scale = windowScale(window.size(), printer.pageRect(QPrinter::DevicePixel).size(),
-                                     printer.resolution());
+    const QSizeF printable = page.pageLayout().paintRectPixels(page.resolution()).size();
+    const double scale = windowScale(window.size(), printable, page.resolution());
     painter.scale(scale, scale);
     // Qt's PDF writer would store the style's pixmaps as JPEG, blurring edges next to the text.
     painter.setRenderHint(QPainter::LosslessImageRendering);
@@ -42,76 +145,146 @@ bool drawWindow(QPrinter& printer, QWidget& window) {
 
 } // namespace
 
-WindowPrinter::Submission CupsWindowPrinter::printWindow(QWidget& window, const QString& title) {
+WindowPrinter::Lookup CupsWindowPrinter::defaultPage(const GiveUp& giveUp) {
+    IppConnection service(giveUp);
+    // The user's own choice of default printer comes first, as in every other program.
+    const QString chosen = defaultPrinterName();
+    ipp_t* request = newRequest(
+        chosen.isEmpty() ? IPP_OP_CUPS_GET_DEFAULT : IPP_OP_GET_PRINTER_ATTRIBUTES, chosen);
+    ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes",
+                  std::size(pageAttributes), nullptr, pageAttributes);
+    const IppConnection::Answer answer = service.send(request, "/");
+    Lookup lookup;
+    lookup.outcome = answer.outcome;
+    switch (answer.outcome) {
+    case Outcome::Done:
+        break;
+    case Outcome::NoAnswer:
+        return lookup;
+    case Outcome::Unreachable:
+        lookup.failure = unreachable(answer.error);
+        return lookup;
+    case Outcome::Failed:
+        if (answer.status == IPP_STATUS_ERROR_NOT_FOUND) {
+            return noDefault(service);
+        }
+        lookup.failure = serviceError(answer.error);
+        return lookup;
+    }
+    ipp_t* printer = answer.response.get();
+    ipp_attribute_t* name = ippFindAttribute(printer, "printer-name", IPP_TAG_NAME);
+    if (name == nullptr) {
+        return noDefault(service);
+    }
+    lookup.page.printer = QString::fromUtf8(ippGetString(name, 0, nullptr));
+    lookup.page.layout = pageLayout(printer);
+    lookup.page.dotsPerInch = dotsPerInch(printer);
+    return lookup;
+}
+
+QString CupsWindowPrinter::drawWindow(QWidget& window, const Page& page, const QString& title,
+                                      const QString& file) {
+    QPdfWriter pdf(file);
+    pdf.setPageLayout(page.layout);
+    pdf.setResolution(page.dotsPerInch);
+    pdf.setTitle(title);
+    pdf.setCreator(title);
+    if (!draw(pdf, window)) {
+        return tr("The window could not be printed: the page for \"%1\" could not be drawn. "
+                  "Check that there is free disk space, then press Print again.")
+            .arg(page.printer);
+    }
+    return {};
+}
+
+WindowPrinter::Submission CupsWindowPrinter::submit(const QString& printer, const QString& file,
+                                                    const QString& title, const GiveUp& giveUp) {
+    IppConnection service(giveUp);
+    const QByteArray resource = "/printers/" + printer.toUtf8();
     Submission job;
-    const QPrinterInfo target = QPrinterInfo::defaultPrinter();
-    if (target.isNull()) {
-        job.failure = noPrinterMessage();
-        return job;
+
+    ipp_t* create = newRequest(IPP_OP_CREATE_JOB, printer);
+    ippAddString(create, IPP_TAG_OPERATION, IPP_TAG_NAME, "job-name", nullptr,
+                 title.toUtf8().constData());
+    IppConnection::Answer answer = service.send(create, resource.constData());
+    if (answer.outcome == Outcome::Done) {
+        ipp_attribute_t* id = ippFindAttribute(answer.response.get(), "job-id", IPP_TAG_INTEGER);
+        job.jobId = id != nullptr ? ippGetInteger(id, 0) : 0;
+        ipp_t* send = newRequest(IPP_OP_SEND_DOCUMENT, printer);
+        ippAddInteger(send, IPP_TAG_OPERATION, IPP_TAG_INTEGER, "job-id", job.jobId);
+        ippAddString(send, IPP_TAG_OPERATION, IPP_TAG_MIMETYPE, "document-format", nullptr,
+                     "application/pdf");
+        ippAddBoolean(send, IPP_TAG_OPERATION, "last-document", 1);
+        answer = service.send(send, resource.constData(), file.toLocal8Bit().constData());
     }
-    // The printer's own page and margins, then the page drawn to a lossless PDF file.
-    QPrinter printer(target, QPrinter::HighResolution);
-    const QPageLayout page = printer.pageLayout();
-    const int resolution = printer.resolution();
-    QTemporaryDir spool;
-    if (!spool.isValid()) {
-        job.failure = tr("The window could not be printed: no temporary folder could be made "
-                         "(%1).")
-                          .arg(spool.errorString());
-        return job;
-    }
-    const QString file = spool.filePath(QStringLiteral("quintell.pdf"));
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(file);
-    printer.setPageLayout(page);
-    printer.setResolution(resolution);
-    printer.setDocName(title);
-    printer.setCreator(title);
-    if (!drawWindow(printer, window)) {
-        job.failure = tr("The window could not be printed: the page for \"%1\" could not be "
-                         "drawn. Check that there is free disk space, then press Print again.")
-                          .arg(target.printerName());
-        return job;
-    }
-    // A queue's instance ("name/instance") prints on the queue itself.
-    job.destination = target.printerName().section(QLatin1Char('/'), 0, 0);
-    job.jobId =
-        cupsPrintFile2(CUPS_HTTP_DEFAULT, job.destination.toLocal8Bit().constData(),
-                       file.toLocal8Bit().constData(), title.toUtf8().constData(), 0, nullptr);
-    if (job.jobId <= 0) {
+    job.outcome = answer.outcome;
+    if (answer.outcome == Outcome::Unreachable) {
+        job.failure = unreachable(answer.error);
+    } else if (answer.outcome == Outcome::Failed) {
         job.failure = tr("The printer \"%1\" did not accept the job: %2. Check that the printer "
                          "is switched on and accepting jobs, then press Print again.")
-                          .arg(job.destination, QString::fromUtf8(cupsLastErrorString()));
+                          .arg(printer, answer.error);
+    }
+    if (answer.outcome != Outcome::Done && answer.outcome != Outcome::NoAnswer && job.jobId > 0) {
+        // A job that was opened but never got its page must not wait in the queue.
+        cancelJob(printer, job.jobId, giveUp);
+        job.jobId = 0;
     }
     return job;
 }
 
-WindowPrinter::JobState CupsWindowPrinter::jobState(const QString& destination, int jobId,
-                                                    QString& reason) {
-    cups_job_t* jobs = nullptr;
-    const int count = cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, destination.toLocal8Bit().constData(),
-                                   0, CUPS_WHICHJOBS_ALL);
-    JobState state = JobState::Pending;
-    for (int i = 0; i < count; ++i) {
-        if (jobs[i].id != jobId) {
-            continue;
-        }
-        switch (jobs[i].state) {
-        case IPP_JSTATE_COMPLETED:
-            state = JobState::Done;
-            break;
-        case IPP_JSTATE_ABORTED:
-        case IPP_JSTATE_CANCELED:
-        case IPP_JSTATE_STOPPED:
-            state = JobState::Failed;
-            reason = tr("The printer \"%1\" stopped the job for this window without printing "
-                        "it. Check the printer, then press Print again.")
-                         .arg(destination);
-            break;
-        default:
-            break;
-        }
+WindowPrinter::JobCheck CupsWindowPrinter::jobState(const QString& printer, int jobId,
+                                                    const GiveUp& giveUp) {
+    IppConnection service(giveUp);
+    ipp_t* request = newRequest(IPP_OP_GET_JOB_ATTRIBUTES, printer);
+    ippAddInteger(request, IPP_TAG_OPERATION, IPP_TAG_INTEGER, "job-id", jobId);
+    const char* const wanted[] = {"job-state", "job-printer-state-message"};
+    ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes",
+                  std::size(wanted), nullptr, wanted);
+    const IppConnection::Answer answer = service.send(request, "/");
+    JobCheck check;
+    check.outcome = answer.outcome;
+    if (answer.outcome != Outcome::Done) {
+        return check;
     }
-    cupsFreeJobs(count, jobs);
-    return state;
+    ipp_attribute_t* state = ippFindAttribute(answer.response.get(), "job-state", IPP_TAG_ENUM);
+    switch (state != nullptr ? ippGetInteger(state, 0) : 0) {
+    case IPP_JSTATE_PENDING:
+    case IPP_JSTATE_HELD:
+    case IPP_JSTATE_PROCESSING:
+        check.state = JobState::Pending;
+        break;
+    case IPP_JSTATE_COMPLETED:
+        check.state = JobState::Done;
+        break;
+    case IPP_JSTATE_STOPPED:
+    case IPP_JSTATE_CANCELED:
+    case IPP_JSTATE_ABORTED: {
+        check.state = JobState::Failed;
+        ipp_attribute_t* message =
+            ippFindAttribute(answer.response.get(), "job-printer-state-message", IPP_TAG_TEXT);
+        const QString why = message != nullptr
+                                ? QString::fromUtf8(ippGetString(message, 0, nullptr)).trimmed()
+                                : QString();
+        check.reason = why.isEmpty()
+                           ? tr("The printer \"%1\" stopped the job for this window without "
+                                "printing it. Check the printer, then press Print again.")
+                                 .arg(printer)
+                           : tr("The printer \"%1\" stopped the job for this window without "
+                                "printing it (%2). Check the printer, then press Print again.")
+                                 .arg(printer, why);
+        break;
+    }
+    default:
+        break;
+    }
+    return check;
+}
+
+bool CupsWindowPrinter::cancelJob(const QString& printer, int jobId, const GiveUp& giveUp) {
+    IppConnection service(giveUp);
+    ipp_t* request = newRequest(IPP_OP_CANCEL_JOB, printer);
+    ippAddInteger(request, IPP_TAG_OPERATION, IPP_TAG_INTEGER, "job-id", jobId);
+    const IppConnection::Answer answer = service.send(request, "/jobs/");
+    return answer.outcome == Outcome::Done || answer.outcome == Outcome::Failed;
 }

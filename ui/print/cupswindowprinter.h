@@ -4,15 +4,20 @@
 
 #include "windowprinter.h"
 
-// Prints through Qt Print Support: the default printer and its page from Qt's CUPS plugin, the
+// Prints through CUPS: the default printer and its page asked of the print service over IPP, the
 // page drawn by the window's own painting into a PDF at the printer's resolution, and the job
-// handed to CUPS directly, which unlike QPrinter reports whether it took the job.
+// handed over in two steps, so that a job opened by a call that then gave up can be cancelled.
 class CupsWindowPrinter : public QObject, public WindowPrinter {
     Q_OBJECT
     Q_PLUGIN_METADATA(IID WindowPrinter_iid)
     Q_INTERFACES(WindowPrinter)
 
 public:
-    Submission printWindow(QWidget& window, const QString& title) override;
-    JobState jobState(const QString& destination, int jobId, QString& reason) override;
+    Lookup defaultPage(const GiveUp& giveUp) override;
+    QString drawWindow(QWidget& window, const Page& page, const QString& title,
+                       const QString& file) override;
+    Submission submit(const QString& printer, const QString& file, const QString& title,
+                      const GiveUp& giveUp) override;
+    JobCheck jobState(const QString& printer, int jobId, const GiveUp& giveUp) override;
+    bool cancelJob(const QString& printer, int jobId, const GiveUp& giveUp) override;
 };

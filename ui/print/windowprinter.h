@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+
+#include <QPageLayout>
 #include <QString>
 #include <QtPlugin>
 
@@ -7,26 +10,71 @@ class QWidget;
 
 // What the window needs of the print system. The implementation is a plugin, loaded on the first
 // Print, so that start-up never waits for the print system.
+//
+// The calls that talk to the print service block, so they are made on a worker thread; each
+// gives up as soon as `giveUp` says so, and reports that as NoAnswer. Only drawWindow() touches
+// the window, on the window's thread, and it never talks to the print service.
 class WindowPrinter {
 public:
-    struct Submission {
-        int jobId = 0;       // the print service's job, when it took one
-        QString destination; // the printer it went to
-        QString failure;     // empty, or what went wrong, in words for the user
+    // Asked while a call waits for the print service: true ends the wait.
+    using GiveUp = std::function<bool()>;
+
+    // How the exchange with the print service ended.
+    enum class Outcome {
+        Done,        // the service answered, and the call did what was asked
+        Failed,      // the service answered no, or the work could not be done: see `failure`
+        NoAnswer,    // the service was reached but did not answer before the call gave up
+        Unreachable, // no connection to the print service could be made
     };
 
-    enum class JobState { Pending, Done, Failed };
+    // The default printer and the page it prints on.
+    struct Page {
+        QString printer;     // the queue
+        QPageLayout layout;  // its default paper and printable area
+        int dotsPerInch = 0; // its default resolution
+    };
+    struct Lookup {
+        Outcome outcome = Outcome::Failed;
+        Page page;
+        QString failure; // for Failed and Unreachable: what went wrong, in words for the user
+    };
+    struct Submission {
+        Outcome outcome = Outcome::Failed;
+        int jobId = 0;   // the print service's job, when it took one
+        QString failure; // for Failed and Unreachable: what went wrong, in words for the user
+    };
+
+    enum class JobState { Pending, Done, Failed, Unknown };
+    struct JobCheck {
+        Outcome outcome = Outcome::Failed;
+        JobState state = JobState::Unknown;
+        QString reason; // on Failed: why, in words for the user
+    };
 
     virtual ~WindowPrinter() = default;
 
-    // Sends an image of `window` as it stands to the system's default printer as one job named
-    // `title`: drawn at the printer's resolution, at its true size at the top left of the
-    // printable area, scaled down only where the page is smaller. Never shows a dialog.
-    virtual Submission printWindow(QWidget& window, const QString& title) = 0;
+    // The system's default printer (the user's own choice first, then the print service's) with
+    // its default paper, printable area and resolution. Any thread.
+    virtual Lookup defaultPage(const GiveUp& giveUp) = 0;
 
-    // Where the job stands now; on Failed, `reason` says why in words for the user.
-    virtual JobState jobState(const QString& destination, int jobId, QString& reason) = 0;
+    // Draws an image of `window` as it stands into a PDF file at `file` for `page`: at the
+    // printer's resolution, at its true size at the top left of the printable area, scaled down
+    // only where the page is smaller. Gives the empty string, or what went wrong. The window's
+    // thread only; never talks to the print service.
+    virtual QString drawWindow(QWidget& window, const Page& page, const QString& title,
+                               const QString& file) = 0;
+
+    // Sends the PDF `file` to `printer` as one job named `title`. Any thread. When it gives up
+    // after the service has opened the job, `jobId` names that job: the caller cancels it.
+    virtual Submission submit(const QString& printer, const QString& file, const QString& title,
+                              const GiveUp& giveUp) = 0;
+
+    // Where job `jobId` on `printer` stands now. Any thread.
+    virtual JobCheck jobState(const QString& printer, int jobId, const GiveUp& giveUp) = 0;
+
+    // Asks the print service to cancel the job; true when it answered. Any thread.
+    virtual bool cancelJob(const QString& printer, int jobId, const GiveUp& giveUp) = 0;
 };
 
-#define WindowPrinter_iid "org.quintell.WindowPrinter/1"
+#define WindowPrinter_iid "org.quintell.WindowPrinter/2"
 Q_DECLARE_INTERFACE(WindowPrinter, WindowPrinter_iid)

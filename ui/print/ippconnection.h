@@ -1,0 +1,47 @@
+#pragma once
+
+#include <memory>
+
+#include <QString>
+
+#include <cups/cups.h>
+
+#include "windowprinter.h"
+
+// One connection to the print service for the calls of one worker, every wait on it bounded by
+// the caller's `giveUp`: libcups' own timeouts are a minute and more, and a scheduler that takes
+// connections but never answers would otherwise hold the worker for as long.
+class IppConnection {
+public:
+    struct ResponseFree {
+        void operator()(ipp_t* response) const { ippDelete(response); }
+    };
+    using Response = std::unique_ptr<ipp_t, ResponseFree>;
+
+    struct Answer {
+        WindowPrinter::Outcome outcome = WindowPrinter::Outcome::Failed;
+        ipp_status_t status = IPP_STATUS_ERROR_INTERNAL;
+        Response response; // when the service answered, whatever it said
+        QString error; // the service's words for a failure; where it is unreachable, its address
+    };
+
+    explicit IppConnection(WindowPrinter::GiveUp giveUp);
+    ~IppConnection();
+    IppConnection(const IppConnection&) = delete;
+    IppConnection& operator=(const IppConnection&) = delete;
+
+    // Sends `request`, which it takes over, to `resource` on the print service, with the file
+    // `document` as its data when that is not null. Done when the service answered with success.
+    Answer send(ipp_t* request, const char* resource, const char* document = nullptr);
+
+    // A printer's URI as the print service knows it.
+    static QByteArray printerUri(const QString& printer);
+
+private:
+    static int keepWaiting(http_t* http, void* self);
+    void drop();
+
+    WindowPrinter::GiveUp giveUp_;
+    http_t* http_ = nullptr;
+    bool gaveUp_ = false;
+};
