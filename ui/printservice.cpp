@@ -70,6 +70,7 @@ struct WindowPrintService::Attempt {
 
 WindowPrintService::WindowPrintService(QObject* parent) : QObject(parent) {
     answerTimer_.setSingleShot(true);
+    answerTimer_.setTimerType(Qt::PreciseTimer); // a coarse one may end the wait early
     connect(&answerTimer_, &QTimer::timeout, this, &WindowPrintService::answerTimeRanOut);
 }
 

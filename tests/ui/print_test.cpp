@@ -1,7 +1,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include <signal.h>
+
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -15,6 +18,7 @@
 
 #include <cups/cups.h>
 
+#include "printservice.h"
 #include "seatlesswayland.h"
 #include "windowdriver.h"
 
@@ -41,6 +45,14 @@ QRect inkBounds(const QImage& image) {
     return QRect(QPoint(left, top), QPoint(right, bottom));
 }
 
+// How many jobs the scheduler holds that have not ended.
+int unfinishedJobs() {
+    cups_job_t* jobs = nullptr;
+    const int count = cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, nullptr, 0, CUPS_WHICHJOBS_ACTIVE);
+    cupsFreeJobs(count, jobs);
+    return count;
+}
+
 // The title of the newest job the scheduler has finished.
 QString lastJobTitle() {
     cups_job_t* jobs = nullptr;
@@ -55,6 +67,87 @@ QString lastJobTitle() {
     }
     cupsFreeJobs(count, jobs);
     return title;
+}
+
+// The longest the window's thread went without answering while this lives, measured by a timer
+// on that thread that asks to run every few milliseconds.
+class AnswerWatch {
+public:
+    AnswerWatch() {
+        since_.start();
+        QObject::connect(&tick_, &QTimer::timeout,
+                         [this] { longest_ = std::max(longest_, since_.restart()); });
+        tick_.start(5);
+    }
+    qint64 longestMs() const { return std::max(longest_, since_.elapsed()); }
+
+private:
+    QTimer tick_;
+    QElapsedTimer since_;
+    qint64 longest_ = 0;
+};
+
+// Stops the test's scheduler (SIGSTOP), as an overloaded or wedged print service that takes
+// connections and never answers, and lets it go on again (SIGCONT) when asked or at the end.
+class HungPrintService {
+public:
+    HungPrintService() : pid_(qEnvironmentVariableIntValue("QUINTELL_TEST_CUPSD_PID")) {
+        stopped_ = pid_ > 0 && kill(pid_, SIGSTOP) == 0;
+    }
+    ~HungPrintService() { resume(); }
+    HungPrintService(const HungPrintService&) = delete;
+    HungPrintService& operator=(const HungPrintService&) = delete;
+
+    bool stopped() const { return stopped_; }
+    void resume() {
+        if (stopped_) {
+            kill(pid_, SIGCONT);
+            stopped_ = false;
+        }
+    }
+
+private:
+    pid_t pid_;
+    bool stopped_ = false;
+};
+
+// Answers the window's message boxes only when told to, keeping every text in order and the most
+// that were open at once.
+class HeldMessageBoxes {
+public:
+    HeldMessageBoxes() {
+        QObject::connect(&poll_, &QTimer::timeout, [this] {
+            int open = 0;
+            for (QWidget* widget : QApplication::topLevelWidgets()) {
+                if (auto* box = qobject_cast<QMessageBox*>(widget); box && box->isVisible()) {
+                    ++open;
+                    if (!seen_.contains(box)) {
+                        seen_.append(box);
+                        texts << box->text();
+                    }
+                }
+            }
+            mostAtOnce = std::max(mostAtOnce, open);
+            if (answering) {
+                if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                    box->accept();
+                }
+            }
+        });
+        poll_.start(20);
+    }
+
+    bool answering = false;
+    QStringList texts;
+    int mostAtOnce = 0;
+
+private:
+    QTimer poll_;
+    QList<QPointer<QMessageBox>> seen_;
+};
+
+bool scheduled() {
+    return !qEnvironmentVariable("QUINTELL_TEST_JOB").isEmpty();
 }
 
 } // namespace
@@ -73,6 +166,12 @@ private slots:
     void aQueueRefusingTheJobIsReported();
     void aJobFailingAfterItWasTakenIsReported();
     void noDefaultPrinterIsReported();
+    void noPrinterSetUpIsReported();
+    void aPrinterThatCannotBeReachedIsReported();
+    void printWhileThePrintServiceHangs_data();
+    void printWhileThePrintServiceHangs();
+    void aSecondPrintWhileOneIsSentIsRefused();
+    void watchingAJobOutlastsAHang();
 
 private:
     void fillIn() {
@@ -106,6 +205,8 @@ void PrintTest::init() {
 
 void PrintTest::cleanup() {
     ui.close();
+    // The workers give up once the window's print service is gone; none may outlive the test.
+    QTRY_COMPARE(WindowPrintService::runningWorkers(), 0);
 }
 
 void PrintTest::printsTheWindowAsItStands() {
@@ -207,6 +308,148 @@ void PrintTest::noDefaultPrinterIsReported() {
         QSKIP("runs under with_cups.sh --no-default only");
     }
     expectPrintFailure(QStringLiteral("no default printer is chosen"));
+}
+
+void PrintTest::noPrinterSetUpIsReported() {
+    if (!scheduled()) {
+        QSKIP("runs under with_cups.sh --no-queue only");
+    }
+    expectPrintFailure(QStringLiteral("no printer is set up"));
+}
+
+void PrintTest::aPrinterThatCannotBeReachedIsReported() {
+    if (!scheduled()) {
+        QSKIP("runs under with_cups.sh --unreachable-device only");
+    }
+    fillIn();
+    const QStringList before = ui.state();
+    HeldMessageBoxes boxes;
+    boxes.answering = true;
+    ui.pressPrint();
+    // The queue takes the job; its device then answers nobody, and the job is stopped.
+    QTRY_VERIFY_WITH_TIMEOUT(!boxes.texts.isEmpty(), 60000);
+    QCOMPARE(boxes.texts.size(), 1);
+    QVERIFY2(boxes.texts.constFirst().contains(QStringLiteral("stopped the job")) &&
+                 boxes.texts.constFirst().contains(QStringLiteral("not responding")),
+             qPrintable(boxes.texts.constFirst()));
+    QCOMPARE(ui.state(), before);
+}
+
+void PrintTest::printWhileThePrintServiceHangs_data() {
+    QTest::addColumn<int>("answersAgainAfterMs"); // or never, while Print waits
+    QTest::addColumn<QString>("message");         // or none, when the window prints
+    QTest::newRow("answers again in time") << 4000 << QString();
+    QTest::newRow("never answers")
+        << -1 << QStringLiteral("the print service did not answer in time");
+}
+
+void PrintTest::printWhileThePrintServiceHangs() {
+    QFETCH(int, answersAgainAfterMs);
+    QFETCH(QString, message);
+    if (!scheduled()) {
+        QSKIP("runs under with_cups.sh only");
+    }
+    const QString job = qEnvironmentVariable("QUINTELL_TEST_JOB");
+    QFile::remove(job); // an earlier row's
+    fillIn();
+    const QStringList before = ui.state();
+    HeldMessageBoxes boxes;
+    boxes.answering = true;
+    HungPrintService hung;
+    QVERIFY(hung.stopped());
+    const AnswerWatch watch;
+    QElapsedTimer clock;
+    clock.start();
+    ui.pressPrint();
+
+    if (answersAgainAfterMs >= 0) {
+        QTest::qWait(answersAgainAfterMs);
+        hung.resume();
+        QTRY_VERIFY_WITH_TIMEOUT(QFile(job).size() > 0, 30000);
+        QVERIFY2(boxes.texts.isEmpty(), qPrintable(boxes.texts.join('\n')));
+    } else {
+        const qint64 answerMs = std::chrono::milliseconds(WindowPrintService::answerTime).count();
+        QTRY_VERIFY_WITH_TIMEOUT(!boxes.texts.isEmpty(), static_cast<int>(answerMs) + 10000);
+        const qint64 waited = clock.elapsed();
+        QVERIFY2(waited >= answerMs - 500 && waited <= answerMs + 3000,
+                 qPrintable(QString::number(waited)));
+        QCOMPARE(boxes.texts.size(), 1);
+        QVERIFY2(boxes.texts.constFirst().contains(message) &&
+                     boxes.texts.constFirst().contains(QStringLiteral("was not printed")),
+                 qPrintable(boxes.texts.constFirst()));
+        QVERIFY2(watch.longestMs() < 100, qPrintable(QString::number(watch.longestMs())));
+        // Once the service answers again, the Print it gave up on prints nothing, and the next
+        // one prints.
+        hung.resume();
+        QTest::qWait(3000);
+        QVERIFY(!QFile::exists(job));
+        QCOMPARE(unfinishedJobs(), 0);
+        ui.pressPrint();
+        QTRY_VERIFY_WITH_TIMEOUT(QFile(job).size() > 0, 30000);
+        QCOMPARE(boxes.texts.size(), 1);
+    }
+    QVERIFY2(watch.longestMs() < 100, qPrintable(QString::number(watch.longestMs())));
+    QCOMPARE(ui.state(), before);
+}
+
+void PrintTest::aSecondPrintWhileOneIsSentIsRefused() {
+    if (!scheduled()) {
+        QSKIP("runs under with_cups.sh only");
+    }
+    fillIn();
+    HeldMessageBoxes boxes; // left open until the first Print has given up
+    HungPrintService hung;
+    QVERIFY(hung.stopped());
+    const AnswerWatch watch;
+    ui.pressPrint();
+    QTest::qWait(1000);
+    // The first Print gives up while the refusal of the second is still open: its message waits
+    // for that one to close.
+    QStringList shownAtTheDeadline;
+    QTimer::singleShot(
+        std::chrono::milliseconds(WindowPrintService::answerTime) + std::chrono::seconds(1), [&] {
+            shownAtTheDeadline = boxes.texts;
+            boxes.answering = true;
+        });
+    ui.pressPrint();
+    QTRY_VERIFY_WITH_TIMEOUT(boxes.answering, 25000);
+    QCOMPARE(shownAtTheDeadline.size(), 1);
+    QVERIFY2(shownAtTheDeadline.constFirst().contains(QStringLiteral("still being sent")),
+             qPrintable(shownAtTheDeadline.constFirst()));
+    QTRY_COMPARE(boxes.texts.size(), 2);
+    QVERIFY2(boxes.texts.at(1).contains(QStringLiteral("did not answer in time")),
+             qPrintable(boxes.texts.at(1)));
+    QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
+    QCOMPARE(boxes.mostAtOnce, 1);
+    QVERIFY2(watch.longestMs() < 100, qPrintable(QString::number(watch.longestMs())));
+}
+
+void PrintTest::watchingAJobOutlastsAHang() {
+    if (!scheduled()) {
+        QSKIP("runs under with_cups.sh --failing-queue only");
+    }
+    // The queue holds the job until it is enabled again; its filter then fails it.
+    QCOMPARE(QProcess::execute(QStringLiteral("cupsdisable"), {QStringLiteral("quintell-test")}),
+             0);
+    fillIn();
+    HeldMessageBoxes boxes;
+    boxes.answering = true;
+    ui.pressPrint();
+    QTRY_COMPARE_WITH_TIMEOUT(unfinishedJobs(), 1, 20000);
+    {
+        // Longer than one question about the job may wait.
+        HungPrintService hung;
+        QVERIFY(hung.stopped());
+        const AnswerWatch watch;
+        QTest::qWait(12000);
+        QVERIFY2(watch.longestMs() < 100, qPrintable(QString::number(watch.longestMs())));
+        QVERIFY2(boxes.texts.isEmpty(), qPrintable(boxes.texts.join('\n')));
+    }
+    QCOMPARE(QProcess::execute(QStringLiteral("cupsenable"), {QStringLiteral("quintell-test")}), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(!boxes.texts.isEmpty(), 30000);
+    QCOMPARE(boxes.texts.size(), 1);
+    QVERIFY2(boxes.texts.constFirst().contains(QStringLiteral("stopped the job")),
+             qPrintable(boxes.texts.constFirst()));
 }
 
 int main(int argc, char* argv[]) {

@@ -1,16 +1,23 @@
 #!/usr/bin/env bash
 # Runs a command against a private CUPS scheduler of its own, with one queue whose device is a
 # file, made the default, and stops the scheduler by its process id afterwards:
-#   with_cups.sh [--failing-queue | --no-default] COMMAND [ARGS...]
-# The command finds the scheduler through CUPS_SERVER and the printed job at QUINTELL_TEST_JOB.
+#   with_cups.sh [--failing-queue | --no-default | --no-queue | --unreachable-device] COMMAND [ARGS...]
+# The command finds the scheduler through CUPS_SERVER, its process id in QUINTELL_TEST_CUPSD_PID
+# and the printed job at QUINTELL_TEST_JOB.
 # With --failing-queue the queue takes jobs and then aborts each one, as a printer that fails
-# while printing does; with --no-default the queue is there but not the default.
+# while printing does; with --no-default the queue is there but not the default; with --no-queue
+# there is none; with --unreachable-device the queue's device is a loopback port that nothing
+# listens on, as a network printer that is switched off.
 set -euo pipefail
 failing=false
 default=true
+queue=true
+device=file
 case "${1:-}" in
     --failing-queue) failing=true; shift ;;
     --no-default) default=false; shift ;;
+    --no-queue) queue=false; shift ;;
+    --unreachable-device) device=unreachable; shift ;;
 esac
 here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d)
@@ -90,10 +97,18 @@ for _ in $(seq 100); do lpstat -r >/dev/null 2>&1 && break; sleep 0.1; done
 lpstat -r >/dev/null || { echo "cupsd did not start:"; cat "$work/log/"*; exit 1; }
 
 export QUINTELL_TEST_JOB="$work/out/job.pdf"
-lpadmin -p quintell-test -E -v "file://$QUINTELL_TEST_JOB" -P "$ppd" \
-    -o printer-error-policy=abort-job
-if $default; then
-    lpadmin -d quintell-test
+uri="file://$QUINTELL_TEST_JOB"
+if [ "$device" = unreachable ]; then
+    # A port the system just handed out and took back has no listener; the backend gives up on
+    # it after a second instead of retrying for days.
+    port=$(python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
+    uri="ipp://127.0.0.1:$port/ipp/print?contimeout=1"
+fi
+if $queue; then
+    lpadmin -p quintell-test -E -v "$uri" -P "$ppd" -o printer-error-policy=abort-job
+    if $default; then
+        lpadmin -d quintell-test
+    fi
 fi
 status=0
 "$@" || status=$?
