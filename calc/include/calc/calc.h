@@ -6,5 +6,6 @@
 #include "calc/bonus.h"
 #include "calc/currency.h"
 #include "calc/hours.h"
+#include "calc/money_elision.h"
 #include "calc/money_format.h"
 #include "calc/number_text.h"
