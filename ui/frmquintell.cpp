@@ -17,6 +17,7 @@
 #include <QStyleOptionButton>
 #include <QStyleOptionFrame>
 
+#include "bonuslabel.h"
 #include "calc/calc.h"
 #include "frame.h"
 #include "moneyformatsource.h"
@@ -34,12 +35,14 @@ template <class Control> Control* place(Control* control, const char* name, cons
     return control;
 }
 
-// The two labels of the shared display style: right-aligned text.
+// The shared display style: right-aligned text. The bonus label keeps it by itself.
 void applyDisplayStyle(QLabel* label) {
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 }
 
-QSize lineEditTextSpace(const QLineEdit* edit) {
+// What a line edit keeps beside its text: its frame, the contents margins and the 2 pixels beside
+// and 1 above and below the text that QLineEdit keeps.
+QSize lineEditInset(const QLineEdit* edit) {
     QStyleOptionFrame option;
     option.initFrom(edit);
     option.rect = QRect(QPoint(), edit->size());
@@ -48,17 +51,16 @@ QSize lineEditTextSpace(const QLineEdit* edit) {
     option.state |= QStyle::State_Sunken;
     const QRect contents =
         edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit);
-    // QLineEdit keeps 2 pixels beside the text and 1 above and below it.
-    return {contents.width() - 4, contents.height() - 2};
+    return edit->size() - contents.size() + QSize(4, 2);
 }
 
-QSize buttonTextSpace(const QPushButton* button) {
+QSize buttonInset(const QPushButton* button) {
     QStyleOptionButton option;
     option.initFrom(button);
     const int margin = button->style()->pixelMetric(QStyle::PM_ButtonMargin, &option, button);
     const int frame =
         2 * button->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, button);
-    return {button->width() - margin - frame, button->height() - margin - frame};
+    return {margin + frame, margin + frame};
 }
 
 QString withoutAccessKey(QString caption) {
@@ -68,6 +70,9 @@ QString withoutAccessKey(QString caption) {
 } // namespace
 
 FrmQuintell::FrmQuintell(QWidget* parent) : QDialog(parent) {
+    // The captions are English whatever the locale, so the window reads left to right; it is
+    // decided before the window is built and holds for the whole run.
+    settleLayoutDirection();
     setObjectName(QStringLiteral("frmQuintell"));
     setWindowTitle(tr("Quintell"));
     // The theme's icon where the desktop has one under the program's id, else the built-in copy.
@@ -75,7 +80,7 @@ FrmQuintell::FrmQuintell(QWidget* parent) : QDialog(parent) {
                                    QIcon(QStringLiteral(":/quintell/quintell.svg"))));
     setFixedSize(twips(4185), twips(4890));
     buildControls();
-    applyFittingFont();
+    fitToDesktopFont();
     txtName->setFocus();
 }
 
@@ -98,8 +103,7 @@ void FrmQuintell::buildControls() {
         place(new Frame(tr("Calculation"), this), "fraOutput", twipsRect(285, 1898, 3615, 735));
     Label4 =
         place(new QLabel(tr("Bonus Earned"), fraOutput), "Label4", twipsRect(240, 360, 1215, 255));
-    lblBonus = place(new QLabel(fraOutput), "lblBonus", twipsRect(1800, 360, 1575, 255));
-    applyDisplayStyle(lblBonus);
+    lblBonus = place(new BonusLabel(fraOutput), "lblBonus", twipsRect(1800, 360, 1575, 255));
 
     cmdCalculate = place(new QPushButton(tr("&Calculate"), this), "cmdCalculate",
                          twipsRect(765, 2858, 1215, 495));
@@ -146,22 +150,33 @@ void FrmQuintell::buildControls() {
     connect(quit, &QShortcut::activated, this, &FrmQuintell::cmdExitClicked);
 }
 
-void FrmQuintell::applyFittingFont() {
+void FrmQuintell::fitToDesktopFont() {
     // Samples of what must show in full: a 10-character name, 4-digit hours, 8-character sales.
     QList<TextFit> fits;
     for (const QLabel* label : {Label1, Label2, Label3, Label4, lblProgrammer}) {
-        fits.append({label->text(), label->size()});
+        fits.append({label->text(), label->size(), QSize(0, 0)});
     }
     for (const QGroupBox* frame : {fraInput, fraOutput}) {
-        fits.append({frame->title(), QSize(frame->width() - 16, frame->height())});
+        fits.append({frame->title(), frame->size(), QSize(16, 0)});
     }
     for (const QPushButton* button : {cmdCalculate, cmdClear, cmdPrint, cmdExit}) {
-        fits.append({withoutAccessKey(button->text()), buttonTextSpace(button)});
+        fits.append({withoutAccessKey(button->text()), button->size(), buttonInset(button)});
     }
-    fits.append({QStringLiteral("Wilhelmina"), lineEditTextSpace(txtName)});
-    fits.append({QStringLiteral("8888"), lineEditTextSpace(txtHours)});
-    fits.append({QStringLiteral("12345.67"), lineEditTextSpace(txtSales)});
-    setFont(fittingFont(QApplication::font(this), fits));
+    fits.append({QStringLiteral("Wilhelmina"), txtName->size(), lineEditInset(txtName)});
+    fits.append({QStringLiteral("8888"), txtHours->size(), lineEditInset(txtHours)});
+    fits.append({QStringLiteral("12345.67"), txtSales->size(), lineEditInset(txtSales)});
+    const WindowFit fit = fitWindow(QApplication::font(this), fits);
+    setFont(fit.font);
+    const double scale = fit.scale;
+    if (scale == 1.0) {
+        return;
+    }
+    setFixedSize(scaled(QRect(QPoint(), size()), scale).size());
+    for (QWidget* control : std::initializer_list<QWidget*>{
+             fraInput, Label1, txtName, Label2, txtHours, Label3, txtSales, fraOutput, Label4,
+             lblBonus, cmdCalculate, cmdClear, cmdPrint, cmdExit, lblProgrammer}) {
+        control->setGeometry(scaled(control->geometry(), scale));
+    }
 }
 
 void FrmQuintell::keyPressEvent(QKeyEvent* event) {
@@ -200,18 +215,7 @@ void FrmQuintell::cmdCalculateClicked() {
 }
 
 void FrmQuintell::showBonus(const QString& text) {
-    // An amount too wide for its label shows its end, the cents, after an ellipsis, never a
-    // silently cut number; the whole text is in the tooltip and is what a screen reader reads.
-    const QFontMetrics metrics(lblBonus->font());
-    if (metrics.horizontalAdvance(text) <= lblBonus->width()) {
-        lblBonus->setAccessibleName(QString());
-        lblBonus->setToolTip(QString());
-        lblBonus->setText(text);
-    } else {
-        lblBonus->setAccessibleName(text);
-        lblBonus->setToolTip(text);
-        lblBonus->setText(metrics.elidedText(text, Qt::ElideLeft, lblBonus->width()));
-    }
+    lblBonus->setBonusText(text);
 }
 
 void FrmQuintell::cmdClearClicked() {

@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <QStringList>
 
+class BonusLabel;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -31,7 +32,7 @@ private slots:
 
 private:
     void buildControls();
-    void applyFittingFont();
+    void fitToDesktopFont();
     void showBonus(const QString& text);
     void reportError(const QString& message);
 
@@ -44,7 +45,7 @@ private:
     QLineEdit* txtSales = nullptr;
     QGroupBox* fraOutput = nullptr;
     QLabel* Label4 = nullptr;
-    QLabel* lblBonus = nullptr;
+    BonusLabel* lblBonus = nullptr;
     QPushButton* cmdCalculate = nullptr;
     QPushButton* cmdClear = nullptr;
     QPushButton* cmdPrint = nullptr;

@@ -1,6 +1,7 @@
 #include "qttranslations.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
@@ -18,4 +19,9 @@ void ensureQtTranslations() {
     } else {
         delete translator; // English, or no translation installed: Qt's own texts stand
     }
+}
+
+void settleLayoutDirection() {
+    // Set explicitly, the direction no longer follows the translations installed.
+    QGuiApplication::setLayoutDirection(QGuiApplication::layoutDirection());
 }

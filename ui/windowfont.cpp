@@ -10,43 +10,58 @@ namespace {
 
 constexpr int smallestPixelSize = 8;
 
-bool allFit(const QFont& font, const QList<TextFit>& fits) {
+// The smallest scale at which every text, and `slack` pixels more, fits its control.
+double neededScale(const QFont& font, const QList<TextFit>& fits, double slack) {
     const QFontMetricsF metrics(font);
-    return std::all_of(fits.begin(), fits.end(), [&metrics](const TextFit& fit) {
-        return metrics.horizontalAdvance(fit.text) <= fit.space.width() &&
-               metrics.height() <= fit.space.height();
-    });
-}
-
-// How far the font must shrink, to first order: text grows in proportion to the pixel size.
-double shrinkFactor(const QFont& font, const QList<TextFit>& fits) {
-    const QFontMetricsF metrics(font);
-    double factor = 1.0;
+    double needed = 0.0;
     for (const TextFit& fit : fits) {
-        const double width = metrics.horizontalAdvance(fit.text);
-        if (width > 0) {
-            factor = std::min(factor, fit.space.width() / width);
-        }
-        factor = std::min(factor, fit.space.height() / metrics.height());
+        needed =
+            std::max(needed, (metrics.horizontalAdvance(fit.text) + fit.inset.width() + slack) /
+                                 fit.box.width());
+        needed =
+            std::max(needed, (metrics.height() + fit.inset.height() + slack) / fit.box.height());
     }
-    return factor;
+    return needed;
 }
 
-} // namespace
-
-QFont fittingFont(const QFont& base, const QList<TextFit>& fits) {
+// The largest pixel size, no larger than the font's own, at which every text fits the table.
+QFont fittedToTable(const QFont& base, const QList<TextFit>& fits) {
     // Each size tried loads a font of its own, which start-up pays for: start from the size the
     // proportions predict and step down only where hinting rounds against it.
     const int baseSize = QFontInfo(base).pixelSize();
-    int size =
-        std::min(baseSize, static_cast<int>(std::floor(baseSize * shrinkFactor(base, fits))));
+    const double shrink = 1.0 / std::max(1.0, neededScale(base, fits, 0.0));
+    int size = std::min(baseSize, static_cast<int>(std::floor(baseSize * shrink)));
     QFont font = base;
     for (size = std::max(size, smallestPixelSize); size > smallestPixelSize; --size) {
         font.setPixelSize(size);
-        if (allFit(font, fits)) {
+        if (neededScale(font, fits, 0.0) <= 1.0) {
             return font;
         }
     }
     font.setPixelSize(smallestPixelSize);
     return font;
+}
+
+} // namespace
+
+WindowFit fitWindow(const QFont& desktopFont, const QList<TextFit>& fits) {
+    if (QFontInfo(desktopFont).pointSizeF() <= layoutPointSize + 0.05) {
+        return {fittedToTable(desktopFont, fits), 1.0};
+    }
+    if (neededScale(desktopFont, fits, 0.0) <= 1.0) {
+        return {desktopFont, 1.0};
+    }
+    // Grown, each edge is rounded to a whole pixel, which may take a pixel from a control.
+    return {desktopFont, neededScale(desktopFont, fits, 1.0)};
+}
+
+QRect scaled(const QRect& rect, double scale) {
+    if (scale == 1.0) {
+        return rect;
+    }
+    auto edge = [scale](int value) { return static_cast<int>(std::lround(value * scale)); };
+    const int left = edge(rect.left());
+    const int top = edge(rect.top());
+    return {left, top, edge(rect.left() + rect.width()) - left,
+            edge(rect.top() + rect.height()) - top};
 }

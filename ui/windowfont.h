@@ -2,16 +2,35 @@
 
 #include <QFont>
 #include <QList>
+#include <QRect>
 #include <QSize>
 #include <QString>
 
-// A text that must show in full in a space of the window.
+// A text that must show in full in a control of the window.
 struct TextFit {
     QString text;
-    QSize space; // device-independent pixels
+    QSize box;   // the control's size in the control table, device-independent pixels
+    QSize inset; // what the control keeps for itself (frame, margins): the same at every size
 };
 
-// The base font (the system's default GUI font) at the largest pixel size, no larger than its
-// own, at which every text fits its space. The layout is fixed, so a font that grows with the
-// desktop's default would clip captions. Never goes below a legible floor of 8 pixels.
-QFont fittingFont(const QFont& base, const QList<TextFit>& fits);
+// The font the window shows its texts in and the factor its layout grows by.
+struct WindowFit {
+    QFont font;
+    double scale = 1.0;
+};
+
+// The control table was drawn for a dialog font of this size, Qt's own default where the desktop
+// names none.
+inline constexpr double layoutPointSize = 9.0;
+
+// How the window meets `desktopFont`, the desktop's font:
+// - at the size the layout was drawn for, or smaller, the layout is the control table's; a family
+//   that runs wider than the table allows is set at the largest pixel size, no larger than its
+//   own, at which every text fits (never below a legible 8 pixels);
+// - larger, the font stays as the desktop has it and the layout grows, all of it by one factor,
+//   until every text fits: never by less than it needs, and not at all where the texts already
+//   fit the table.
+WindowFit fitWindow(const QFont& desktopFont, const QList<TextFit>& fits);
+
+// `rect` grown by `scale`, its edges rounded to whole pixels; itself at a scale of 1.
+QRect scaled(const QRect& rect, double scale);

@@ -1,0 +1,90 @@
+#include "bonuslabel.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMenu>
+
+#include "calc/money_elision.h"
+
+BonusLabel::BonusLabel(QWidget* parent) : QLabel(parent) {
+    setTextFormat(Qt::PlainText);
+    setTextInteractionFlags(Qt::TextSelectableByMouse);
+    setFocusPolicy(Qt::ClickFocus);
+    setContextMenuPolicy(Qt::DefaultContextMenu);
+    // At the right of its box whatever the direction of the amount's own characters: an Arabic
+    // currency symbol must not pull it to the left.
+    setAlignment(Qt::AlignRight | Qt::AlignVCenter | Qt::AlignAbsolute);
+}
+
+void BonusLabel::setBonusText(const QString& text) {
+    bonusText_ = text;
+    showFitted();
+}
+
+void BonusLabel::showFitted() {
+    const QFontMetrics metrics(font());
+    const int space = contentsRect().width();
+    const std::string fitted = calc::elideMoneyText(
+        bonusText_.toStdString(), "\u2026", [&metrics, space](std::string_view candidate) {
+            const QString shown = QString::fromUtf8(candidate.data(), qsizetype(candidate.size()));
+            return metrics.horizontalAdvance(shown) <= space;
+        });
+    const QString shown = QString::fromStdString(fitted);
+    const QString whole = shown == bonusText_ ? QString() : bonusText_;
+    setAccessibleName(whole);
+    setToolTip(whole);
+    setText(shown);
+}
+
+void BonusLabel::copy() const {
+    const QString copied = !elided() && hasSelectedText() ? selectedText() : bonusText_;
+    if (!copied.isEmpty()) {
+        QGuiApplication::clipboard()->setText(copied);
+    }
+}
+
+void BonusLabel::keyPressEvent(QKeyEvent* event) {
+    if (event->matches(QKeySequence::Copy)) {
+        copy();
+        event->accept();
+        return;
+    }
+    QLabel::keyPressEvent(event);
+}
+
+void BonusLabel::mouseReleaseEvent(QMouseEvent* event) {
+    QLabel::mouseReleaseEvent(event);
+    // A selection made with the mouse is also the X11 primary selection: the whole amount, not
+    // the elided one.
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (elided() && hasSelectedText() && clipboard->supportsSelection()) {
+        clipboard->setText(bonusText_, QClipboard::Selection);
+    }
+}
+
+void BonusLabel::contextMenuEvent(QContextMenuEvent* event) {
+    QMenu menu(this);
+    QAction* copyAction = menu.addAction(tr("&Copy"), this, &BonusLabel::copy);
+    copyAction->setShortcut(QKeySequence::Copy);
+    copyAction->setEnabled(!bonusText_.isEmpty());
+    QAction* selectAll =
+        menu.addAction(tr("Select &All"), this, [this] { setSelection(0, int(text().size())); });
+    selectAll->setEnabled(!bonusText_.isEmpty());
+    menu.exec(event->globalPos());
+}
+
+void BonusLabel::resizeEvent(QResizeEvent* event) {
+    QLabel::resizeEvent(event);
+    showFitted();
+}
+
+void BonusLabel::changeEvent(QEvent* event) {
+    QLabel::changeEvent(event);
+    if (event->type() == QEvent::FontChange) {
+        showFitted();
+    }
+}

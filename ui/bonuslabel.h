@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QLabel>
+#include <QString>
+
+class QContextMenuEvent;
+
+// The label that shows the bonus. Its text can be selected with the mouse and copied with the
+// platform's Copy key or its context menu, always as the whole amount: an amount too wide for the
+// label is shown with its leading digits elided, but never copied, read or shown in its tooltip
+// so. It takes the focus only when clicked, so it stays out of the tab order.
+class BonusLabel : public QLabel {
+    Q_OBJECT
+
+public:
+    explicit BonusLabel(QWidget* parent = nullptr);
+
+    // Shows `text`, elided to the label's width where needed. Where it is elided, the whole text
+    // is the tooltip and the accessible name; where it shows in full, neither is set.
+    void setBonusText(const QString& text);
+    // The whole bonus text, as set.
+    [[nodiscard]] QString bonusText() const { return bonusText_; }
+    // Puts on the clipboard what Copy copies: the selected part of a text shown in full, or else
+    // the whole text.
+    void copy() const;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void showFitted();
+    [[nodiscard]] bool elided() const { return text() != bonusText_; }
+
+    QString bonusText_;
+};
