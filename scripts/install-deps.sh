@@ -13,7 +13,7 @@ test_packages=(
     clang libclang-rt-14-dev dpkg-dev file desktop-file-utils appstream googletest libgtest-dev libbenchmark-dev
     xvfb xauth xfonts-base libxcb1-dev libxcb-damage0-dev
     cups-daemon cups-client cups-core-drivers cups-filters ghostscript tesseract-ocr tesseract-ocr-eng
-    python3-pyatspi at-spi2-core dbus dbus-x11 xdotool x11-utils xclip
+    python3-pyatspi at-spi2-core dbus dbus-x11 xdotool x11-utils xclip fonts-dejavu-core
     weston qt6-wayland qt6-gtk-platformtheme qt6ct
     locales # sources that tests compile a locale of their own from
 )

@@ -41,10 +41,13 @@ void BonusLabel::showFitted() {
 }
 
 void BonusLabel::copy() const {
-    const QString copied = !elided() && hasSelectedText() ? selectedText() : bonusText_;
-    if (!copied.isEmpty()) {
-        QGuiApplication::clipboard()->setText(copied);
+    if (!bonusText_.isEmpty()) {
+        QGuiApplication::clipboard()->setText(bonusText_);
     }
+}
+
+void BonusLabel::selectAll() {
+    setSelection(0, int(text().size()));
 }
 
 void BonusLabel::keyPressEvent(QKeyEvent* event) {
@@ -58,12 +61,18 @@ void BonusLabel::keyPressEvent(QKeyEvent* event) {
 
 void BonusLabel::mouseReleaseEvent(QMouseEvent* event) {
     QLabel::mouseReleaseEvent(event);
-    // A selection made with the mouse is also the X11 primary selection: the whole amount, not
-    // the elided one.
+    // A selection made with the mouse is also the X11 primary selection: the whole amount there
+    // too.
     QClipboard* clipboard = QGuiApplication::clipboard();
-    if (elided() && hasSelectedText() && clipboard->supportsSelection()) {
+    if (hasSelectedText() && clipboard->supportsSelection() && !bonusText_.isEmpty()) {
         clipboard->setText(bonusText_, QClipboard::Selection);
     }
+}
+
+void BonusLabel::mouseDoubleClickEvent(QMouseEvent* event) {
+    // A double click takes the whole amount, not the word under the pointer.
+    QLabel::mouseDoubleClickEvent(event);
+    selectAll();
 }
 
 void BonusLabel::contextMenuEvent(QContextMenuEvent* event) {

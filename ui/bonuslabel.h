@@ -8,7 +8,8 @@ class QContextMenuEvent;
 // The label that shows the bonus. Its text can be selected with the mouse and copied with the
 // platform's Copy key or its context menu, always as the whole amount: an amount too wide for the
 // label is shown with its leading digits elided, but never copied, read or shown in its tooltip
-// so. It takes the focus only when clicked, so it stays out of the tab order.
+// so, and a part of an amount is no amount to paste anywhere. It takes the focus only when
+// clicked, so it stays out of the tab order.
 class BonusLabel : public QLabel {
     Q_OBJECT
 
@@ -20,20 +21,20 @@ public:
     void setBonusText(const QString& text);
     // The whole bonus text, as set.
     [[nodiscard]] QString bonusText() const { return bonusText_; }
-    // Puts on the clipboard what Copy copies: the selected part of a text shown in full, or else
-    // the whole text.
+    // Puts the whole bonus text on the clipboard; nothing where there is none.
     void copy() const;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:
     void showFitted();
-    [[nodiscard]] bool elided() const { return text() != bonusText_; }
+    void selectAll();
 
     QString bonusText_;
 };

@@ -146,7 +146,13 @@ void FrmQuintell::buildControls() {
     connect(cmdClear, &QPushButton::clicked, this, &FrmQuintell::cmdClearClicked);
     connect(cmdPrint, &QPushButton::clicked, this, &FrmQuintell::cmdPrintClicked);
     connect(cmdExit, &QPushButton::clicked, this, &FrmQuintell::cmdExitClicked);
-    auto* quit = new QShortcut(QKeySequence::Quit, this);
+    // The desktop's Quit key; Ctrl+Q where the platform names none.
+    QList<QKeySequence> quitKeys = QKeySequence::keyBindings(QKeySequence::Quit);
+    if (quitKeys.isEmpty()) {
+        quitKeys.append(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    }
+    auto* quit = new QShortcut(this);
+    quit->setKeys(quitKeys);
     connect(quit, &QShortcut::activated, this, &FrmQuintell::cmdExitClicked);
 }
 

@@ -53,11 +53,20 @@ class Program:
         found = run("xdotool", "search", "--onlyvisible", "--classname", name).stdout.split()
         return found[0] if found else None
 
+    def click(self, x, y, button=1, repeat=1):
+        """Clicks at (x, y) of the window's client area."""
+        run("xdotool", "mousemove", "--window", self.window, str(x), str(y))
+        run("xdotool", "click", "--repeat", str(repeat), "--delay", "80", str(button))
+
+    def visible_windows(self):
+        return len(run("xdotool", "search", "--onlyvisible", "--classname",
+                       "quintell-under-test").stdout.split())
+
     def keys(self, *keys):
         run("xdotool", "key", "--delay", "40", *keys)
 
     def type(self, text):
-        run("xdotool", "type", "--delay", "40", text)
+        run("xdotool", "type", "--delay", "40", "--", text)
 
     def ended(self, seconds=5):
         try:
@@ -147,7 +156,65 @@ def check_ctrl_q():
         program.stop()
 
 
-CHECKS = {"icon": check_icon, "qt-options": check_qt_options, "ctrl-q": check_ctrl_q}
+def clipboard(selection="clipboard"):
+    return run("xclip", "-o", "-selection", selection).stdout
+
+
+def set_clipboard(text):
+    subprocess.run(["xclip", "-selection", "clipboard"], input=text, text=True, timeout=10)
+
+
+# Where the bonus text stands at the control table's size: its label spans x 139-243 and
+# y 150-166 of the client area, the text at its right.
+BONUS_TEXT = (224, 158)
+
+
+def check_copy():
+    program = Program()
+    try:
+        program.keys("Tab")
+        program.type("37")
+        program.keys("Tab")
+        program.type("12345.67")
+        program.keys("Return")
+
+        # Double click and Ctrl+C.
+        set_clipboard("left over")
+        program.click(*BONUS_TEXT, repeat=2)
+        program.keys("ctrl+c")
+        check(wait_for(lambda: clipboard() == "$57.10", 5),
+              f"double click and Ctrl+C copied {clipboard()!r}, not '$57.10'")
+        check(clipboard("primary") == "$57.10",
+              f"the selection made with the mouse is {clipboard('primary')!r}, not '$57.10'")
+
+        # The context menu's Copy, chosen by its access key.
+        set_clipboard("left over")
+        program.click(*BONUS_TEXT, button=3)
+        if check(wait_for(lambda: program.visible_windows() > 1, 5), "no context menu opened"):
+            program.keys("c")
+            check(wait_for(lambda: clipboard() == "$57.10", 5),
+                  f"the context menu's Copy copied {clipboard()!r}, not '$57.10'")
+
+        # A bonus too wide for its label is copied whole.
+        wait_for(lambda: program.visible_windows() == 1, 5)  # the menu has closed
+        program.keys("Escape")  # Clear: the focus back in the name
+        program.keys("Tab")
+        program.type("-160")
+        program.keys("Tab", "ctrl+a")
+        program.type("922337203685477")
+        program.keys("Return")
+        set_clipboard("left over")
+        program.click(*BONUS_TEXT)
+        program.keys("ctrl+c")
+        whole = "-$18,446,744,073,709.54"
+        check(wait_for(lambda: clipboard() == whole, 5),
+              f"the elided bonus copied as {clipboard()!r}, not {whole!r}")
+    finally:
+        program.stop()
+
+
+CHECKS = {"icon": check_icon, "qt-options": check_qt_options, "ctrl-q": check_ctrl_q,
+          "copy": check_copy}
 
 
 def main():

@@ -1,0 +1,369 @@
+#include <QAccessible>
+#include <QApplication>
+#include <QClipboard>
+#include <QFontInfo>
+#include <QGroupBox>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QStyleOptionButton>
+#include <QStyleOptionGroupBox>
+#include <QtTest>
+
+#include "windowdriver.h"
+
+namespace {
+
+// The window's size in the control table, and the font size the table was drawn for.
+constexpr QSize tableSize(279, 326);
+constexpr double tablePointSize = 9.0;
+
+// The columns of `image` that hold ink: a pixel clearly unlike the background at the corner.
+QPair<int, int> inkColumns(const QImage& image) {
+    const QColor background = image.pixelColor(0, 0);
+    int first = -1;
+    int last = -1;
+    for (int x = 0; x < image.width(); ++x) {
+        for (int y = 0; y < image.height(); ++y) {
+            const QColor c = image.pixelColor(x, y);
+            if (qAbs(c.red() - background.red()) + qAbs(c.green() - background.green()) +
+                    qAbs(c.blue() - background.blue()) >
+                96) {
+                first = first < 0 ? x : first;
+                last = x;
+                break;
+            }
+        }
+    }
+    return {first, last};
+}
+
+} // namespace
+
+// The desktop's conventions as a user meets them in the window: the Quit key, a bonus that can be
+// copied and shows its sign however narrow its label, a layout that does not mirror in mid-run,
+// and a window that grows with the desktop's font.
+class ConventionsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void quitKeyEndsTheProgramAsExitDoes_data();
+    void quitKeyEndsTheProgramAsExitDoes();
+    void theBonusIsCopiedWhole_data();
+    void theBonusIsCopiedWhole();
+    void aWideBonusKeepsItsSignAndSymbol_data();
+    void aWideBonusKeepsItsSignAndSymbol();
+    void theBonusStandsAtTheRight();
+    void theLayoutDoesNotMirrorAfterAMessage();
+    void aLargerDesktopFontGrowsTheWindow_data();
+    void aLargerDesktopFontGrowsTheWindow();
+    void theDesktopFontReachesTheWindow();
+
+private:
+    void calculate(const QString& hours, const QString& sales) {
+        ui.box("txtHours")->setText(hours);
+        ui.box("txtSales")->setText(sales);
+        ui.box("txtSales")->setFocus();
+        ui.key(Qt::Key_Return);
+    }
+    // Clicks the bonus label where its text is.
+    QPoint onTheBonus() {
+        QLabel* bonus = ui.label("lblBonus");
+        return {bonus->width() - 1 - bonus->fontMetrics().horizontalAdvance(bonus->text()) / 2,
+                bonus->height() / 2};
+    }
+    // What of the window does not show in full in its font: the captions, the button texts and
+    // typed samples of a name, hours and sales.
+    QStringList cutShort();
+
+    WindowDriver ui;
+    QFont desktopFont;
+};
+
+void ConventionsTest::initTestCase() {
+    desktopFont = QApplication::font();
+}
+
+void ConventionsTest::init() {
+    const QString failure = ui.open();
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
+}
+
+void ConventionsTest::cleanup() {
+    ui.close();
+    QApplication::setFont(desktopFont);
+}
+
+void ConventionsTest::quitKeyEndsTheProgramAsExitDoes_data() {
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<bool>("printEnabled");
+    QTest::newRow("in a text box") << QStringLiteral("txtName") << false;
+    QTest::newRow("on a button, Print enabled") << QStringLiteral("cmdClear") << true;
+}
+
+void ConventionsTest::quitKeyEndsTheProgramAsExitDoes() {
+    QFETCH(QString, focus);
+    QFETCH(bool, printEnabled);
+    ui.type("txtName", QStringLiteral("Ann"));
+    if (printEnabled) {
+        ui.key(Qt::Key_Return);
+        QVERIFY(ui.button("cmdPrint")->isEnabled());
+    }
+    ui.window()->findChild<QWidget*>(focus)->setFocus();
+    QCOMPARE(ui.exitStatusAfter([this] { ui.key(Qt::Key_Q, Qt::ControlModifier); }), 0);
+    QVERIFY(!ui.window()->isVisible());
+    QVERIFY(QApplication::activeModalWidget() == nullptr); // nothing asked
+}
+
+void ConventionsTest::theBonusIsCopiedWhole_data() {
+    QTest::addColumn<QString>("hours");
+    QTest::addColumn<QString>("sales");
+    QTest::addColumn<QString>("whole");
+    QTest::addColumn<QString>("how");
+
+    const QString fits = QStringLiteral("$57.10");
+    const QString wide = QStringLiteral("-$18,446,744,073,709.54");
+    for (const char* how : {"double click, Ctrl+C", "click, Ctrl+C", "context menu Copy"}) {
+        QTest::addRow("%s, shown in full", how)
+            << QStringLiteral("37") << QStringLiteral("12345.67") << fits
+            << QString::fromLatin1(how);
+        QTest::addRow("%s, elided", how)
+            << QStringLiteral("-160") << QStringLiteral("922337203685477") << wide
+            << QString::fromLatin1(how);
+    }
+}
+
+void ConventionsTest::theBonusIsCopiedWhole() {
+    QFETCH(QString, hours);
+    QFETCH(QString, sales);
+    QFETCH(QString, whole);
+    QFETCH(QString, how);
+    calculate(hours, sales);
+    QLabel* bonus = ui.label("lblBonus");
+    QCOMPARE(bonus->text() == whole, !QByteArray(QTest::currentDataTag()).endsWith("elided"));
+    QGuiApplication::clipboard()->setText(QStringLiteral("left over"));
+
+    if (how.startsWith(QLatin1String("double click"))) {
+        QTest::mouseDClick(bonus, Qt::LeftButton, {}, onTheBonus());
+        QCOMPARE(bonus->selectedText(), bonus->text()); // the whole amount is selected
+        ui.key(Qt::Key_C, Qt::ControlModifier);
+    } else if (how.startsWith(QLatin1String("click"))) {
+        QTest::mouseClick(bonus, Qt::LeftButton, {}, onTheBonus());
+        QCOMPARE(ui.focused(), bonus);
+        ui.key(Qt::Key_C, Qt::ControlModifier);
+    } else {
+        QString offered;
+        QTimer::singleShot(0, this, [&offered] {
+            if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+                for (const QAction* action : menu->actions()) {
+                    offered += action->text() + QLatin1Char(';');
+                }
+                QTest::keyClick(menu, Qt::Key_C); // the access key of Copy
+            }
+        });
+        QContextMenuEvent event(QContextMenuEvent::Mouse, onTheBonus(),
+                                bonus->mapToGlobal(onTheBonus()));
+        QApplication::sendEvent(bonus, &event);
+        QVERIFY2(offered.startsWith(QLatin1String("&Copy")), qPrintable(offered));
+        // The window system gives the window back its activation once the menu closes; the
+        // offscreen platform has no window manager to do it.
+        if (QGuiApplication::platformName() == QLatin1String("offscreen")) {
+            ui.window()->activateWindow();
+        }
+    }
+    QCOMPARE(QGuiApplication::clipboard()->text(), whole);
+
+    // Enter still calculates, and leaves the focus where the copy left it.
+    QTRY_VERIFY(ui.focused() != nullptr);
+    QWidget* focus = ui.focused();
+    ui.box("txtSales")->setText(QStringLiteral("100"));
+    ui.box("txtHours")->setText(QStringLiteral("160"));
+    ui.key(Qt::Key_Return);
+    QCOMPARE(bonus->text(), QStringLiteral("$2.00"));
+    QCOMPARE(ui.focused(), focus);
+    // The bonus stays out of the tab order.
+    for (int i = 0; i < 8; ++i) {
+        ui.key(Qt::Key_Tab);
+        QVERIFY(ui.focused() != bonus);
+    }
+}
+
+void ConventionsTest::aWideBonusKeepsItsSignAndSymbol_data() {
+    QTest::addColumn<QString>("hours");
+    QTest::addColumn<QString>("lead");
+    QTest::addColumn<QString>("whole");
+    QTest::newRow("negative") << QStringLiteral("-160") << QStringLiteral("-$\u2026")
+                              << QStringLiteral("-$18,446,744,073,709.54");
+    QTest::newRow("positive") << QStringLiteral("160") << QStringLiteral("$\u2026")
+                              << QStringLiteral("$18,446,744,073,709.54");
+}
+
+void ConventionsTest::aWideBonusKeepsItsSignAndSymbol() {
+    QFETCH(QString, hours);
+    QFETCH(QString, lead);
+    QFETCH(QString, whole);
+    calculate(hours, QStringLiteral("922337203685477"));
+    QLabel* bonus = ui.label("lblBonus");
+    QVERIFY2(bonus->text().startsWith(lead), qPrintable(bonus->text()));
+    QVERIFY2(bonus->text().endsWith(QStringLiteral("9.54")), qPrintable(bonus->text()));
+    QVERIFY(bonus->fontMetrics().horizontalAdvance(bonus->text()) <= bonus->width());
+    QCOMPARE(bonus->toolTip(), whole);
+    QCOMPARE(QAccessible::queryAccessibleInterface(bonus)->text(QAccessible::Name), whole);
+    // On screen: all of it is drawn, the sign first, and the cents at the label's right.
+    const QPair<int, int> ink = inkColumns(bonus->grab().toImage());
+    const int textWidth = bonus->fontMetrics().horizontalAdvance(bonus->text());
+    QVERIFY2(qAbs(ink.first - (bonus->width() - textWidth)) <= 3,
+             qPrintable(QStringLiteral("%1 for %2").arg(ink.first).arg(textWidth)));
+    QVERIFY2(ink.second >= bonus->width() - 4, qPrintable(QString::number(ink.second)));
+}
+
+void ConventionsTest::theBonusStandsAtTheRight() {
+    // Under every locale, whatever the direction of the amount's own characters.
+    calculate(QStringLiteral("37"), QStringLiteral("12345.67"));
+    QLabel* bonus = ui.label("lblBonus");
+    QVERIFY(!bonus->text().isEmpty());
+    if (QLocale().textDirection() == Qt::RightToLeft) {
+        QVERIFY2(bonus->text().isRightToLeft(), qPrintable(bonus->text()));
+    }
+    const QPair<int, int> ink = inkColumns(bonus->grab().toImage());
+    const int textWidth = bonus->fontMetrics().horizontalAdvance(bonus->text());
+    QVERIFY2(ink.second >= bonus->width() - 4, qPrintable(QString::number(ink.second)));
+    QVERIFY2(ink.first >= bonus->width() - textWidth - 4, qPrintable(QString::number(ink.first)));
+}
+
+void ConventionsTest::theLayoutDoesNotMirrorAfterAMessage() {
+    if (QLocale().textDirection() != Qt::RightToLeft) {
+        QSKIP("runs under a right-to-left locale only");
+    }
+    QCOMPARE(QGuiApplication::layoutDirection(), Qt::LeftToRight);
+    calculate(QStringLiteral("37"), QStringLiteral("12345.67"));
+    const QImage before = ui.control<QGroupBox>("fraOutput")->grab().toImage();
+    const QString okBefore = QCoreApplication::translate("QPlatformTheme", "OK");
+
+    // The first message box loads Qt's own translations, in the user's language.
+    ui.box("txtHours")->setText(QStringLiteral("40000"));
+    const MessageBoxAnswerer answers;
+    ui.key(Qt::Key_Return);
+    QTRY_VERIFY(!answers.text.isEmpty());
+    QVERIFY2(QCoreApplication::translate("QPlatformTheme", "OK") != okBefore,
+             "no right-to-left translation was loaded: the test proves nothing");
+
+    QCOMPARE(QGuiApplication::layoutDirection(), Qt::LeftToRight);
+    QCOMPARE(ui.window()->layoutDirection(), Qt::LeftToRight);
+    QCOMPARE(ui.control<QGroupBox>("fraOutput")->grab().toImage(), before);
+}
+
+QStringList ConventionsTest::cutShort() {
+    QStringList cut;
+    const QFontMetrics metrics(ui.window()->font());
+    for (const char* name : {"Label1", "Label2", "Label3", "Label4", "lblProgrammer"}) {
+        const QLabel* label = ui.label(name);
+        if (metrics.horizontalAdvance(label->text()) > label->width() ||
+            metrics.height() > label->height()) {
+            cut << QString::fromLatin1(name);
+        }
+    }
+    for (const char* name : {"fraInput", "fraOutput"}) {
+        const auto* frame = ui.control<QGroupBox>(name);
+        if (metrics.horizontalAdvance(frame->title()) + 16 > frame->width() ||
+            metrics.height() > frame->height()) {
+            cut << QString::fromLatin1(name);
+        }
+    }
+    for (const char* name : {"cmdCalculate", "cmdClear", "cmdPrint", "cmdExit"}) {
+        QPushButton* button = ui.button(name);
+        QStyleOptionButton option;
+        option.initFrom(button);
+        const QRect contents =
+            button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+        const QString text = button->text().remove(QLatin1Char('&'));
+        if (metrics.horizontalAdvance(text) > contents.width() ||
+            metrics.height() > contents.height()) {
+            cut << QString::fromLatin1(name);
+        }
+    }
+    // Typed samples show without scrolling: the cursor moves the text's whole width from its
+    // start to its end, and stays inside the box.
+    const QList<QPair<const char*, QString>> typed{{"txtName", QStringLiteral("Wilhelmina")},
+                                                   {"txtHours", QStringLiteral("8888")},
+                                                   {"txtSales", QStringLiteral("12345.67")}};
+    for (const auto& [name, text] : typed) {
+        QLineEdit* edit = ui.box(name);
+        edit->setText(text);
+        edit->setCursorPosition(0);
+        const QRect start = edit->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+        edit->setCursorPosition(int(text.size()));
+        const QRect end = edit->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+        // The cursor stands in the middle of its rectangle.
+        if (end.center().x() >= edit->width() ||
+            end.left() - start.left() != metrics.horizontalAdvance(text) ||
+            metrics.height() > end.height()) {
+            cut << QString::fromLatin1(name);
+        }
+    }
+    return cut;
+}
+
+void ConventionsTest::aLargerDesktopFontGrowsTheWindow_data() {
+    QTest::addColumn<double>("points");
+    for (const double points : {9.0, 10.0, 12.0, 16.0, 24.0}) {
+        QTest::addRow("%g pt", points) << points;
+    }
+}
+
+void ConventionsTest::aLargerDesktopFontGrowsTheWindow() {
+    QFETCH(double, points);
+    QFont font = desktopFont;
+    font.setPointSizeF(points);
+    QApplication::setFont(font);
+    ui.close();
+    const QString failure = ui.open();
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
+
+    const QStringList cut = cutShort();
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral(", "))));
+    const QSize size = ui.window()->size();
+    if (points <= tablePointSize) {
+        QCOMPARE(size, tableSize); // the control table's own layout
+        return;
+    }
+    QCOMPARE(QFontInfo(ui.window()->font()).pointSizeF(), QFontInfo(font).pointSizeF());
+    if (points >= 16) {
+        QVERIFY(size.width() > tableSize.width()); // a line is taller than the table's labels
+    }
+    // All of it by one factor: the window and every control keep their proportions.
+    const double scale = double(size.width()) / tableSize.width();
+    QVERIFY(qAbs(size.height() - tableSize.height() * scale) <= 1.5);
+    const QRect tableBonus(120, 24, 105, 17);
+    const QRect grown = ui.label("lblBonus")->geometry();
+    QVERIFY(qAbs(grown.left() - tableBonus.left() * scale) <= 1.5);
+    QVERIFY(qAbs(grown.width() - tableBonus.width() * scale) <= 1.5);
+    QVERIFY(qAbs(grown.height() - tableBonus.height() * scale) <= 1.5);
+
+    // A wide bonus still shows its sign, its symbol and its cents in the grown label.
+    calculate(QStringLiteral("-160"), QStringLiteral("922337203685477"));
+    QVERIFY2(ui.label("lblBonus")->text().startsWith(QStringLiteral("-$")),
+             qPrintable(ui.label("lblBonus")->text()));
+}
+
+void ConventionsTest::theDesktopFontReachesTheWindow() {
+    // Run under a platform theme set to a larger font: the window shows it as the desktop has it.
+    const double expected = qEnvironmentVariable("QUINTELL_EXPECT_POINT_SIZE").toDouble();
+    if (expected <= 0) {
+        QSKIP("runs with QUINTELL_EXPECT_POINT_SIZE set to the theme's font size only");
+    }
+    QCOMPARE(QApplication::font().pointSizeF(), expected);
+    QCOMPARE(ui.window()->font().pointSizeF(), expected);
+    QVERIFY(ui.window()->width() > tableSize.width());
+    const QStringList cut = cutShort();
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral(", "))));
+}
+
+QTEST_MAIN(ConventionsTest)
+#include "conventions_test.moc"
