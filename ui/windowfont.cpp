@@ -45,7 +45,10 @@ QFont fittedToTable(const QFont& base, const QList<TextFit>& fits) {
 } // namespace
 
 WindowFit fitWindow(const QFont& desktopFont, const QList<TextFit>& fits) {
-    if (QFontInfo(desktopFont).pointSizeF() <= layoutPointSize + 0.05) {
+    // The size asked for, not the one the screen's resolution rounds it to.
+    const double points = desktopFont.pointSizeF() > 0 ? desktopFont.pointSizeF()
+                                                       : QFontInfo(desktopFont).pointSizeF();
+    if (points <= layoutPointSize + 0.05) {
         return {fittedToTable(desktopFont, fits), 1.0};
     }
     if (neededScale(desktopFont, fits, 0.0) <= 1.0) {

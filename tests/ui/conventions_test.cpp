@@ -12,6 +12,7 @@
 #include <QStyleOptionGroupBox>
 #include <QtTest>
 
+#include "seatlesswayland.h"
 #include "windowdriver.h"
 
 namespace {
@@ -333,7 +334,7 @@ void ConventionsTest::aLargerDesktopFontGrowsTheWindow() {
         QCOMPARE(size, tableSize); // the control table's own layout
         return;
     }
-    QCOMPARE(QFontInfo(ui.window()->font()).pointSizeF(), QFontInfo(font).pointSizeF());
+    QCOMPARE(ui.window()->font().pointSizeF(), points); // never made smaller
     if (points >= 16) {
         QVERIFY(size.width() > tableSize.width()); // a line is taller than the table's labels
     }
@@ -365,5 +366,11 @@ void ConventionsTest::theDesktopFontReachesTheWindow() {
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral(", "))));
 }
 
-QTEST_MAIN(ConventionsTest)
+int main(int argc, char* argv[]) {
+    avoidTextInputWithoutASeat(); // as the program does before its application starts
+    QApplication app(argc, argv);
+    ConventionsTest test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "conventions_test.moc"

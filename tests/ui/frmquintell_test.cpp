@@ -1,7 +1,6 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QFile>
-#include <QFontInfo>
 #include <QGroupBox>
 #include <QIcon>
 #include <QLabel>
@@ -104,7 +103,7 @@ private:
 
     // Whether the desktop's font is no larger than the one the control table was drawn for, so
     // the window keeps the table's geometry; otherwise it has grown by grownBy().
-    static bool atTheTablesFont() { return QFontInfo(QApplication::font()).pointSizeF() <= 9.05; }
+    static bool atTheTablesFont() { return QApplication::font().pointSizeF() <= 9.05; }
     double grownBy() { return ui.window()->width() / 279.0; }
 
     WindowDriver ui;
