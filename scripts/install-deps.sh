@@ -16,6 +16,8 @@ test_packages=(
     python3-pyatspi at-spi2-core dbus dbus-x11 xdotool x11-utils xclip fonts-dejavu-core
     weston qt6-wayland qt6-gtk-platformtheme qt6ct
     locales # sources that tests compile a locale of their own from
+    # checking the Debian package, and trying it in a fresh Debian root
+    lintian man-db python3-debian mmdebstrap imagemagick
 )
 
 case "${1:-test}" in

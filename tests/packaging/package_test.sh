@@ -1,34 +1,84 @@
 #!/usr/bin/env bash
-# Builds the Debian package, checks its version and dependencies, that apt would install it,
-# and that the files land where a desktop looks for them; then starts the packaged program from a
-# temporary root and works it over the accessibility bus.
-#   package_test.sh BUILD_DIR APP_ID VERSION
+# Builds the Debian package and checks it as Debian's own tools do: lintian (any error, warning or
+# informational tag fails), the desktop validators on the files it ships, its manual page,
+# copyright file and changelog; its version and dependencies, that apt would install it, and that
+# the files land where a desktop looks for them. Then starts the packaged program from a temporary
+# root and works it over the accessibility bus.
+#   package_test.sh BUILD_DIR APP_ID VERSION SOURCE_DIR
 set -euo pipefail
 build=$1
 app_id=$2
 version=$3
+source=$4
 here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+fail() { echo "FAIL: $*"; exit 1; }
 
 (cd "$build" && cpack -G DEB -B "$work/out" >"$work/cpack.log" 2>&1) || { cat "$work/cpack.log"; exit 1; }
 deb=$(ls "$work/out"/quintell_"$version"_*.deb)
-[ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || { echo "version: $(dpkg-deb -f "$deb" Version)"; exit 1; }
+[ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "version: $(dpkg-deb -f "$deb" Version)"
 depends=$(dpkg-deb -f "$deb" Depends)
 for needed in libqt6widgets6 libcups2 libc6 qt6-qpa-plugins; do
-    case "$depends" in *"$needed"*) ;; *) echo "Depends lacks $needed: $depends"; exit 1 ;; esac
+    case "$depends" in *"$needed"*) ;; *) fail "Depends lacks $needed: $depends" ;; esac
 done
+case "$(dpkg-deb -f "$deb" Recommends)" in *qt6-wayland*) ;; *) fail "Recommends lacks qt6-wayland" ;; esac
 apt-get install --simulate --no-install-recommends "$deb" >"$work/apt.log" 2>&1 ||
     { cat "$work/apt.log"; exit 1; }
 
-dpkg -x "$deb" "$work/root"
-for path in usr/bin/quintell usr/lib/quintell/libquintell_print.so \
-            "usr/share/applications/$app_id.desktop" "usr/share/metainfo/$app_id.metainfo.xml" \
-            "usr/share/icons/hicolor/scalable/apps/$app_id.svg"; do
-    [ -f "$work/root/$path" ] || { echo "not in the package: $path"; dpkg -c "$deb"; exit 1; }
+# Pedantic tags are shown for the record; anything from informational up fails. Overridden tags
+# (the missing contact address) are listed, with their reasons, in the package's override file.
+lintian --pedantic --display-info --display-experimental --fail-on error,warning,info "$deb" \
+    >"$work/lintian.log" 2>&1 || { cat "$work/lintian.log"; fail "lintian"; }
+grep -E '^[A-Z]: ' "$work/lintian.log" || true
+dpkg-deb -e "$deb" "$work/control"
+for script in preinst postinst prerm postrm; do
+    if [ -f "$work/control/$script" ] && grep -q ldconfig "$work/control/$script"; then
+        fail "$script runs ldconfig"
+    fi
 done
-grep -qx "Exec=quintell" "$work/root/usr/share/applications/$app_id.desktop"
-grep -q "<release version=\"$version\"" "$work/root/usr/share/metainfo/$app_id.metainfo.xml"
 
-"$here/../ui/with_xvfb.sh" /usr/bin/python3 "$here/../ui/atspi_check.py" "$work/root/usr/bin/quintell"
+dpkg -x "$deb" "$work/root"
+root=$work/root
+for path in usr/bin/quintell "usr/share/applications/$app_id.desktop" \
+            "usr/share/metainfo/$app_id.metainfo.xml" \
+            "usr/share/icons/hicolor/scalable/apps/$app_id.svg" \
+            usr/share/doc/quintell/copyright usr/share/doc/quintell/changelog.gz \
+            usr/share/man/man1/quintell.1.gz; do
+    [ -f "$root/$path" ] || { dpkg -c "$deb"; fail "not in the package: $path"; }
+done
+compgen -G "$root/usr/lib/*/quintell/libquintell_print.so" >/dev/null ||
+    { dpkg -c "$deb"; fail "the print module is not in the package"; }
+grep -qx "Exec=quintell" "$root/usr/share/applications/$app_id.desktop" || fail "Exec"
+
+out=$(desktop-file-validate "$root/usr/share/applications/$app_id.desktop" 2>&1) || fail "$out"
+[ -z "$out" ] || fail "desktop-file-validate: $out"
+metainfo=$root/usr/share/metainfo/$app_id.metainfo.xml
+out=$(appstreamcli validate --no-net --pedantic "$metainfo" 2>&1) || fail "$out"
+if printf '%s\n' "$out" | grep -qE '^[EWIP]: '; then fail "appstreamcli: $out"; fi
+
+# The manual page renders cleanly and names the version the program reports.
+man_page=$root/usr/share/man/man1/quintell.1.gz
+out=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$man_page" 2>&1 >"$work/man.txt") ||
+    fail "man: $out"
+[ -z "$out" ] || fail "man --warnings: $out"
+reported=$("$root/usr/bin/quintell" --version </dev/null)
+grep -qF "$reported" "$work/man.txt" || fail "the manual page does not name \"$reported\""
+grep -qE '^ +Quintell '"$version"' +[0-9-]+ +QUINTELL\(1\)$' "$work/man.txt" ||
+    fail "the manual page's footer does not carry version $version"
+
+# The changelog's newest entry is this version, released on the metadata's release date.
+zcat "$root/usr/share/doc/quintell/changelog.gz" >"$work/changelog"
+out=$(dpkg-parsechangelog -l "$work/changelog" 2>&1 >/dev/null)
+[ -z "$out" ] || fail "dpkg-parsechangelog: $out"
+[ "$(dpkg-parsechangelog -l "$work/changelog" -S Version)" = "$version" ] ||
+    fail "the changelog's version is not $version"
+released=$(grep -o "<release version=\"$version\" date=\"[0-9-]*\"" "$metainfo" | grep -o '[0-9]*-[0-9-]*') ||
+    fail "the metadata has no release $version with a date"
+[ "$(date -u -d "$(dpkg-parsechangelog -l "$work/changelog" -S Date)" +%F)" = "$released" ] ||
+    fail "the changelog's date is not the metadata's release date $released"
+
+/usr/bin/python3 "$here/check_copyright.py" "$root/usr/share/doc/quintell/copyright" "$source/LICENSE"
+
+"$here/../ui/with_xvfb.sh" /usr/bin/python3 "$here/../ui/atspi_check.py" "$root/usr/bin/quintell"
 echo "the package $(basename "$deb") ($(stat -c %s "$deb") bytes) installs and starts"
