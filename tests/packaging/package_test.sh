@@ -64,8 +64,8 @@ out=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$man_page" 2>&1 >"$work/man.
 [ -z "$out" ] || fail "man --warnings: $out"
 reported=$("$root/usr/bin/quintell" --version </dev/null)
 grep -qF "$reported" "$work/man.txt" || fail "the manual page does not name \"$reported\""
-grep -qE '^ +Quintell '"$version"' +[0-9-]+ +QUINTELL\(1\)$' "$work/man.txt" ||
-    fail "the manual page's footer does not carry version $version"
+grep -qE '^Quintell '"$version"' +[0-9-]+ +QUINTELL\(1\)$' "$work/man.txt" ||
+    { tail -n 3 "$work/man.txt"; fail "the manual page's footer does not carry version $version"; }
 
 # The changelog's newest entry is this version, released on the metadata's release date.
 zcat "$root/usr/share/doc/quintell/changelog.gz" >"$work/changelog"
