@@ -41,18 +41,20 @@ struct Texts {
     std::string sales = "12345.67";
 };
 
-[[gnu::noinline]] std::string bonusFromTexts(const Texts& in, const calc::MoneyFormat& format) {
+[[gnu::noinline]] std::string bonusFromTexts(const Texts& in, const calc::MoneyWriter& writer) {
     const auto bonus = calc::bonus(calc::hoursFromText(in.hours), calc::salesFromText(in.sales));
-    return calc::bonusText(bonus, format);
+    return writer.text(bonus);
 }
 
+// The region's conventions are read once, as the baseline opens its locale once.
 void wholePath(benchmark::State& state) {
-    const calc::MoneyFormat format = calc::MoneyFormat::fromLocale(localeName);
+    const calc::MoneyWriter writer(calc::MoneyFormat::fromLocale(localeName),
+                                   calc::bonusTextOptions);
     const Texts in;
     for (auto _ : state) {
         benchmark::DoNotOptimize(in.hours.data());
         benchmark::DoNotOptimize(in.sales.data());
-        std::string text = bonusFromTexts(in, format);
+        std::string text = bonusFromTexts(in, writer);
         benchmark::DoNotOptimize(text.data());
     }
     state.SetItemsProcessed(state.iterations());
@@ -109,11 +111,34 @@ std::vector<Sample> samples() {
 }
 
 [[gnu::noinline]] std::string moneyTextOf(const Sample& s,
-                                          const std::vector<calc::MoneyFormat>& formats) {
-    return calc::bonusText(calc::Currency::fromUnits(s.units), formats[s.region]);
+                                          const std::vector<calc::MoneyWriter>& writers) {
+    return writers[s.region].text(calc::Currency::fromUnits(s.units));
 }
 
 void moneyTextManyLocales(benchmark::State& state) {
+    std::vector<calc::MoneyWriter> writers;
+    for (const char* name : variedLocales) {
+        writers.emplace_back(calc::MoneyFormat::fromLocale(name), calc::bonusTextOptions);
+    }
+    const std::vector<Sample> all = samples();
+    std::size_t next = 0;
+    for (auto _ : state) {
+        std::string text = moneyTextOf(all[next], writers);
+        benchmark::DoNotOptimize(text.data());
+        next = next + 1 == all.size() ? 0 : next + 1;
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(moneyTextManyLocales);
+
+// The same with the layout worked out on every call, as moneyText and bonusText do.
+[[gnu::noinline]] std::string moneyTextEachCallOf(const Sample& s,
+                                                  const std::vector<calc::MoneyFormat>& formats) {
+    return calc::moneyText(calc::Currency::fromUnits(s.units), calc::bonusTextOptions,
+                           formats[s.region]);
+}
+
+void moneyTextManyLocalesEachCall(benchmark::State& state) {
     std::vector<calc::MoneyFormat> formats;
     for (const char* name : variedLocales) {
         formats.push_back(calc::MoneyFormat::fromLocale(name));
@@ -121,13 +146,13 @@ void moneyTextManyLocales(benchmark::State& state) {
     const std::vector<Sample> all = samples();
     std::size_t next = 0;
     for (auto _ : state) {
-        std::string text = moneyTextOf(all[next], formats);
+        std::string text = moneyTextEachCallOf(all[next], formats);
         benchmark::DoNotOptimize(text.data());
         next = next + 1 == all.size() ? 0 : next + 1;
     }
     state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(moneyTextManyLocales);
+BENCHMARK(moneyTextManyLocalesEachCall);
 
 [[gnu::noinline]] std::string moneyTextByStrfmon(const Sample& s,
                                                  const std::vector<locale_t>& locales) {

@@ -26,7 +26,7 @@ Currency bonus(std::int16_t hours, Currency sales) {
 }
 
 std::string bonusText(Currency bonus, const MoneyFormat& format) {
-    return moneyText(bonus, {.digitsAfterDecimal = 2}, format);
+    return MoneyWriter(format, bonusTextOptions).text(bonus);
 }
 
 } // namespace calc

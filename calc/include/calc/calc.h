@@ -8,4 +8,5 @@
 #include "calc/hours.h"
 #include "calc/money_elision.h"
 #include "calc/money_format.h"
+#include "calc/money_writer.h"
 #include "calc/number_text.h"
