@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "binary_rounding.h"
+#include "typed_figure.h"
 
 namespace calc {
 namespace detail {
@@ -148,40 +149,15 @@ bool exactlyScaled(std::uint64_t mantissa, std::int64_t scale, double& value) no
     return true;
 }
 
-// The usual typed figure ("37", "-12345.67") in one pass without the cursor: no blank, no
-// exponent, at most 19 digits. Gives false for everything else, which the full reader takes.
+// The usual typed figure, read exactly, then scaled by one exact operation. False for every
+// other text, which the full reader takes.
 bool readPlainDecimal(std::string_view text, double& value) noexcept {
-    const char* p = text.data();
-    const char* const end = p + text.size();
-    const bool negative = p != end && *p == '-';
-    if (p != end && (*p == '-' || *p == '+')) {
-        ++p;
-    }
-    std::uint64_t mantissa = 0;
-    int digits = 0;
-    int fractionDigits = 0;
-    for (; p != end && isDigit(*p); ++p, ++digits) {
-        mantissa = mantissa * 10 + static_cast<std::uint64_t>(*p - '0');
-    }
-    if (p != end && *p == '.') {
-        for (++p; p != end && isDigit(*p); ++p, ++digits, ++fractionDigits) {
-            mantissa = mantissa * 10 + static_cast<std::uint64_t>(*p - '0');
-        }
-    }
-    if (digits == 0 || digits > 19) {
+    TypedFigure figure;
+    if (!TypedFigure::read(text, figure) ||
+        !exactlyScaled(figure.digits, -figure.decimals, value)) {
         return false;
     }
-    if (p != end) {
-        const char next = *p;
-        if (next == ' ' || next == '\t' || next == '\n' || next == 'E' || next == 'e' ||
-            next == 'D' || next == 'd') {
-            return false;
-        }
-    }
-    if (!exactlyScaled(mantissa, -fractionDigits, value)) {
-        return false;
-    }
-    value = negative ? -value : value;
+    value = figure.negative ? -value : value;
     return true;
 }
 
