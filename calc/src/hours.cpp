@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "calc/number_text.h"
+#include "typed_figure.h"
 
 namespace calc {
 
@@ -30,6 +31,12 @@ std::int16_t hoursFromNumber(double number) {
 }
 
 std::int16_t hoursFromText(std::string_view text) {
+    // The usual typed figure rounds exactly, without the round trip through a double.
+    if (detail::TypedFigure figure; detail::TypedFigure::read(text, figure)) {
+        if (std::int16_t hours = 0; figure.wholeHours(hours)) {
+            return hours;
+        }
+    }
     return hoursFromNumber(numberFromText(text));
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
@@ -30,5 +32,68 @@ struct TypedFigure {
     // -32,768 to 32,767.
     [[nodiscard]] bool wholeHours(std::int16_t& hours) const noexcept;
 };
+
+// Members kept inline: each is a few instructions on the path of every typed figure.
+
+inline constexpr int maxDecimals = 4;
+
+inline constexpr std::array<std::uint64_t, maxDecimals + 1> decimalPowersOfTen{1, 10, 100, 1'000,
+                                                                               10'000};
+
+inline std::uint64_t powerOfTen(int exponent) noexcept {
+    return decimalPowersOfTen[static_cast<std::size_t>(exponent)];
+}
+
+// n / 10^exponent for 0 to 4: dividing by a constant compiles to a
+// multiplication, by a variable to a hardware division several times as slow.
+inline constexpr std::uint64_t decimalQuotient(std::uint64_t n, int exponent) noexcept {
+    switch (exponent) {
+    case 1:
+        return n / 10;
+    case 2:
+        return n / 100;
+    case 3:
+        return n / 1'000;
+    case 4:
+        return n / 10'000;
+    default:
+        return n;
+    }
+}
+
+// Below 2^39 the double nearest a figure lies within half a step of 2^-14 of it, and 10,000
+// times 2^-15 (0.31 units) is less than the half unit that could change its rounding to a unit.
+inline constexpr int exactBelowBits = 39;
+
+inline bool TypedFigure::units(std::int64_t& units) const noexcept {
+    if (decimals > maxDecimals) {
+        return false;
+    }
+    // The figure digits / 10^decimals lies below 2^39 where digits < 10^decimals * 2^39.
+    if (digits >= powerOfTen(decimals) << exactBelowBits) {
+        return false;
+    }
+    const auto magnitude = static_cast<std::int64_t>(digits * powerOfTen(maxDecimals - decimals));
+    units = negative ? -magnitude : magnitude;
+    return true;
+}
+
+inline bool TypedFigure::wholeHours(std::int16_t& hours) const noexcept {
+    if (decimals > maxDecimals) {
+        return false;
+    }
+    const std::uint64_t unit = powerOfTen(decimals);
+    const std::uint64_t whole = decimalQuotient(digits, decimals);
+    const std::uint64_t twiceRest = 2 * (digits - whole * unit);
+    const bool up = twiceRest > unit || (twiceRest == unit && (whole & 1) != 0);
+    const std::uint64_t rounded = whole + (up ? 1 : 0);
+    const std::uint64_t limit = negative ? std::uint64_t{32'768} : std::uint64_t{32'767};
+    if (rounded > limit) {
+        return false;
+    }
+    hours = static_cast<std::int16_t>(negative ? -static_cast<std::int32_t>(rounded)
+                                               : static_cast<std::int32_t>(rounded));
+    return true;
+}
 
 } // namespace calc::detail

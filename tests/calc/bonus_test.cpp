@@ -2,7 +2,9 @@
 #include <limits>
 #include <optional>
 #include <ostream>
+#include <random>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -95,6 +97,59 @@ TEST(Bonus, WholeMultiplesOf160HoursScaleTheShare) {
         EXPECT_EQ(calc::bonus(320, sales).units(), 2 * share) << salesUnits;
         EXPECT_EQ(calc::bonus(-160, sales).units(), -share) << salesUnits;
         EXPECT_EQ(calc::bonus(0, sales).units(), 0) << salesUnits;
+    }
+}
+
+// The share is taken as the stored integer divided by 50; it must be what the general product
+// with the rate gives, ties (25 units past a multiple of 50) and both ends of the range included,
+// for hours that keep the share as it is and hours that scale it.
+TEST(Bonus, ShareIsTheRoundedProductWithTheRate) {
+    std::vector<std::int64_t> sales{0,
+                                    1,
+                                    -1,
+                                    24,
+                                    25,
+                                    26,
+                                    75,
+                                    125,
+                                    -25,
+                                    -75,
+                                    -125,
+                                    49,
+                                    50,
+                                    51,
+                                    std::numeric_limits<std::int64_t>::max(),
+                                    std::numeric_limits<std::int64_t>::min(),
+                                    std::numeric_limits<std::int64_t>::min() + 25};
+    std::mt19937_64 random(50);
+    for (int i = 0; i < 20'000; ++i) {
+        const auto units = static_cast<std::int64_t>(random() >> (1 + random() % 63));
+        const std::int64_t tie = units - units % 50 - 25;
+        sales.insert(sales.end(), {units, -units, tie, -tie});
+    }
+    for (const int typed : {160, 1, 37, 89, -40, 32767, -32768}) {
+        const auto hours = static_cast<std::int16_t>(typed);
+        int differences = 0;
+        for (const std::int64_t units : sales) {
+            const Currency amount = Currency::fromUnits(units);
+            std::optional<std::int64_t> general;
+            try {
+                const double share =
+                    calc::numberFromCurrency(calc::multiply(amount, calc::bonusRate));
+                general = calc::currencyFromNumber(share * (hours / calc::hoursBase)).units();
+            } catch (const calc::OverflowError&) {
+            }
+            std::optional<std::int64_t> got;
+            try {
+                got = calc::bonus(hours, amount).units();
+            } catch (const calc::OverflowError&) {
+            }
+            if (got != general && ++differences <= 3) {
+                ADD_FAILURE() << hours << " hours, " << units
+                              << " units of sales: " << testing::PrintToString(got)
+                              << ", by the general product " << testing::PrintToString(general);
+            }
+        }
     }
 }
 
