@@ -26,6 +26,7 @@ const char* const qtOptionsWithValue[] = {
     "stylesheet",
     "qmljsdebugger",
     "fontengine",
+    "dialogs",
 };
 const char* const qtFlags[] = {"reverse", "testability", "widgetcount", "nograb", "dograb", "sync"};
 

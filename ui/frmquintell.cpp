@@ -5,7 +5,6 @@
 #include <QApplication>
 #include <QFontMetrics>
 #include <QGroupBox>
-#include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -16,6 +15,7 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionFrame>
+#include <QTimer>
 
 #include "bonuslabel.h"
 #include "calc/calc.h"
@@ -23,6 +23,7 @@
 #include "moneyformatsource.h"
 #include "overflowmessage.h"
 #include "printservice.h"
+#include "programicon.h"
 #include "qttranslations.h"
 #include "twips.h"
 #include "windowfont.h"
@@ -75,9 +76,6 @@ FrmQuintell::FrmQuintell(QWidget* parent) : QDialog(parent) {
     settleLayoutDirection();
     setObjectName(QStringLiteral("frmQuintell"));
     setWindowTitle(tr("Quintell"));
-    // The theme's icon where the desktop has one under the program's id, else the built-in copy.
-    setWindowIcon(QIcon::fromTheme(QStringLiteral(QUINTELL_APP_ID),
-                                   QIcon(QStringLiteral(":/quintell/quintell.svg"))));
     setFixedSize(twips(4185), twips(4890));
     buildControls();
     fitToDesktopFont();
@@ -182,6 +180,16 @@ void FrmQuintell::fitToDesktopFont() {
              fraInput, Label1, txtName, Label2, txtHours, Label3, txtSales, fraOutput, Label4,
              lblBonus, cmdCalculate, cmdClear, cmdPrint, cmdExit, lblProgrammer}) {
         control->setGeometry(scaled(control->geometry(), scale));
+    }
+}
+
+void FrmQuintell::paintEvent(QPaintEvent* event) {
+    QDialog::paintEvent(event);
+    // The icon is for taskbars and window switchers, not for the window's first frame: loading
+    // the theme and drawing the icon at every size would hold that frame back by a sixth.
+    if (!iconRequested) {
+        iconRequested = true;
+        QTimer::singleShot(0, this, [this] { setWindowIcon(programIcon()); });
     }
 }
 

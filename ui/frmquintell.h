@@ -21,6 +21,7 @@ public:
     ~FrmQuintell() override;
 
 protected:
+    void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -53,5 +54,6 @@ private:
     QLabel* lblProgrammer = nullptr;
 
     WindowPrintService* printService = nullptr; // made on the first Print
-    QStringList pendingMessages;                // the one showing first
+    bool iconRequested = false;
+    QStringList pendingMessages; // the one showing first
 };

@@ -49,8 +49,7 @@ void CommandLineTest::parse_data() {
         QStringLiteral("quintell: Missing value after '-platform'."), 1);
     row("plain argument", {"hours.txt"}, Action::Refuse, 2,
         QStringLiteral("quintell: Unexpected argument 'hours.txt'."), 1);
-    row("help takes no value", {"--help=yes"}, Action::Refuse, 2, QStringLiteral("quintell: "),
-        1);
+    row("help takes no value", {"--help=yes"}, Action::Refuse, 2, QStringLiteral("quintell: "), 1);
 }
 
 void CommandLineTest::parse() {

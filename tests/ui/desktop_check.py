@@ -106,7 +106,8 @@ def check_icon():
     # Built in: the green tile of the program's icon fills the lower left of every size.
     program = Program()
     try:
-        icons = window_icons(program.window)
+        # The icon follows the window's first frame.
+        icons = wait_for(lambda: window_icons(program.window), 5) or {}
         check(icons, "the window sets no _NET_WM_ICON")
         for (width, height), pixels in icons.items():
             lower_left = rgb(pixels[(height * 7 // 8) * width + width // 16 + 1])
@@ -126,7 +127,7 @@ def check_icon():
         env = dict(os.environ, XDG_DATA_DIRS=f"{data}:/usr/local/share:/usr/share")
         program = Program(env=env)
         try:
-            icons = window_icons(program.window)
+            icons = wait_for(lambda: window_icons(program.window), 5) or {}
             check(icons and all(close_to(rgb(p[len(p) // 2]), (255, 0, 255))
                                 for p in icons.values()),
                   "the icon theme's icon under the program's id is not the window's icon")
