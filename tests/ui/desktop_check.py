@@ -37,9 +37,9 @@ def wait_for(predicate, seconds=15):
 class Program:
     """The program on screen, found by the X instance name it was started with."""
 
-    def __init__(self, *arguments, env=None, name="quintell-under-test"):
+    def __init__(self, *arguments, env=None, name="quintell-under-test", stderr=None):
         self.proc = subprocess.Popen([PROGRAM, "-name", name, *arguments],
-                                     stdin=subprocess.DEVNULL, env=env)
+                                     stdin=subprocess.DEVNULL, env=env, stderr=stderr)
         self.window = wait_for(lambda: self._find(name))
         if self.window is None:
             self.stop()
@@ -214,8 +214,23 @@ def check_copy():
         program.stop()
 
 
+def check_startup_messages():
+    # What Qt says while the application starts is held back until the display is open, then
+    # passed on: here its warning about a style it does not have.
+    with tempfile.TemporaryFile(mode="w+") as err:
+        program = Program("-style", "no-such-style", stderr=err)
+        try:
+            program.keys("ctrl+q")
+            check(program.ended() == 0, "Ctrl+Q did not end the program")
+        finally:
+            program.stop()
+        err.seek(0)
+        said = err.read()
+        check("no-such-style" in said, f"Qt's start-up warning was not passed on: {said!r}")
+
+
 CHECKS = {"icon": check_icon, "qt-options": check_qt_options, "ctrl-q": check_ctrl_q,
-          "copy": check_copy}
+          "copy": check_copy, "startup-messages": check_startup_messages}
 
 
 def main():
