@@ -1,5 +1,4 @@
 #!/usr/bin/env bash
-# SPDX-License-Identifier: MIT
 # Tries the Debian package as a user meets it: makes a fresh Debian 12 root with mmdebstrap,
 # installs the package there with apt, as a user would, and starts the installed program in it
 # under Xvfb. There it checks --version without a display, types a bonus calculation with real X
