@@ -229,7 +229,8 @@ void ConventionsTest::theBonusStandsAtTheRight() {
     calculate(QStringLiteral("37"), QStringLiteral("12345.67"));
     QLabel* bonus = ui.label("lblBonus");
     QVERIFY(!bonus->text().isEmpty());
-    if (QLocale().textDirection() == Qt::RightToLeft) {
+    if (QLocale().language() == QLocale::Arabic) {
+        // Written with an Arabic currency symbol, the amount itself reads right to left.
         QVERIFY2(bonus->text().isRightToLeft(), qPrintable(bonus->text()));
     }
     const QPair<int, int> ink = inkColumns(bonus->grab().toImage());
