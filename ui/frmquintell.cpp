@@ -17,6 +17,8 @@
 #include <QStyleOptionFrame>
 #include <QTimer>
 
+#include "accessibleroles.h"
+#include "announcer.h"
 #include "bonuslabel.h"
 #include "calc/calc.h"
 #include "frame.h"
@@ -71,6 +73,7 @@ QString withoutAccessKey(QString caption) {
 } // namespace
 
 FrmQuintell::FrmQuintell(QWidget* parent) : QDialog(parent) {
+    installAccessibleRoles();
     // The captions are English whatever the locale, so the window reads left to right; it is
     // decided before the window is built and holds for the whole run.
     settleLayoutDirection();
@@ -122,7 +125,11 @@ void FrmQuintell::buildControls() {
     Label1->setBuddy(txtName);
     Label2->setBuddy(txtHours);
     Label3->setBuddy(txtSales);
-    lblBonus->setAccessibleDescription(Label4->text());
+    // The bonus is read with its caption, and before the first Calculate as the caption alone
+    // (not as its frame's, which Qt gives a control that has no name of its own). A new bonus is
+    // spoken where the focus stays.
+    Label4->setBuddy(lblBonus);
+    bonusAnnouncer = new Announcer(this);
     for (QPushButton* button : {cmdCalculate, cmdClear, cmdPrint, cmdExit}) {
         button->setAccessibleName(withoutAccessKey(button->text()));
     }
@@ -221,8 +228,11 @@ void FrmQuintell::cmdCalculateClicked() {
         const std::int16_t hours = calc::hoursFromText(txtHours->text().toStdString());
         const calc::Currency sales = calc::salesFromText(txtSales->text().toStdString());
         const calc::Currency bonus = calc::bonus(hours, sales);
-        showBonus(QString::fromStdString(calc::bonusText(bonus, userMoneyFormat())));
+        const QString text = QString::fromStdString(calc::bonusText(bonus, userMoneyFormat()));
+        showBonus(text);
         cmdPrint->setEnabled(true);
+        //: What a screen reader says after Calculate: the caption "Bonus Earned", then the bonus.
+        bonusAnnouncer->announce(tr("%1 %2").arg(Label4->text(), text));
     } catch (const calc::OverflowError& error) {
         reportError(OverflowMessage::text(error));
     }

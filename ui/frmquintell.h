@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <QStringList>
 
+class Announcer;
 class BonusLabel;
 class QGroupBox;
 class QLabel;
@@ -52,6 +53,7 @@ private:
     QPushButton* cmdPrint = nullptr;
     QPushButton* cmdExit = nullptr;
     QLabel* lblProgrammer = nullptr;
+    Announcer* bonusAnnouncer = nullptr;
 
     WindowPrintService* printService = nullptr; // made on the first Print
     bool iconRequested = false;

@@ -2,7 +2,7 @@
 
 Started with the program's path; starts it, checks what the accessibility tree says of every
 control, types through the text interface, presses Calculate through the action interface and
-waits for the bonus label's name-change event.
+waits for the bonus label's name-change event and for the notification that speaks the bonus.
 """
 import os
 import subprocess
@@ -72,13 +72,13 @@ def main():
             if name in buttons:
                 check(enabled(buttons[name]), f"{name} is not enabled")
 
-        bonus = [n for n in by_role.get("label", []) if n.description == "Bonus Earned"]
-        check(len(bonus) == 1, f"{len(bonus)} labels described as 'Bonus Earned'")
+        bonus = [n for n in by_role.get("label", []) if "Bonus Earned" in labelled_by(n)]
+        check(len(bonus) == 1, f"{len(bonus)} labels labelled 'Bonus Earned'")
         if failures or not bonus:
             return report(nodes)
         bonus = bonus[0]
-        # Empty, Qt names an unnamed control in a frame by the frame's caption.
-        check(bonus.name in ("", "Calculation"), f"bonus label starts as {bonus.name!r}")
+        # Empty, it reads as its caption, never as its frame's ("Calculation").
+        check(bonus.name == "Bonus Earned", f"bonus label starts as {bonus.name!r}")
 
         for name, value in (("Employee Name", "Wilhelmina"), ("Hours Worked", "37"),
                             ("Store Sales", "12345.67")):
@@ -87,13 +87,19 @@ def main():
             check(shown == value, f"{name} reads {shown!r} after typing {value!r}")
 
         announced = []
+        notified = []
 
         def on_name_change(event):
-            if event.source.description == "Bonus Earned":
+            if event.source.getRoleName() == "label" and "Bonus Earned" in labelled_by(event.source):
                 announced.append(event.source.name)
+
+        def on_showing(event):
+            if event.source.getRoleName() == "notification" and event.detail1:
+                notified.append(event.source.name)
 
         pyatspi.Registry.registerEventListener(on_name_change,
                                                "object:property-change:accessible-name")
+        pyatspi.Registry.registerEventListener(on_showing, "object:state-changed:showing")
         action = buttons["Calculate"].queryAction()
         check(action.nActions >= 1, "Calculate offers no action")
         pressed = []
@@ -102,7 +108,7 @@ def main():
         def step():
             if not pressed:
                 pressed.append(action.doAction(0))
-            if announced or time.time() - started > 10:
+            if (announced and notified) or time.time() - started > 10:
                 pyatspi.Registry.stop()
                 return False
             return True
@@ -112,11 +118,21 @@ def main():
         check(announced and announced[-1] == "$57.10",
               f"name-change events on the bonus label: {announced}")
         check(bonus.name == "$57.10", f"bonus label reads {bonus.name!r}")
+        # What a screen reader speaks where the focus stays: a notification that shows.
+        check(notified == ["Bonus Earned $57.10"], f"notifications shown: {notified}")
         check(enabled(buttons["Print"]), "Print is not enabled after Calculate")
         return report(nodes)
     finally:
         proc.terminate()
         proc.wait(timeout=10)
+
+
+def labelled_by(node):
+    names = []
+    for relation in node.getRelationSet():
+        if relation.getRelationType() == pyatspi.RELATION_LABELLED_BY:
+            names += [relation.getTarget(i).name for i in range(relation.getNTargets())]
+    return names
 
 
 def report(nodes):

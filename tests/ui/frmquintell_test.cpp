@@ -53,6 +53,43 @@ private:
 } // namespace
 
 // The window's controls, keyboard and commands, worked as a user works them.
+namespace {
+
+// Keeps what each notification says as it shows: what a screen reader speaks without the focus
+// moving. Needs the platform's accessibility bridge switched on, as a running screen reader does.
+class SpokenNotifications {
+public:
+    SpokenNotifications() {
+        current_ = this;
+        previous_ = QAccessible::installUpdateHandler(&record);
+    }
+    ~SpokenNotifications() {
+        QAccessible::installUpdateHandler(previous_);
+        current_ = nullptr;
+    }
+    SpokenNotifications(const SpokenNotifications&) = delete;
+    SpokenNotifications& operator=(const SpokenNotifications&) = delete;
+
+    QStringList spoken;
+
+private:
+    static void record(QAccessibleEvent* event) {
+        QAccessibleInterface* shown = event->accessibleInterface();
+        if (event->type() == QAccessible::ObjectShow && shown != nullptr &&
+            shown->role() == QAccessible::Notification) {
+            current_->spoken << shown->text(QAccessible::Name);
+        }
+        if (current_->previous_ != nullptr) {
+            current_->previous_(event);
+        }
+    }
+
+    static inline SpokenNotifications* current_ = nullptr;
+    QAccessible::UpdateHandler previous_ = nullptr;
+};
+
+} // namespace
+
 class FrmQuintellTest : public QObject {
     Q_OBJECT
 
@@ -78,6 +115,9 @@ private slots:
     void calculate();
     void calculateTwiceAndAfterClear();
     void aBonusTooWideForItsLabelIsElided();
+    void eachCalculateIsSpokenWhereTheFocusStays_data();
+    void eachCalculateIsSpokenWhereTheFocusStays();
+    void theEmptyBonusReadsAsItsCaption();
     void textBoxesHaveNoLengthLimit();
     void calculateFollowsLcMonetary();
     void overflowKeepsTheWindowAsItWas_data();
@@ -449,6 +489,73 @@ void FrmQuintellTest::aBonusTooWideForItsLabelIsElided() {
     QVERIFY(bonus->toolTip().isEmpty());
     QCOMPARE(QAccessible::queryAccessibleInterface(bonus)->text(QAccessible::Name),
              QStringLiteral("$10,000.00"));
+}
+
+void FrmQuintellTest::eachCalculateIsSpokenWhereTheFocusStays_data() {
+    QTest::addColumn<QString>("hours");
+    QTest::addColumn<QString>("sales");
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QStringList>("spoken");
+    QTest::addColumn<QString>("focus");
+    const QString typical = QStringLiteral("Bonus Earned $57.10");
+    QTest::newRow("Enter") << "37"
+                           << "12345.67"
+                           << "enter" << QStringList{typical} << "txtSales";
+    QTest::newRow("Enter twice, same text")
+        << "37"
+        << "12345.67"
+        << "enter twice" << QStringList{typical, typical} << "txtSales";
+    QTest::newRow("Space on Calculate") << "37"
+                                        << "12345.67"
+                                        << "space" << QStringList{typical} << "cmdCalculate";
+    QTest::newRow("click") << "37"
+                           << "12345.67"
+                           << "click" << QStringList{typical} << "cmdCalculate";
+    QTest::newRow("too wide to show, spoken whole")
+        << "160"
+        << "922337203685477"
+        << "enter" << QStringList{QStringLiteral("Bonus Earned $18,446,744,073,709.54")}
+        << "txtSales";
+    QTest::newRow("overflow: nothing new to speak") << "40000"
+                                                    << "100"
+                                                    << "enter" << QStringList{} << "txtSales";
+}
+
+void FrmQuintellTest::eachCalculateIsSpokenWhereTheFocusStays() {
+    QFETCH(QString, hours);
+    QFETCH(QString, sales);
+    QFETCH(QString, how);
+    QFETCH(QStringList, spoken);
+    QFETCH(QString, focus);
+    QVERIFY2(QAccessible::isActive(), "needs the platform's accessibility bridge (with_xvfb.sh)");
+    ui.type("txtHours", hours);
+    ui.type("txtSales", sales);
+    const SpokenNotifications notifications;
+    const MessageBoxAnswerer answers;
+    if (how == QLatin1String("click")) {
+        QTest::mouseClick(ui.button("cmdCalculate"), Qt::LeftButton);
+    } else if (how == QLatin1String("space")) {
+        ui.button("cmdCalculate")->setFocus();
+        ui.key(Qt::Key_Space);
+    } else {
+        ui.key(Qt::Key_Return);
+        if (how == QLatin1String("enter twice")) {
+            ui.key(Qt::Key_Enter, Qt::KeypadModifier);
+        }
+    }
+    QCOMPARE(notifications.spoken, spoken);
+    QTRY_COMPARE(ui.focused()->objectName(), focus);
+}
+
+void FrmQuintellTest::theEmptyBonusReadsAsItsCaption() {
+    // Not as its frame's caption, which Qt gives a control with no name of its own.
+    QAccessibleInterface* bonus = QAccessible::queryAccessibleInterface(ui.label("lblBonus"));
+    QCOMPARE(bonus->text(QAccessible::Name), QStringLiteral("Bonus Earned"));
+    QStringList labels;
+    for (const auto& [label, relation] : bonus->relations(QAccessible::Label)) {
+        labels << label->text(QAccessible::Name);
+    }
+    QVERIFY2(labels.contains(QStringLiteral("Bonus Earned")), qPrintable(labels.join(", ")));
 }
 
 void FrmQuintellTest::textBoxesHaveNoLengthLimit() {

@@ -1,0 +1,236 @@
+"""Works the program with real X input while the Orca screen reader runs, and reads what Orca said.
+
+Runs under with_xvfb.sh with the program's path. Starts speech-dispatcher with its dummy output
+module and Orca, each with a private home and settings, and stops both by their process ids.
+Passes only if Orca speaks the new bonus after each Calculate (Enter, and again Enter with the same
+figures, and a click) while the focus stays where the user left it.
+"""
+import os
+import pty
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import threading
+import time
+import tty
+
+import pyatspi
+
+failures = []
+
+
+def check(condition, message):
+    if not condition:
+        failures.append(message)
+    return condition
+
+
+def wait_for(predicate, seconds, step=0.1):
+    deadline = time.time() + seconds
+    while time.time() < deadline:
+        value = predicate()
+        if value:
+            return value
+        time.sleep(step)
+    return predicate()
+
+
+class Orca:
+    """Orca and the speech server it talks to, in a home of their own."""
+
+    def __init__(self, work):
+        self.home = os.path.join(work, "home")
+        conf = os.path.join(self.home, ".config", "speech-dispatcher")
+        os.makedirs(conf)
+        with open(os.path.join(conf, "speechd.conf"), "w") as f:
+            # The dummy module speaks nothing; libao lets it start without a sound server.
+            f.write('AddModule "dummy" "sd_dummy" ""\nDefaultModule dummy\n'
+                    'AudioOutputMethod "libao"\n')
+        self.env = dict(os.environ, HOME=self.home,
+                        XDG_CONFIG_HOME=os.path.join(self.home, ".config"),
+                        XDG_DATA_HOME=os.path.join(self.home, ".local", "share"),
+                        XDG_CACHE_HOME=os.path.join(self.home, ".cache"))
+        # Orca block-buffers a debug file, but writes a terminal line by line: its debug output
+        # goes to a pseudo-terminal that a thread of ours reads as it comes.
+        master, slave = pty.openpty()
+        tty.setraw(slave)
+        self.debug = os.ttyname(slave)
+        self.output = []
+        self.reader = threading.Thread(target=self._read, args=(master,), daemon=True)
+        self.reader.start()
+        self.slave = slave
+        socket = os.path.join(os.environ["XDG_RUNTIME_DIR"], "speech-dispatcher", "speechd.sock")
+        self.speechd = subprocess.Popen(
+            ["speech-dispatcher", "--run-single", "--timeout", "0", "--communication-method",
+             "unix_socket", "--socket-path", "default"], env=self.env,
+            stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        if not wait_for(lambda: os.path.exists(socket), 20):
+            raise RuntimeError("speech-dispatcher did not start")
+        prefs = os.path.join(work, "orca-prefs")
+        os.makedirs(prefs)
+        # Orca refuses to start beside another Orca of the same user, and --replace would kill
+        # that one: such a run fails with Orca's own word on it.
+        self.said_on_start = os.path.join(work, "orca.out")
+        with open(self.said_on_start, "w") as out:
+            self.orca = subprocess.Popen(
+                ["orca", "--debug-file=" + self.debug, "-u", prefs], env=self.env,
+                stdin=subprocess.DEVNULL, stdout=out, stderr=subprocess.STDOUT)
+
+    def _read(self, master):
+        while True:
+            try:
+                chunk = os.read(master, 65536)
+            except OSError:
+                return
+            if not chunk:
+                return
+            self.output.append(chunk)
+
+    def spoken(self):
+        """Everything Orca has sent to speech so far, in order."""
+        text = b"".join(list(self.output)).decode("utf-8", errors="replace")
+        return re.findall(r"SPEECH OUTPUT: '(.*)' ?\{'established", text)
+
+    def stop(self):
+        for process in (self.orca, self.speechd):
+            process.terminate()
+        for process in (self.orca, self.speechd):
+            try:
+                process.wait(timeout=10)
+            except subprocess.TimeoutExpired:
+                process.kill()
+                process.wait()
+        os.close(self.slave)
+
+
+def xdotool(*args):
+    return subprocess.run(["xdotool", *args], check=True, capture_output=True,
+                          text=True).stdout.strip()
+
+
+def walk(node):
+    yield node
+    for i in range(node.childCount):
+        child = node.getChildAtIndex(i)
+        if child is not None:
+            yield from walk(child)
+
+
+def app_nodes(app_name):
+    desktop = pyatspi.Registry.getDesktop(0)
+    for i in range(desktop.childCount):
+        app = desktop.getChildAtIndex(i)
+        if app is not None and app.name.lower() == app_name.lower():
+            return list(walk(app))
+    return []
+
+
+def focused_name(app_name):
+    for node in app_nodes(app_name):
+        if node.getState().contains(pyatspi.STATE_FOCUSED):
+            return f"{node.getRoleName()} {node.name}"
+    return None
+
+
+def box_text(app_name, box):
+    for node in app_nodes(app_name):
+        if node.getRoleName() == "text" and node.name == box:
+            return node.queryText().getText(0, -1)
+    return None
+
+
+def typed(box, text):
+    """Waits until the box shows what was typed: X delivers keys later than xdotool returns."""
+    shown = wait_for(lambda: box_text("Quintell", box) == text, 15)
+    return check(shown, f"{box} shows {box_text('Quintell', box)!r}, not the typed {text!r}")
+
+
+def said_after(orca, start, wanted, seconds=15):
+    """What Orca said from line `start` on, once it has said something containing `wanted`."""
+    found = wait_for(lambda: any(wanted in line for line in orca.spoken()[start:]), seconds)
+    return found, orca.spoken()[start:]
+
+
+def main():
+    program = sys.argv[1]
+    work = tempfile.mkdtemp()
+    orca = Orca(work)
+    proc = None
+    try:
+        if not check(wait_for(lambda: "Screen reader on." in orca.spoken()
+                              or orca.orca.poll() is not None, 60)
+                     and orca.orca.poll() is None,
+                     "Orca did not start: " + open(orca.said_on_start).read().strip()):
+            return report(orca)
+        proc = subprocess.Popen([program], stdin=subprocess.DEVNULL, env=orca.env)
+        window = wait_for(lambda: subprocess.run(
+            ["xdotool", "search", "--name", "^Quintell$"], capture_output=True,
+            text=True).stdout.split(), 30)
+        if not check(window, "the window never appeared"):
+            return report(orca)
+        window = window[0]
+        xdotool("windowfocus", "--sync", window)
+        if not check(said_after(orca, 0, "Employee Name", 30)[0],
+                     "Orca never presented the name box"):
+            return report(orca)
+
+        # Typed as a user types, field by field; Orca keeps up with each move.
+        xdotool("key", "Tab")
+        xdotool("type", "--delay", "50", "37")
+        typed("Hours Worked", "37")
+        xdotool("key", "Tab")
+        check(said_after(orca, 0, "Store Sales")[0], "Orca never presented the sales box")
+        xdotool("type", "--delay", "50", "12345.67")
+        if not typed("Store Sales", "12345.67"):
+            return report(orca)
+
+        for attempt in ("Enter", "Enter again with the same figures"):
+            start = len(orca.spoken())
+            xdotool("key", "Return")
+            found, said = said_after(orca, start, "$57.10")
+            check(found, f"{attempt}: Orca did not speak the bonus; it said {said}")
+            check(any("Bonus Earned" in line for line in said if "$57.10" in line),
+                  f"{attempt}: the bonus was spoken without its caption: {said}")
+            check(focused_name("Quintell") == "text Store Sales",
+                  f"{attempt}: the focus moved to {focused_name('Quintell')}")
+
+        # A click on Calculate: the mouse gives the button the focus, as any click does.
+        xdotool("key", "ctrl+a")
+        xdotool("type", "--delay", "50", "10000")
+        if not typed("Store Sales", "10000"):
+            return report(orca)
+        geometry = dict(line.split("=") for line in xdotool(
+            "getwindowgeometry", "--shell", window).splitlines())
+        x = int(geometry["X"]) + (765 + 1215 // 2) // 15
+        y = int(geometry["Y"]) + (2858 + 495 // 2) // 15
+        start = len(orca.spoken())
+        xdotool("mousemove", "--sync", str(x), str(y), "click", "1")
+        found, said = said_after(orca, start, "$46.25")
+        check(found, f"click: Orca did not speak the new bonus; it said {said}")
+        check(not any("Calculation" in line for line in orca.spoken()),
+              "the frame's caption was read for the bonus")
+        return report(orca)
+    finally:
+        if proc is not None:
+            proc.terminate()
+            proc.wait(timeout=10)
+        orca.stop()
+        shutil.rmtree(work, ignore_errors=True)
+
+
+def report(orca):
+    if failures:
+        for message in failures:
+            print("FAIL:", message)
+        print("Orca said:")
+        for line in orca.spoken():
+            print("  ", line)
+        return 1
+    print("PASS: Orca speaks the bonus after each Calculate, the focus staying put")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
