@@ -14,7 +14,7 @@ test_packages=(
     xvfb xauth xfonts-base libxcb1-dev libxcb-damage0-dev
     cups-daemon cups-client cups-core-drivers cups-filters ghostscript tesseract-ocr tesseract-ocr-eng
     python3-pyatspi at-spi2-core dbus dbus-x11 xdotool x11-utils xclip fonts-dejavu-core
-    weston qt6-wayland qt6-gtk-platformtheme qt6ct
+    weston qt6-wayland qt6-gtk-platformtheme qt6ct orca speech-dispatcher
     locales # sources that tests compile a locale of their own from
     # checking the Debian package, and trying it in a fresh Debian root
     lintian man-db python3-debian mmdebstrap imagemagick

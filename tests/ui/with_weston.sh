@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Runs a command as a native Wayland client of a private headless weston, with a private D-Bus
-# session, and stops both afterwards: with_weston.sh COMMAND [ARGS...]
+# session and the accessibility bus, and stops all of them afterwards: with_weston.sh COMMAND...
 set -euo pipefail
 work=$(mktemp -d)
 pids=()
@@ -20,4 +20,7 @@ for _ in $(seq 100); do [ -S "$XDG_RUNTIME_DIR/wayland-quintell" ] && break; sle
 [ -S "$XDG_RUNTIME_DIR/wayland-quintell" ] || { echo "weston did not start:"; cat "$work/weston.log"; exit 1; }
 unset DISPLAY
 export WAYLAND_DISPLAY=wayland-quintell QT_QPA_PLATFORM=wayland
-dbus-run-session -- "$@"
+export NO_AT_BRIDGE=0 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+dbus-run-session -- bash -c '/usr/libexec/at-spi-bus-launcher --launch-immediately & launcher=$!
+    trap "kill $launcher 2>/dev/null" EXIT
+    "$@"' with_weston "$@"
