@@ -2,6 +2,7 @@
 
 #include "calc/number_text.h"
 #include "typed_figure.h"
+#include "unit_rounding.h"
 
 namespace calc {
 namespace detail {
@@ -40,9 +41,15 @@ Currency salesFromText(std::string_view text) {
 Currency bonus(std::int16_t hours, Currency sales) {
     // 0.02 times any amount stays within range, so the share itself never overflows.
     const Currency share = detail::shareOf(sales);
-    const double shareValue = numberFromCurrency(share);
+    double shareValue = 0.0;
+    if (!detail::numberFromFewUnits(share.units(), shareValue)) {
+        shareValue = numberFromCurrency(share);
+    }
     // hours / 160 first, then times the share: the rule's order, which decides some cents.
     const double portion = static_cast<double>(hours) / hoursBase;
+    if (std::int64_t units = 0; detail::fewUnitsFromNumber(shareValue * portion, units)) {
+        return Currency::fromUnits(units);
+    }
     try {
         return currencyFromNumber(shareValue * portion);
     } catch (const OverflowError&) {

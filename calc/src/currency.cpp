@@ -6,6 +6,7 @@
 
 #include "binary_rounding.h"
 #include "int128.h"
+#include "unit_rounding.h"
 
 namespace calc {
 
@@ -66,33 +67,11 @@ UInt128 shiftRightHalfEven(UInt128 n, int shift) {
 
 Currency currencyFromNumber(double number) {
     using namespace detail;
+    if (std::int64_t units = 0; fewUnitsFromNumber(number, units)) {
+        return Currency::fromUnits(units);
+    }
     if (!std::isfinite(number)) {
         throw OverflowError(OverflowSubject::Money, currencyRange);
-    }
-    if (number == 0.0) {
-        return Currency{};
-    }
-    // Fast path. Below 2^52 the rounded product p = fl(x * 10,000) is off the exact one by
-    // e = fma(x, 10000, -p), |e| <= ulp(p) / 2, while halfway points are doubles there too: so p
-    // rounds like the exact product unless p sits on a halfway point, where e's sign decides.
-    const double product = number * static_cast<double>(Currency::unitsPerWhole);
-    if (std::fabs(product) < 0x1p52) {
-        // floor() by truncation, exact below 2^52.
-        auto units = static_cast<std::int64_t>(product);
-        if (static_cast<double>(units) > product) {
-            --units;
-        }
-        const double fraction = product - static_cast<double>(units);
-        if (fraction > 0.5) {
-            ++units;
-        } else if (fraction == 0.5) {
-            const double error =
-                std::fma(number, static_cast<double>(Currency::unitsPerWhole), -product);
-            if (error > 0.0 || (error == 0.0 && (units & 1) != 0)) {
-                ++units;
-            }
-        }
-        return Currency::fromUnits(units);
     }
     // number = mantissa * 2^exponent exactly, with a 53-bit integer mantissa; times 10,000 it
     // needs at most 67 bits, so the whole product and its rounding are exact in 128 bits.
@@ -139,10 +118,8 @@ Currency multiply(Currency a, Currency b) {
 double numberFromCurrency(Currency amount) noexcept {
     using namespace detail;
     const std::int64_t units = amount.units();
-    constexpr std::int64_t exactLimit = std::int64_t{1} << 53;
-    if (units >= -exactLimit && units <= exactLimit) {
-        // Both operands are exact doubles, so the one division rounds once.
-        return static_cast<double>(units) / static_cast<double>(Currency::unitsPerWhole);
+    if (double number = 0.0; numberFromFewUnits(units, number)) {
+        return number;
     }
     // Above 2^53 units the conversion to double would already round: divide 2^64 * |units| in
     // 128 bits instead, which leaves over 100 significant bits and a sticky remainder.

@@ -17,6 +17,18 @@ namespace {
 // their piece.
 constexpr std::size_t bufferSize = 160;
 constexpr std::size_t slack = 16;
+// The longest text a std::string holds without allocating, in the usual library.
+constexpr std::size_t shortText = 15;
+
+// The first `length` bytes, at most shortText, as a string. Copies of a constant length compile to
+// a few moves, where a copy of the length written would call memcpy; the string then only drops
+// its tail.
+std::string shortString(const char* bytes, std::size_t length) {
+    std::string text(shortText, '\0');
+    std::memcpy(text.data(), bytes, shortText);
+    text.resize(length);
+    return text;
+}
 
 // "00" to "99": two digits per division by 100 halves the divisions of the usual digit loop.
 constexpr std::array<char, 200> digitPairs = [] {
@@ -190,7 +202,10 @@ std::string MoneyWriter::text(Currency amount) const {
         }
     }
     put(affixes.after);
-    return std::string(buffer.data(), static_cast<std::size_t>(at - buffer.data()));
+    const auto length = static_cast<std::size_t>(at - buffer.data());
+    // Both are built right in the returned string.
+    return length <= shortText ? shortString(buffer.data(), length)
+                               : std::string(buffer.data(), length);
 }
 
 } // namespace calc
