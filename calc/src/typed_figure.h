@@ -33,8 +33,10 @@ struct TypedFigure {
     [[nodiscard]] bool wholeHours(std::int16_t& hours) const noexcept;
 };
 
-// Members kept inline: each is a few instructions on the path of every typed figure.
+// Kept inline: each is a few instructions on the path of every typed figure, called from the
+// reading rule, the sales and the hours.
 
+inline constexpr int maxFigureDigits = 19; // every 19-digit integer fits 64 bits
 inline constexpr int maxDecimals = 4;
 
 inline constexpr std::array<std::uint64_t, maxDecimals + 1> decimalPowersOfTen{1, 10, 100, 1'000,
@@ -82,6 +84,11 @@ inline bool TypedFigure::wholeHours(std::int16_t& hours) const noexcept {
     if (decimals > maxDecimals) {
         return false;
     }
+    if (decimals == 0 && digits <= 32'767) {
+        hours = static_cast<std::int16_t>(negative ? -static_cast<std::int32_t>(digits)
+                                                   : static_cast<std::int32_t>(digits));
+        return true;
+    }
     const std::uint64_t unit = powerOfTen(decimals);
     const std::uint64_t whole = decimalQuotient(digits, decimals);
     const std::uint64_t twiceRest = 2 * (digits - whole * unit);
@@ -93,6 +100,50 @@ inline bool TypedFigure::wholeHours(std::int16_t& hours) const noexcept {
     }
     hours = static_cast<std::int16_t>(negative ? -static_cast<std::int32_t>(rounded)
                                                : static_cast<std::int32_t>(rounded));
+    return true;
+}
+
+inline bool TypedFigure::read(std::string_view text, TypedFigure& figure) noexcept {
+    const char* p = text.data();
+    const char* const end = p + text.size();
+    const bool negative = p != end && *p == '-';
+    if (p != end && (*p == '-' || *p == '+')) {
+        ++p;
+    }
+    // Reads at most `most` digits into `value`, and gives how many it read. Looking at one digit
+    // more than a figure may have is enough to refuse a long text without reading it all.
+    std::uint64_t value = 0;
+    const auto readDigits = [&p, end, &value](std::ptrdiff_t most) {
+        const char* const start = p;
+        const char* const stop = end - p > most ? p + most : end;
+        for (; p != stop; ++p) {
+            const unsigned digit = static_cast<unsigned char>(*p) - unsigned{'0'};
+            if (digit > 9) {
+                break;
+            }
+            value = value * 10 + digit;
+        }
+        return p - start;
+    };
+    const std::ptrdiff_t whole = readDigits(maxFigureDigits + 1);
+    std::ptrdiff_t decimals = 0;
+    if (p != end && *p == '.') {
+        ++p;
+        decimals = readDigits(maxFigureDigits + 1 - whole);
+    }
+    if (whole + decimals == 0 || whole + decimals > maxFigureDigits) {
+        return false;
+    }
+    if (p != end) {
+        const char next = *p;
+        if (next == ' ' || next == '\t' || next == '\n' || next == 'E' || next == 'e' ||
+            next == 'D' || next == 'd') {
+            return false;
+        }
+    }
+    figure.digits = value;
+    figure.decimals = static_cast<int>(decimals);
+    figure.negative = negative;
     return true;
 }
 
