@@ -103,7 +103,9 @@ inline bool TypedFigure::wholeHours(std::int16_t& hours) const noexcept {
     return true;
 }
 
-inline bool TypedFigure::read(std::string_view text, TypedFigure& figure) noexcept {
+// Always inlined: through memory, the figure would cost more than reading it.
+[[gnu::always_inline]] inline bool TypedFigure::read(std::string_view text,
+                                                     TypedFigure& figure) noexcept {
     const char* p = text.data();
     const char* const end = p + text.size();
     const bool negative = p != end && *p == '-';
