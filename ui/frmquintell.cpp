@@ -1,7 +1,5 @@
 #include "frmquintell.h"
 
-#include <limits>
-
 #include <QApplication>
 #include <QFontMetrics>
 #include <QGroupBox>
@@ -27,6 +25,7 @@
 #include "printservice.h"
 #include "programicon.h"
 #include "qttranslations.h"
+#include "textbox.h"
 #include "twips.h"
 #include "windowfont.h"
 
@@ -92,13 +91,13 @@ void FrmQuintell::buildControls() {
         place(new Frame(tr("Data Entry"), this), "fraInput", twipsRect(285, 218, 3615, 1455));
     Label1 =
         place(new QLabel(tr("Employee Name"), fraInput), "Label1", twipsRect(240, 360, 1455, 255));
-    txtName = place(new QLineEdit(fraInput), "txtName", twipsRect(1800, 345, 1575, 285));
+    txtName = place(new TextBox(fraInput), "txtName", twipsRect(1800, 345, 1575, 285));
     Label2 =
         place(new QLabel(tr("Hours Worked"), fraInput), "Label2", twipsRect(240, 720, 1335, 255));
-    txtHours = place(new QLineEdit(fraInput), "txtHours", twipsRect(1800, 705, 495, 285));
+    txtHours = place(new TextBox(fraInput), "txtHours", twipsRect(1800, 705, 495, 285));
     Label3 =
         place(new QLabel(tr("Store Sales"), fraInput), "Label3", twipsRect(240, 1080, 1215, 255));
-    txtSales = place(new QLineEdit(fraInput), "txtSales", twipsRect(1800, 1065, 855, 285));
+    txtSales = place(new TextBox(fraInput), "txtSales", twipsRect(1800, 1065, 855, 285));
 
     fraOutput =
         place(new Frame(tr("Calculation"), this), "fraOutput", twipsRect(285, 1898, 3615, 735));
@@ -142,9 +141,9 @@ void FrmQuintell::buildControls() {
     QWidget::setTabOrder(cmdCalculate, cmdClear);
     QWidget::setTabOrder(cmdClear, cmdPrint);
     QWidget::setTabOrder(cmdPrint, cmdExit);
-    for (QLineEdit* box : {txtName, txtHours, txtSales}) {
+    for (TextBox* box : {txtName, txtHours, txtSales}) {
         box->installEventFilter(this);
-        box->setMaxLength(std::numeric_limits<int>::max()); // no limit, not Qt's 32,767
+        connect(box, &TextBox::refused, this, &FrmQuintell::reportError);
     }
 
     connect(cmdCalculate, &QPushButton::clicked, this, &FrmQuintell::cmdCalculateClicked);

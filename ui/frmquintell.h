@@ -7,7 +7,7 @@ class Announcer;
 class BonusLabel;
 class QGroupBox;
 class QLabel;
-class QLineEdit;
+class TextBox;
 class QPushButton;
 class WindowPrintService;
 
@@ -40,11 +40,11 @@ private:
 
     QGroupBox* fraInput = nullptr;
     QLabel* Label1 = nullptr;
-    QLineEdit* txtName = nullptr;
+    TextBox* txtName = nullptr;
     QLabel* Label2 = nullptr;
-    QLineEdit* txtHours = nullptr;
+    TextBox* txtHours = nullptr;
     QLabel* Label3 = nullptr;
-    QLineEdit* txtSales = nullptr;
+    TextBox* txtSales = nullptr;
     QGroupBox* fraOutput = nullptr;
     QLabel* Label4 = nullptr;
     BonusLabel* lblBonus = nullptr;

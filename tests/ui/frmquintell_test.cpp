@@ -1,12 +1,19 @@
 #include <QAccessible>
 #include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QFile>
 #include <QGroupBox>
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
+#include <QMimeData>
+#include <QProcess>
 #include <QPushButton>
+#include <QStyleHints>
+#include <QTemporaryFile>
 #include <QTimer>
 #include <QWindow>
 #include <QtTest>
@@ -118,7 +125,10 @@ private slots:
     void eachCalculateIsSpokenWhereTheFocusStays_data();
     void eachCalculateIsSpokenWhereTheFocusStays();
     void theEmptyBonusReadsAsItsCaption();
-    void textBoxesHaveNoLengthLimit();
+    void textBoxesTakeTextWholeOrNotAtAll_data();
+    void textBoxesTakeTextWholeOrNotAtAll();
+    void aHugePasteIsRefusedAndTheWindowAnswers();
+    void aLongTextHoldsTheCaretSteady();
     void calculateFollowsLcMonetary();
     void overflowKeepsTheWindowAsItWas_data();
     void overflowKeepsTheWindowAsItWas();
@@ -558,11 +568,176 @@ void FrmQuintellTest::theEmptyBonusReadsAsItsCaption() {
     QVERIFY2(labels.contains(QStringLiteral("Bonus Earned")), qPrintable(labels.join(", ")));
 }
 
-void FrmQuintellTest::textBoxesHaveNoLengthLimit() {
-    const QString pasted(100'000, QLatin1Char('1'));
+void FrmQuintellTest::textBoxesTakeTextWholeOrNotAtAll_data() {
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<int>("had"); // characters in the box before, all selected when `over`
+    QTest::addColumn<bool>("over");
+    QTest::addColumn<int>("added");
+    QTest::addColumn<bool>("taken");
+    constexpr int limit = 32767;
+    const auto row = [](const char* tag, const char* way, int had, bool over, int added,
+                        bool taken) {
+        QTest::newRow(tag) << QString::fromLatin1(way) << had << over << added << taken;
+    };
+    row("Ctrl+V up to the limit", "Ctrl+V", limit - 5, false, 5, true);
+    row("Ctrl+V one past it", "Ctrl+V", limit - 5, false, 6, false);
+    row("Ctrl+V into an empty box, one past it", "Ctrl+V", 0, false, limit + 1, false);
+    row("Ctrl+V over the selection of a full box", "Ctrl+V", limit, true, 10, true);
+    row("Shift+Insert one past it", "Shift+Insert", limit - 5, false, 6, false);
+    row("menu Paste up to the limit", "menu", limit - 5, false, 5, true);
+    row("menu Paste one past it", "menu", limit - 5, false, 6, false);
+    row("middle button one past it", "middle", limit - 5, false, 6, false);
+    row("middle button up to the limit", "middle", limit - 5, false, 5, true);
+    row("drop up to the limit", "drop", limit - 5, false, 5, true);
+    row("drop one past it", "drop", limit - 5, false, 6, false);
+    row("a key at a full box", "key", limit, false, 1, false);
+    row("a key over the selection of a full box", "key", limit, true, 1, true);
+}
+
+void FrmQuintellTest::textBoxesTakeTextWholeOrNotAtAll() {
+    QFETCH(QString, way);
+    QFETCH(int, had);
+    QFETCH(bool, over);
+    QFETCH(int, added);
+    QFETCH(bool, taken);
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (way == QLatin1String("middle") && !clipboard->supportsSelection()) {
+        QSKIP("this window system has no selection to paste with the middle button");
+    }
+    QLineEdit* box = ui.box("txtName");
+    const QString before(had, QLatin1Char('7'));
+    const QString text(added, QLatin1Char('1'));
+    box->setText(before);
+    box->setFocus();
+    if (over) {
+        box->selectAll();
+    }
+    const MessageBoxAnswerer answers;
+    if (way == QLatin1String("key")) {
+        QTest::keyClick(box, Qt::Key_1);
+    } else if (way == QLatin1String("drop")) {
+        QMimeData dragged;
+        dragged.setText(text);
+        const QPointF at = box->rect().center();
+        QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &dragged, Qt::LeftButton,
+                              Qt::NoModifier);
+        QApplication::sendEvent(box, &enter);
+        QDragMoveEvent move(at.toPoint(), Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(box, &move);
+        QDropEvent drop(at, Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(box, &drop);
+    } else if (way == QLatin1String("middle")) {
+        clipboard->setText(text, QClipboard::Selection);
+        QTest::mouseClick(box, Qt::MiddleButton, Qt::NoModifier, box->rect().center());
+    } else {
+        clipboard->setText(text);
+        if (way == QLatin1String("Ctrl+V")) {
+            QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+        } else if (way == QLatin1String("Shift+Insert")) {
+            QTest::keyClick(box, Qt::Key_Insert, Qt::ShiftModifier);
+        } else {
+            const QPoint at = box->rect().center();
+            QContextMenuEvent menuEvent(QContextMenuEvent::Keyboard, at, box->mapToGlobal(at));
+            QApplication::sendEvent(box, &menuEvent);
+            QMenu* menu = nullptr;
+            QTRY_VERIFY((menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())));
+            QAction* paste = nullptr;
+            for (QAction* action : menu->actions()) {
+                if (action->text().startsWith(QStringLiteral("&Paste"))) {
+                    paste = action;
+                }
+            }
+            QVERIFY(paste != nullptr);
+            menu->close();
+            paste->trigger();
+        }
+    }
+    if (taken) {
+        QCOMPARE(box->text().size(), (over ? 0 : had) + added);
+        QCOMPARE(box->text().count(QLatin1Char('1')), added);
+        QTest::qWait(50);
+        QVERIFY2(answers.text.isEmpty(), qPrintable(answers.text));
+    } else {
+        // Refused whole: the box keeps what it had, and a message says why, but for one key.
+        QCOMPARE(box->text().size(), before.size());
+        QCOMPARE(box->text(), before);
+        if (way == QLatin1String("key")) {
+            QTest::qWait(50);
+            QVERIFY2(answers.text.isEmpty(), qPrintable(answers.text));
+        } else {
+            QTRY_VERIFY(!answers.text.isEmpty());
+            QVERIFY2(answers.text.contains(QLocale().toString(added)) &&
+                         answers.text.contains(QStringLiteral("32,767")),
+                     qPrintable(answers.text));
+        }
+    }
+    QCOMPARE(ui.focused(), box);
+}
+
+void FrmQuintellTest::aHugePasteIsRefusedAndTheWindowAnswers() {
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) {
+        QSKIP("pastes through the X clipboard: runs on an X server only");
+    }
+    // 16 MiB of digits on the real clipboard, held by another program, as a user's accidental
+    // copy of a whole file.
+    QTemporaryFile huge;
+    QVERIFY(huge.open());
+    const QByteArray block(1 << 20, '4');
+    for (int i = 0; i < 16; ++i) {
+        QCOMPARE(huge.write(block), block.size());
+    }
+    huge.close();
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    clipboard->clear();
+    QProcess holder;
+    holder.start(QStringLiteral("xclip"),
+                 {"-quiet", "-selection", "clipboard", "-i", huge.fileName()});
+    QVERIFY(holder.waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(!clipboard->ownsClipboard() && clipboard->mimeData()->hasText(),
+                             10000);
+
+    ui.type("txtSales", QStringLiteral("12345.67"));
+    const QStringList before = ui.state();
+    const MessageBoxAnswerer answers;
+    QElapsedTimer clock;
+    clock.start();
+    QProcess keys; // real X input, through the server
+    keys.start(QStringLiteral("xdotool"), {"key", "--clearmodifiers", "ctrl+v"});
+    QTRY_VERIFY_WITH_TIMEOUT(!answers.text.isEmpty(), 30000);
+    qInfo("a 16 MiB paste was refused %lld ms after the key",
+          static_cast<long long>(clock.elapsed()));
+    QVERIFY2(answers.text.contains(QStringLiteral("not pasted")) &&
+                 answers.text.contains(QStringLiteral("16,777,216")),
+             qPrintable(answers.text));
+    QCOMPARE(ui.state(), before);
+    QTRY_COMPARE(keys.state(), QProcess::NotRunning);
+
+    // Afterwards the window answers at once, and takes keys from the X server as before.
+    const AnswerWatch watch;
+    keys.start(QStringLiteral("xdotool"), {"key", "9"});
+    QTRY_COMPARE(ui.box("txtSales")->text(), QStringLiteral("12345.679"));
+    QTest::qWait(500);
+    QVERIFY2(watch.longestMs() < 100, qPrintable(QString::number(watch.longestMs())));
+    holder.kill();
+    QVERIFY(holder.waitForFinished());
+}
+
+void FrmQuintellTest::aLongTextHoldsTheCaretSteady() {
+    // A blink over a long line redraws all of it: the caret stays lit while such a box has the
+    // focus, and blinks at the desktop's pace again everywhere else.
+    QStyleHints* hints = QGuiApplication::styleHints();
+    const int desktop = hints->cursorFlashTime();
     ui.box("txtName")->setFocus();
-    ui.box("txtName")->insert(pasted);
-    QCOMPARE(ui.box("txtName")->text().size(), pasted.size());
+    ui.box("txtName")->setText(QString(5000, QLatin1Char('n')));
+    QCOMPARE(hints->cursorFlashTime(), 0);
+    ui.key(Qt::Key_Tab);
+    QCOMPARE(ui.focused(), ui.box("txtHours"));
+    QCOMPARE(hints->cursorFlashTime(), desktop);
+    ui.key(Qt::Key_Tab, Qt::ShiftModifier);
+    QCOMPARE(hints->cursorFlashTime(), 0);
+    ui.key(Qt::Key_Escape); // Clear empties the name
+    QCOMPARE(ui.focused(), ui.box("txtName"));
+    QCOMPARE(hints->cursorFlashTime(), desktop);
 }
 
 void FrmQuintellTest::calculateFollowsLcMonetary() {

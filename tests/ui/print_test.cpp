@@ -69,24 +69,6 @@ QString lastJobTitle() {
     return title;
 }
 
-// The longest the window's thread went without answering while this lives, measured by a timer
-// on that thread that asks to run every few milliseconds.
-class AnswerWatch {
-public:
-    AnswerWatch() {
-        since_.start();
-        QObject::connect(&tick_, &QTimer::timeout,
-                         [this] { longest_ = std::max(longest_, since_.restart()); });
-        tick_.start(5);
-    }
-    qint64 longestMs() const { return std::max(longest_, since_.elapsed()); }
-
-private:
-    QTimer tick_;
-    QElapsedTimer since_;
-    qint64 longest_ = 0;
-};
-
 // Stops the test's scheduler (SIGSTOP), as an overloaded or wedged print service that takes
 // connections and never answers, and lets it go on again (SIGCONT) when asked or at the end.
 class HungPrintService {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -140,4 +141,22 @@ public:
 
 private:
     QTimer poll_;
+};
+
+// The longest the window's thread went without answering while this lives, measured by a timer
+// on that thread that asks to run every few milliseconds.
+class AnswerWatch {
+public:
+    AnswerWatch() {
+        since_.start();
+        QObject::connect(&tick_, &QTimer::timeout,
+                         [this] { longest_ = std::max(longest_, since_.restart()); });
+        tick_.start(5);
+    }
+    qint64 longestMs() const { return std::max(longest_, since_.elapsed()); }
+
+private:
+    QTimer tick_;
+    QElapsedTimer since_;
+    qint64 longest_ = 0;
 };
