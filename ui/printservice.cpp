@@ -207,8 +207,8 @@ void WindowPrintService::answerTimeRanOut() {
         attempt_->abandoned = true;
     }
     finish(tr("The window was not printed: the print service did not answer in time (within "
-              "%n second(s)). Check that the print service is running, then press Print again.",
-              nullptr, static_cast<int>(answerTime.count())));
+              "%1 seconds). Check that the print service is running, then press Print again.")
+               .arg(answerTime.count()));
 }
 
 void WindowPrintService::finish(const QString& failure) {

@@ -149,6 +149,8 @@ private slots:
     void aJobFailingAfterItWasTakenIsReported();
     void noDefaultPrinterIsReported();
     void noPrinterSetUpIsReported();
+    void theUsersChoiceOfPrinterComesFirst_data();
+    void theUsersChoiceOfPrinterComesFirst();
     void aPrinterThatCannotBeReachedIsReported();
     void printWhileThePrintServiceHangs_data();
     void printWhileThePrintServiceHangs();
@@ -297,6 +299,46 @@ void PrintTest::noPrinterSetUpIsReported() {
         QSKIP("runs under with_cups.sh --no-queue only");
     }
     expectPrintFailure(QStringLiteral("no printer is set up"));
+}
+
+void PrintTest::theUsersChoiceOfPrinterComesFirst_data() {
+    QTest::addColumn<QByteArray>("variable");
+    QTest::addColumn<QByteArray>("value");
+    QTest::addColumn<QString>("message"); // or none, when the window prints
+    QTest::newRow("LPDEST") << QByteArray("LPDEST") << QByteArray("quintell-test") << QString();
+    QTest::newRow("PRINTER") << QByteArray("PRINTER") << QByteArray("quintell-test") << QString();
+    QTest::newRow("an instance prints on its queue")
+        << QByteArray("LPDEST") << QByteArray("quintell-test/draft") << QString();
+    QTest::newRow("PRINTER's placeholder lp is no choice")
+        << QByteArray("PRINTER") << QByteArray("lp")
+        << QStringLiteral("no default printer is chosen");
+    QTest::newRow("a queue that is not there")
+        << QByteArray("LPDEST") << QByteArray("gone")
+        << QStringLiteral("the default printer \"gone\" is not set up");
+}
+
+void PrintTest::theUsersChoiceOfPrinterComesFirst() {
+    QFETCH(QByteArray, variable);
+    QFETCH(QByteArray, value);
+    QFETCH(QString, message);
+    if (!scheduled()) {
+        QSKIP("runs under with_cups.sh --no-default only");
+    }
+    // The queue is set up, but the print service has no default: only the user's choice counts.
+    const QString job = qEnvironmentVariable("QUINTELL_TEST_JOB");
+    QFile::remove(job);
+    qputenv(variable.constData(), value);
+    const auto unset = qScopeGuard([&] { qunsetenv(variable.constData()); });
+    if (message.isEmpty()) {
+        fillIn();
+        HeldMessageBoxes boxes;
+        boxes.answering = true;
+        ui.pressPrint();
+        QTRY_VERIFY_WITH_TIMEOUT(QFile(job).size() > 0, 30000);
+        QVERIFY2(boxes.texts.isEmpty(), qPrintable(boxes.texts.join('\n')));
+    } else {
+        expectPrintFailure(message);
+    }
 }
 
 void PrintTest::aPrinterThatCannotBeReachedIsReported() {

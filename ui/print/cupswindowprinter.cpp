@@ -165,6 +165,13 @@ WindowPrinter::Lookup CupsWindowPrinter::defaultPage(const GiveUp& giveUp) {
         lookup.failure = unreachable(answer.error);
         return lookup;
     case Outcome::Failed:
+        if (answer.status == IPP_STATUS_ERROR_NOT_FOUND && !chosen.isEmpty()) {
+            lookup.failure = tr("The window could not be printed: the default printer \"%1\" is "
+                                "not set up. Choose a default printer in the system's printer "
+                                "settings, then press Print again.")
+                                 .arg(chosen);
+            return lookup;
+        }
         if (answer.status == IPP_STATUS_ERROR_NOT_FOUND) {
             return noDefault(service);
         }
