@@ -211,7 +211,8 @@ void PrintTest::printsTheWindowAsItStands() {
                               pdf.trimmed().endsWith("%%EOF")),
                              10000);
     qInfo("the job is %lld bytes", static_cast<long long>(pdf.size()));
-    QCOMPARE(lastJobTitle(), QStringLiteral("Quintell"));
+    // The scheduler marks the job completed a moment after its backend has written the file.
+    QTRY_COMPARE_WITH_TIMEOUT(lastJobTitle(), QStringLiteral("Quintell"), 10000);
     QVERIFY(pdf.startsWith("%PDF"));
     QVERIFY2(!pdf.contains("/DCTDecode"), "the job holds JPEG-compressed images");
     QTest::qWait(3500); // past the job watcher's first checks

@@ -11,12 +11,17 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# -displayfd picks a free display number and writes it once the server is ready.
+# -displayfd picks a free display number and writes it once the server is ready. It takes no lock
+# on the number, so two servers starting at the same moment can both take one and leave clients
+# unable to reach either: the tests' servers start one at a time.
+exec 4>"${TMPDIR:-/tmp}/quintell-xvfb-start.lock"
+flock -w 60 4
 exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -auth /dev/null >"$work/xvfb.log" 2>&1 &
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -auth /dev/null >"$work/xvfb.log" 2>&1 4>&- &
 pids+=($!)
 exec 3>&-
 for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+exec 4>&-
 [ -s "$work/display" ] || { echo "Xvfb did not start:"; cat "$work/xvfb.log"; exit 1; }
 export DISPLAY=":$(head -n1 "$work/display")"
 export XDG_RUNTIME_DIR="$work/runtime"
