@@ -122,7 +122,8 @@ def app_nodes(app_name):
     desktop = pyatspi.Registry.getDesktop(0)
     for i in range(desktop.childCount):
         app = desktop.getChildAtIndex(i)
-        if app is not None and app.name.lower() == app_name.lower():
+        # Under the GTK theme, GTK's own bridge also names an (empty) application after the program.
+        if app is not None and app.name.lower() == app_name.lower() and app.childCount > 0:
             return list(walk(app))
     return []
 

@@ -1,0 +1,157 @@
+"""The keyboard rules with real X input, under whatever platform theme the environment names.
+
+Runs under with_xvfb.sh with the program's path. Types with xdotool as a user does and reads the
+window over AT-SPI: Return and keypad Enter in a text box calculate without moving the focus, Esc
+clears and leaves the window open, Alt+P types nothing while Print is disabled, and Alt+X ends the
+program with status 0.
+"""
+import subprocess
+import sys
+import time
+
+import pyatspi
+
+failures = []
+
+
+def check(condition, message):
+    if not condition:
+        failures.append(message)
+    return condition
+
+
+def wait_for(predicate, seconds=10):
+    deadline = time.time() + seconds
+    while time.time() < deadline:
+        value = predicate()
+        if value:
+            return value
+        time.sleep(0.1)
+    return predicate()
+
+
+def xdotool(*args):
+    return subprocess.run(["xdotool", *args], capture_output=True, text=True,
+                          timeout=20).stdout.strip()
+
+
+def walk(node):
+    yield node
+    for i in range(node.childCount):
+        child = node.getChildAtIndex(i)
+        if child is not None:
+            yield from walk(child)
+
+
+class Window:
+    """What the window shows, read over AT-SPI each time it is asked."""
+
+    def nodes(self):
+        # Under the GTK theme, GTK's own bridge also names an (empty) application after the program.
+        desktop = pyatspi.Registry.getDesktop(0)
+        for i in range(desktop.childCount):
+            app = desktop.getChildAtIndex(i)
+            if app is not None and app.name.lower() == "quintell" and app.childCount > 0:
+                return list(walk(app))
+        return []
+
+    def text(self, box):
+        for node in self.nodes():
+            if node.getRoleName() == "text" and node.name == box:
+                return node.queryText().getText(0, -1)
+        return None
+
+    def bonus(self):
+        for node in self.nodes():
+            if node.getRoleName() == "label" and any(
+                    r.getRelationType() == pyatspi.RELATION_LABELLED_BY
+                    and r.getTarget(0).name == "Bonus Earned" for r in node.getRelationSet()):
+                return node.name
+        return None
+
+    def focused(self):
+        for node in self.nodes():
+            if node.getState().contains(pyatspi.STATE_FOCUSED):
+                return node.name
+        return None
+
+    def print_enabled(self):
+        for node in self.nodes():
+            if node.getRoleName() == "push button" and node.name == "Print":
+                return node.getState().contains(pyatspi.STATE_ENABLED)
+        return None
+
+
+def main():
+    proc = subprocess.Popen([sys.argv[1]], stdin=subprocess.DEVNULL)
+    try:
+        window_id = wait_for(lambda: xdotool("search", "--onlyvisible", "--name", "^Quintell$"), 30)
+        if not check(window_id, "the window never appeared"):
+            return report()
+        window_id = window_id.split()[0]
+        # No window manager runs: the input focus is given to the window directly.
+        wait_for(lambda: subprocess.run(["xdotool", "windowfocus", "--sync", window_id],
+                                        capture_output=True, timeout=20).returncode == 0)
+        wait_for(lambda: xdotool("getwindowfocus") == window_id)
+        window = Window()
+        if not check(wait_for(lambda: window.focused() == "Employee Name", 30),
+                     f"the focus starts in {window.focused()!r}"):
+            return report()
+
+        def typed(box, text):
+            xdotool("type", "--delay", "40", "--", text)
+            return check(wait_for(lambda: window.text(box) == text),
+                         f"{box} shows {window.text(box)!r} after typing {text!r}")
+
+        xdotool("key", "Tab")
+        typed("Hours Worked", "37")
+        xdotool("key", "Tab")
+        typed("Store Sales", "12345.67")
+        xdotool("key", "Return")
+        check(wait_for(lambda: window.bonus() == "$57.10"),
+              f"Return in a text box left the bonus {window.bonus()!r}")
+        check(window.focused() == "Store Sales", f"Return moved the focus to {window.focused()!r}")
+
+        xdotool("key", "ctrl+a")
+        typed("Store Sales", "10000")
+        xdotool("key", "KP_Enter")
+        check(wait_for(lambda: window.bonus() == "$46.25"),
+              f"keypad Enter in a text box left the bonus {window.bonus()!r}")
+
+        xdotool("key", "Escape")
+        check(wait_for(lambda: window.text("Hours Worked") == ""), "Esc did not clear the hours")
+        check(window.text("Store Sales") == "10000", "Esc cleared the sales")
+        check(wait_for(lambda: window.print_enabled() is False), "Esc left Print enabled")
+        check(proc.poll() is None and window.focused() == "Employee Name",
+              f"after Esc the program ended or the focus is in {window.focused()!r}")
+
+        typed("Employee Name", "Ann")
+        xdotool("key", "alt+p")
+        xdotool("type", "--delay", "40", "x")  # every key before it has arrived once x has
+        check(wait_for(lambda: window.text("Employee Name") == "Annx"),
+              f"Alt+P with Print disabled typed into the name: {window.text('Employee Name')!r}")
+
+        xdotool("key", "alt+x")
+        try:
+            status = proc.wait(timeout=10)
+        except subprocess.TimeoutExpired:
+            status = None
+        check(status == 0, f"Alt+X ended the program with status {status}")
+        return report()
+    finally:
+        if proc.poll() is None:
+            proc.terminate()
+            proc.wait(timeout=10)
+
+
+def report():
+    for message in failures:
+        print("FAIL:", message)
+    if failures:
+        return 1
+    print("PASS: the keyboard rules hold with real X input")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
