@@ -152,6 +152,7 @@ private slots:
     void theUsersChoiceOfPrinterComesFirst_data();
     void theUsersChoiceOfPrinterComesFirst();
     void aPrinterThatCannotBeReachedIsReported();
+    void aJobWhosePageIsRefusedIsCancelled();
     void printWhileThePrintServiceHangs_data();
     void printWhileThePrintServiceHangs();
     void aSecondPrintWhileOneIsSentIsRefused();
@@ -358,6 +359,23 @@ void PrintTest::aPrinterThatCannotBeReachedIsReported() {
                  boxes.texts.constFirst().contains(QStringLiteral("not responding")),
              qPrintable(boxes.texts.constFirst()));
     QCOMPARE(ui.state(), before);
+}
+
+void PrintTest::aJobWhosePageIsRefusedIsCancelled() {
+    if (!scheduled()) {
+        QSKIP("runs under with_cups.sh --small-requests only");
+    }
+    // The scheduler opens the job, then refuses its page as too large: the job must not stay
+    // waiting in the queue for a page that never comes.
+    expectPrintFailure(QStringLiteral("did not accept the job"));
+    QTRY_COMPARE(unfinishedJobs(), 0);
+    cups_job_t* jobs = nullptr;
+    const int count = cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, nullptr, 0, CUPS_WHICHJOBS_ALL);
+    const int opened = count;
+    const bool cancelled = count == 1 && jobs[0].state == IPP_JSTATE_CANCELED;
+    cupsFreeJobs(count, jobs);
+    QCOMPARE(opened, 1);
+    QVERIFY(cancelled);
 }
 
 void PrintTest::printWhileThePrintServiceHangs_data() {

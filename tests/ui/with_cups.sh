@@ -1,23 +1,27 @@
 #!/usr/bin/env bash
 # Runs a command against a private CUPS scheduler of its own, with one queue whose device is a
 # file, made the default, and stops the scheduler by its process id afterwards:
-#   with_cups.sh [--failing-queue | --no-default | --no-queue | --unreachable-device] COMMAND [ARGS...]
+#   with_cups.sh [--failing-queue | --no-default | --no-queue | --unreachable-device |
+#                 --small-requests] COMMAND [ARGS...]
 # The command finds the scheduler through CUPS_SERVER, its process id in QUINTELL_TEST_CUPSD_PID
 # and the printed job at QUINTELL_TEST_JOB.
 # With --failing-queue the queue takes jobs and then aborts each one, as a printer that fails
 # while printing does; with --no-default the queue is there but not the default; with --no-queue
 # there is none; with --unreachable-device the queue's device is a loopback port that nothing
-# listens on, as a network printer that is switched off.
+# listens on, as a network printer that is switched off; with --small-requests the scheduler
+# takes no request of more than 1,000 bytes, so it opens a job and then refuses its page.
 set -euo pipefail
 failing=false
 default=true
 queue=true
 device=file
+request_limit=
 case "${1:-}" in
     --failing-queue) failing=true; shift ;;
     --no-default) default=false; shift ;;
     --no-queue) queue=false; shift ;;
     --unreachable-device) device=unreachable; shift ;;
+    --small-requests) request_limit="LimitRequestBody 1000"; shift ;;
 esac
 here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d)
@@ -109,6 +113,13 @@ if $queue; then
     if $default; then
         lpadmin -d quintell-test
     fi
+fi
+if [ -n "$request_limit" ]; then
+    # Only now: setting up the queue sends its PPD, itself larger than the limit.
+    echo "$request_limit" >>"$work/etc/cupsd.conf"
+    kill -HUP "$cupsd_pid"
+    sleep 0.5
+    for _ in $(seq 100); do lpstat -r >/dev/null 2>&1 && break; sleep 0.1; done
 fi
 status=0
 "$@" || status=$?
