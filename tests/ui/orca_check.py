@@ -7,6 +7,7 @@ figures, and a click) while the focus stays where the user left it.
 """
 import os
 import pty
+import random
 import re
 import shutil
 import subprocess
@@ -70,13 +71,35 @@ class Orca:
             raise RuntimeError("speech-dispatcher did not start")
         prefs = os.path.join(work, "orca-prefs")
         os.makedirs(prefs)
-        # Orca refuses to start beside another Orca of the same user, and --replace would kill
-        # that one: such a run fails with Orca's own word on it.
+        self.prefs = prefs
         self.said_on_start = os.path.join(work, "orca.out")
-        with open(self.said_on_start, "w") as out:
-            self.orca = subprocess.Popen(
-                ["orca", "--debug-file=" + self.debug, "-u", prefs], env=self.env,
-                stdin=subprocess.DEVNULL, stdout=out, stderr=subprocess.STDOUT)
+        self.orca = None
+
+    def start(self):
+        """Starts Orca; gives whether it said it is on.
+
+        Orca refuses to start beside any other Orca of the same user, whatever its session, and
+        --replace would kill that one. Another test's Orca on this machine is waited for, in
+        bounded turns, and never stopped."""
+        for _ in range(20):
+            wait_for(lambda: not subprocess.run(["pgrep", "-u", str(os.getuid()), "-x", "orca"],
+                                                capture_output=True).stdout, 120, step=0.5)
+            with open(self.said_on_start, "w") as out:
+                self.orca = subprocess.Popen(
+                    ["orca", "--debug-file=" + self.debug, "-u", self.prefs], env=self.env,
+                    stdin=subprocess.DEVNULL, stdout=out, stderr=subprocess.STDOUT)
+            wait_for(lambda: "Screen reader on." in self.spoken() or self.orca.poll() is not None,
+                     60)
+            if self.orca.poll() is None:
+                return "Screen reader on." in self.spoken()
+            if "already running" not in self.start_message():
+                return False
+            time.sleep(random.uniform(0.5, 2))  # the other one started at the same moment
+        return False
+
+    def start_message(self):
+        with open(self.said_on_start) as out:
+            return out.read().strip()
 
     def _read(self, master):
         while True:
@@ -94,9 +117,10 @@ class Orca:
         return re.findall(r"SPEECH OUTPUT: '(.*)' ?\{'established", text)
 
     def stop(self):
-        for process in (self.orca, self.speechd):
+        processes = [p for p in (self.orca, self.speechd) if p is not None]
+        for process in processes:
             process.terminate()
-        for process in (self.orca, self.speechd):
+        for process in processes:
             try:
                 process.wait(timeout=10)
             except subprocess.TimeoutExpired:
@@ -160,10 +184,7 @@ def main():
     orca = Orca(work)
     proc = None
     try:
-        if not check(wait_for(lambda: "Screen reader on." in orca.spoken()
-                              or orca.orca.poll() is not None, 60)
-                     and orca.orca.poll() is None,
-                     "Orca did not start: " + open(orca.said_on_start).read().strip()):
+        if not check(orca.start(), "Orca did not start: " + orca.start_message()):
             return report(orca)
         proc = subprocess.Popen([program], stdin=subprocess.DEVNULL, env=orca.env)
         window = wait_for(lambda: subprocess.run(
