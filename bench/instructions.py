@@ -20,9 +20,11 @@ OPERATIONS = {
     "moneyTextManyLocales": [("moneyTextManyLocales", "moneyTextOf(")],
     "moneyTextManyLocalesEachCall": [("moneyTextManyLocalesEachCall", "moneyTextEachCallOf(")],
     "baselineStrfmonManyLocales": [("baselineStrfmonManyLocales", "moneyTextByStrfmon(")],
-    "numberFromLongText/1048576": [("numberFromLongText, per byte", "calc::numberFromText(")],
+    "numberFromLongText/1048576": [("numberFromLongText 1 MiB, a byte", "calc::numberFromText(")],
+    "numberFromLongText/16777216": [("numberFromLongText 16 MiB, a byte",
+                                     "calc::numberFromText(")],
 }
-PER_BYTE = {"numberFromLongText/1048576": 1 << 20}
+PER_BYTE = {"numberFromLongText/1048576": 1 << 20, "numberFromLongText/16777216": 1 << 24}
 
 
 def inclusive_costs(path):
