@@ -7,7 +7,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QPointer>
 #include <QPushButton>
 #include <QShortcut>
 #include <QStyle>
@@ -271,14 +270,12 @@ void FrmQuintell::reportError(const QString& message) {
         return;
     }
     while (!pendingMessages.isEmpty()) {
-        // The focus goes back where it was, whether or not the window system reactivates us.
-        const QPointer<QWidget> focus = QApplication::focusWidget();
         ensureQtTranslations();
         QMessageBox::warning(this, tr("Quintell"), pendingMessages.constFirst());
         pendingMessages.removeFirst();
+        // Where no window manager hands the window back its activation once the message is
+        // closed, nothing would have the focus; active again, Qt gives it back to the control
+        // that had it.
         activateWindow();
-        if (focus != nullptr) {
-            focus->setFocus(Qt::OtherFocusReason);
-        }
     }
 }
