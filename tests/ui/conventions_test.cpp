@@ -81,7 +81,6 @@ private:
     }
     // What of the window does not show in full in its font: the captions, the button texts and
     // typed samples of a name, hours and sales.
-    QStringList cutShort();
 
     WindowDriver ui;
     QFont desktopFont;
@@ -261,57 +260,6 @@ void ConventionsTest::theLayoutDoesNotMirrorAfterAMessage() {
     QCOMPARE(ui.control<QGroupBox>("fraOutput")->grab().toImage(), before);
 }
 
-QStringList ConventionsTest::cutShort() {
-    QStringList cut;
-    const QFontMetrics metrics(ui.window()->font());
-    for (const char* name : {"Label1", "Label2", "Label3", "Label4", "lblProgrammer"}) {
-        const QLabel* label = ui.label(name);
-        if (metrics.horizontalAdvance(label->text()) > label->width() ||
-            metrics.height() > label->height()) {
-            cut << QString::fromLatin1(name);
-        }
-    }
-    for (const char* name : {"fraInput", "fraOutput"}) {
-        const auto* frame = ui.control<QGroupBox>(name);
-        if (metrics.horizontalAdvance(frame->title()) + 16 > frame->width() ||
-            metrics.height() > frame->height()) {
-            cut << QString::fromLatin1(name);
-        }
-    }
-    for (const char* name : {"cmdCalculate", "cmdClear", "cmdPrint", "cmdExit"}) {
-        QPushButton* button = ui.button(name);
-        QStyleOptionButton option;
-        option.initFrom(button);
-        const QRect contents =
-            button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
-        const QString text = button->text().remove(QLatin1Char('&'));
-        if (metrics.horizontalAdvance(text) > contents.width() ||
-            metrics.height() > contents.height()) {
-            cut << QString::fromLatin1(name);
-        }
-    }
-    // Typed samples show without scrolling: the cursor moves the text's whole width from its
-    // start to its end, and stays inside the box.
-    const QList<QPair<const char*, QString>> typed{{"txtName", QStringLiteral("Wilhelmina")},
-                                                   {"txtHours", QStringLiteral("8888")},
-                                                   {"txtSales", QStringLiteral("12345.67")}};
-    for (const auto& [name, text] : typed) {
-        QLineEdit* edit = ui.box(name);
-        edit->setText(text);
-        edit->setCursorPosition(0);
-        const QRect start = edit->inputMethodQuery(Qt::ImCursorRectangle).toRect();
-        edit->setCursorPosition(int(text.size()));
-        const QRect end = edit->inputMethodQuery(Qt::ImCursorRectangle).toRect();
-        // The cursor stands in the middle of its rectangle.
-        if (end.center().x() >= edit->width() ||
-            end.left() - start.left() != metrics.horizontalAdvance(text) ||
-            metrics.height() > end.height()) {
-            cut << QString::fromLatin1(name);
-        }
-    }
-    return cut;
-}
-
 void ConventionsTest::aLargerDesktopFontGrowsTheWindow_data() {
     QTest::addColumn<double>("points");
     for (const double points : {9.0, 10.0, 12.0, 16.0, 24.0}) {
@@ -328,7 +276,7 @@ void ConventionsTest::aLargerDesktopFontGrowsTheWindow() {
     const QString failure = ui.open();
     QVERIFY2(failure.isEmpty(), qPrintable(failure));
 
-    const QStringList cut = cutShort();
+    const QStringList cut = ui.textsCutShort();
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral(", "))));
     const QSize size = ui.window()->size();
     if (points <= tablePointSize) {
@@ -363,7 +311,7 @@ void ConventionsTest::theDesktopFontReachesTheWindow() {
     QCOMPARE(QApplication::font().pointSizeF(), expected);
     QCOMPARE(ui.window()->font().pointSizeF(), expected);
     QVERIFY(ui.window()->width() > tableSize.width());
-    const QStringList cut = cutShort();
+    const QStringList cut = ui.textsCutShort();
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral(", "))));
 }
 

@@ -293,27 +293,7 @@ void FrmQuintellTest::controlTable() {
 }
 
 void FrmQuintellTest::everyCaptionShowsInFull() {
-    const QFontMetrics metrics(ui.window()->font());
-    for (const char* name : {"Label1", "Label2", "Label3", "Label4", "lblProgrammer"}) {
-        QVERIFY2(metrics.horizontalAdvance(ui.label(name)->text()) <= ui.label(name)->width(),
-                 name);
-        QVERIFY2(metrics.height() <= ui.label(name)->height(), name);
-    }
-    // A typed 10-character name, 4-digit hours and 8-character sales show without scrolling:
-    // the cursor stays where the text starts.
-    const QList<QPair<const char*, QString>> typed{{"txtName", QStringLiteral("Wilhelmina")},
-                                                   {"txtHours", QStringLiteral("8888")},
-                                                   {"txtSales", QStringLiteral("12345.67")}};
-    for (const auto& [name, text] : typed) {
-        QLineEdit* edit = ui.box(name);
-        edit->setText(text);
-        edit->setCursorPosition(0);
-        const QRect start = edit->inputMethodQuery(Qt::ImCursorRectangle).toRect();
-        edit->setCursorPosition(int(text.size()));
-        const QRect end = edit->inputMethodQuery(Qt::ImCursorRectangle).toRect();
-        QVERIFY2(end.center().x() < edit->width(), name); // the cursor's middle is the cursor
-        QCOMPARE(end.left() - start.left(), metrics.horizontalAdvance(text));
-    }
+    QCOMPARE(ui.textsCutShort(), QStringList());
 }
 
 void FrmQuintellTest::tabOrder_data() {

@@ -6,12 +6,15 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QString>
 #include <QStringList>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTimer>
 #include <QWindow>
 #include <QtTest>
@@ -106,6 +109,59 @@ public:
         hang.start(5000);
         QTimer::singleShot(0, window_.get(), action);
         return QApplication::exec();
+    }
+
+    // The controls whose caption, or a typical typed text (a 10-character name, 4-digit hours,
+    // 8-character sales), does not show in full at the window's font.
+    QStringList textsCutShort() {
+        QStringList cut;
+        const QFontMetrics metrics(window_->font());
+        for (const char* name : {"Label1", "Label2", "Label3", "Label4", "lblProgrammer"}) {
+            const QLabel* caption = label(name);
+            if (metrics.horizontalAdvance(caption->text()) > caption->width() ||
+                metrics.height() > caption->height()) {
+                cut << QString::fromLatin1(name);
+            }
+        }
+        for (const char* name : {"fraInput", "fraOutput"}) {
+            const auto* frame = control<QGroupBox>(name);
+            if (metrics.horizontalAdvance(frame->title()) + 16 > frame->width() ||
+                metrics.height() > frame->height()) {
+                cut << QString::fromLatin1(name);
+            }
+        }
+        for (const char* name : {"cmdCalculate", "cmdClear", "cmdPrint", "cmdExit"}) {
+            QPushButton* push = button(name);
+            QStyleOptionButton option;
+            option.initFrom(push);
+            const QRect contents =
+                push->style()->subElementRect(QStyle::SE_PushButtonContents, &option, push);
+            const QString text = push->text().remove(QLatin1Char('&'));
+            if (metrics.horizontalAdvance(text) > contents.width() ||
+                metrics.height() > contents.height()) {
+                cut << QString::fromLatin1(name);
+            }
+        }
+        // Typed samples show without scrolling: the cursor moves the text's whole width from its
+        // start to its end, and stays inside the box.
+        const QList<QPair<const char*, QString>> typed{{"txtName", QStringLiteral("Wilhelmina")},
+                                                       {"txtHours", QStringLiteral("8888")},
+                                                       {"txtSales", QStringLiteral("12345.67")}};
+        for (const auto& [name, text] : typed) {
+            QLineEdit* edit = box(name);
+            edit->setText(text);
+            edit->setCursorPosition(0);
+            const QRect start = edit->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+            edit->setCursorPosition(int(text.size()));
+            const QRect end = edit->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+            // The cursor stands in the middle of its rectangle.
+            if (end.center().x() >= edit->width() ||
+                end.left() - start.left() != metrics.horizontalAdvance(text) ||
+                metrics.height() > end.height()) {
+                cut << QString::fromLatin1(name);
+            }
+        }
+        return cut;
     }
 
     // What a user sees and works with: the three texts, the bonus and whether Print can be used.
