@@ -4,7 +4,6 @@ Started with the program's path; starts it, checks what the accessibility tree s
 control, types through the text interface, presses Calculate through the action interface and
 waits for the bonus label's name-change event and for the notification that speaks the bonus.
 """
-import os
 import subprocess
 import sys
 import time
@@ -12,32 +11,17 @@ import time
 import pyatspi
 from gi.repository import GLib
 
-failures = []
-
-
-def check(condition, message):
-    if not condition:
-        failures.append(message)
-
-
-def walk(node, depth=0):
-    yield node, depth
-    for i in range(node.childCount):
-        child = node.getChildAtIndex(i)
-        if child is not None:
-            yield from walk(child, depth + 1)
+import uicheck
+from uicheck import applications, check, failures, has_buttons, stop, walk, walk_with_depth
 
 
 def find_app(name, seconds=20):
-    desktop = pyatspi.Registry.getDesktop(0)
     deadline = time.time() + seconds
     while time.time() < deadline:
-        for i in range(desktop.childCount):
-            app = desktop.getChildAtIndex(i)
-            if app is not None and app.name.lower() == name.lower():
-                # The window may still be on its way.
-                if any(n.getRoleName() == "push button" for n, _ in walk(app)):
-                    return app
+        for app in applications(name):
+            # The window may still be on its way.
+            if has_buttons(walk(app)):
+                return app
         time.sleep(0.2)
     return None
 
@@ -50,7 +34,7 @@ def main():
         if app is None:
             print("FAIL: the window never appeared on the accessibility bus")
             return 1
-        nodes = list(walk(app))
+        nodes = list(walk_with_depth(app))
         by_role = {}
         for node, _ in nodes:
             by_role.setdefault(node.getRoleName(), []).append(node)
@@ -123,8 +107,7 @@ def main():
         check(enabled(buttons["Print"]), "Print is not enabled after Calculate")
         return report(nodes)
     finally:
-        proc.terminate()
-        proc.wait(timeout=10)
+        stop(proc)
 
 
 def labelled_by(node):
@@ -136,15 +119,12 @@ def labelled_by(node):
 
 
 def report(nodes):
-    if failures:
-        for message in failures:
-            print("FAIL:", message)
+    def show_tree():
         print("The accessibility tree:")
         for node, depth in nodes:
             print("  " * depth + f"{node.getRoleName()} {node.name!r} {node.description!r}")
-        return 1
-    print("PASS: the window reads and works as a screen reader expects")
-    return 0
+
+    return uicheck.report("PASS: the window reads and works as a screen reader expects", show_tree)
 
 
 if __name__ == "__main__":

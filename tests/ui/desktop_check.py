@@ -8,30 +8,11 @@ import os
 import subprocess
 import sys
 import tempfile
-import time
+
+import uicheck
+from uicheck import check, exit_status, failures, focus_window, run, wait_for
 
 PROGRAM = sys.argv[1]
-failures = []
-
-
-def check(condition, message):
-    if not condition:
-        failures.append(message)
-    return condition
-
-
-def run(*command, **kwargs):
-    return subprocess.run(command, capture_output=True, text=True, timeout=20, **kwargs)
-
-
-def wait_for(predicate, seconds=15):
-    deadline = time.time() + seconds
-    while time.time() < deadline:
-        value = predicate()
-        if value:
-            return value
-        time.sleep(0.1)
-    return None
 
 
 class Program:
@@ -40,13 +21,11 @@ class Program:
     def __init__(self, *arguments, env=None, name="quintell-under-test", stderr=None):
         self.proc = subprocess.Popen([PROGRAM, "-name", name, *arguments],
                                      stdin=subprocess.DEVNULL, env=env, stderr=stderr)
-        self.window = wait_for(lambda: self._find(name))
+        self.window = wait_for(lambda: self._find(name), 15)
         if self.window is None:
             self.stop()
             raise RuntimeError("the window never appeared")
-        # No window manager runs: the input focus is given to the window directly.
-        wait_for(lambda: run("xdotool", "windowfocus", "--sync", self.window).returncode == 0)
-        wait_for(lambda: run("xdotool", "getwindowfocus").stdout.strip() == self.window)
+        focus_window(self.window, 15)
 
     @staticmethod
     def _find(name):
@@ -69,10 +48,7 @@ class Program:
         run("xdotool", "type", "--delay", "40", "--", text)
 
     def ended(self, seconds=5):
-        try:
-            return self.proc.wait(timeout=seconds)
-        except subprocess.TimeoutExpired:
-            return None
+        return exit_status(self.proc, seconds)
 
     def stop(self):
         if self.proc.poll() is None:
@@ -241,11 +217,7 @@ def main():
         except (RuntimeError, subprocess.TimeoutExpired) as error:
             failures.append(f"{name}: {error}")
         print(("ok   " if len(failures) == before else "FAIL ") + name, flush=True)
-    for failure in failures:
-        print("FAIL:", failure)
-    if not failures:
-        print("PASS: desktop conventions")
-    return 1 if failures else 0
+    return uicheck.report("PASS: desktop conventions")
 
 
 if __name__ == "__main__":

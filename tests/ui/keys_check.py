@@ -7,53 +7,18 @@ program with status 0.
 """
 import subprocess
 import sys
-import time
 
 import pyatspi
 
-failures = []
-
-
-def check(condition, message):
-    if not condition:
-        failures.append(message)
-    return condition
-
-
-def wait_for(predicate, seconds=10):
-    deadline = time.time() + seconds
-    while time.time() < deadline:
-        value = predicate()
-        if value:
-            return value
-        time.sleep(0.1)
-    return predicate()
-
-
-def xdotool(*args):
-    return subprocess.run(["xdotool", *args], capture_output=True, text=True,
-                          timeout=20).stdout.strip()
-
-
-def walk(node):
-    yield node
-    for i in range(node.childCount):
-        child = node.getChildAtIndex(i)
-        if child is not None:
-            yield from walk(child)
+import uicheck
+from uicheck import app_nodes, check, exit_status, focus_window, stop, wait_for, xdotool
 
 
 class Window:
     """What the window shows, read over AT-SPI each time it is asked."""
 
     def nodes(self):
-        # Under the GTK theme, GTK's own bridge also names an (empty) application after the program.
-        desktop = pyatspi.Registry.getDesktop(0)
-        for i in range(desktop.childCount):
-            app = desktop.getChildAtIndex(i)
-            if app is not None and app.name.lower() == "quintell" and app.childCount > 0:
-                return list(walk(app))
-        return []
+        return app_nodes("quintell")
 
     def text(self, box):
         for node in self.nodes():
@@ -89,10 +54,7 @@ def main():
         if not check(window_id, "the window never appeared"):
             return report()
         window_id = window_id.split()[0]
-        # No window manager runs: the input focus is given to the window directly.
-        wait_for(lambda: subprocess.run(["xdotool", "windowfocus", "--sync", window_id],
-                                        capture_output=True, timeout=20).returncode == 0)
-        wait_for(lambda: xdotool("getwindowfocus") == window_id)
+        focus_window(window_id, 10)
         window = Window()
         if not check(wait_for(lambda: window.focused() == "Employee Name", 30),
                      f"the focus starts in {window.focused()!r}"):
@@ -132,25 +94,15 @@ def main():
               f"Alt+P with Print disabled typed into the name: {window.text('Employee Name')!r}")
 
         xdotool("key", "alt+x")
-        try:
-            status = proc.wait(timeout=10)
-        except subprocess.TimeoutExpired:
-            status = None
+        status = exit_status(proc, 10)
         check(status == 0, f"Alt+X ended the program with status {status}")
         return report()
     finally:
-        if proc.poll() is None:
-            proc.terminate()
-            proc.wait(timeout=10)
+        stop(proc)
 
 
 def report():
-    for message in failures:
-        print("FAIL:", message)
-    if failures:
-        return 1
-    print("PASS: the keyboard rules hold with real X input")
-    return 0
+    return uicheck.report("PASS: the keyboard rules hold with real X input")
 
 
 if __name__ == "__main__":

@@ -19,23 +19,8 @@ import tty
 
 import pyatspi
 
-failures = []
-
-
-def check(condition, message):
-    if not condition:
-        failures.append(message)
-    return condition
-
-
-def wait_for(predicate, seconds, step=0.1):
-    deadline = time.time() + seconds
-    while time.time() < deadline:
-        value = predicate()
-        if value:
-            return value
-        time.sleep(step)
-    return predicate()
+import uicheck
+from uicheck import app_nodes, check, stop, wait_for
 
 
 class Orca:
@@ -130,26 +115,8 @@ class Orca:
 
 
 def xdotool(*args):
-    return subprocess.run(["xdotool", *args], check=True, capture_output=True,
-                          text=True).stdout.strip()
-
-
-def walk(node):
-    yield node
-    for i in range(node.childCount):
-        child = node.getChildAtIndex(i)
-        if child is not None:
-            yield from walk(child)
-
-
-def app_nodes(app_name):
-    desktop = pyatspi.Registry.getDesktop(0)
-    for i in range(desktop.childCount):
-        app = desktop.getChildAtIndex(i)
-        # Under the GTK theme, GTK's own bridge also names an (empty) application after the program.
-        if app is not None and app.name.lower() == app_name.lower() and app.childCount > 0:
-            return list(walk(app))
-    return []
+    # Every step builds on the one before: a failing xdotool ends the check where it failed.
+    return uicheck.xdotool(*args, check=True)
 
 
 def focused_name(app_name):
@@ -187,9 +154,8 @@ def main():
         if not check(orca.start(), "Orca did not start: " + orca.start_message()):
             return report(orca)
         proc = subprocess.Popen([program], stdin=subprocess.DEVNULL, env=orca.env)
-        window = wait_for(lambda: subprocess.run(
-            ["xdotool", "search", "--name", "^Quintell$"], capture_output=True,
-            text=True).stdout.split(), 30)
+        window = wait_for(
+            lambda: uicheck.run("xdotool", "search", "--name", "^Quintell$").stdout.split(), 30)
         if not check(window, "the window never appeared"):
             return report(orca)
         window = window[0]
@@ -236,22 +202,19 @@ def main():
         return report(orca)
     finally:
         if proc is not None:
-            proc.terminate()
-            proc.wait(timeout=10)
+            stop(proc)
         orca.stop()
         shutil.rmtree(work, ignore_errors=True)
 
 
 def report(orca):
-    if failures:
-        for message in failures:
-            print("FAIL:", message)
+    def show_speech():
         print("Orca said:")
         for line in orca.spoken():
             print("  ", line)
-        return 1
-    print("PASS: Orca speaks the bonus after each Calculate, the focus staying put")
-    return 0
+
+    return uicheck.report("PASS: Orca speaks the bonus after each Calculate, the focus staying put",
+                          show_speech)
 
 
 if __name__ == "__main__":

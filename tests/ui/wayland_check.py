@@ -7,45 +7,23 @@ starts, calculates, prints the window to the scheduler's queue and ends with sta
 import os
 import subprocess
 import sys
-import time
 
 import pyatspi
 
-failures = []
-
-
-def check(condition, message):
-    if not condition:
-        failures.append(message)
-    return condition
+import uicheck
+from uicheck import applications, check, exit_status, has_buttons, stop, walk
 
 
 def wait_for(predicate, seconds):
-    deadline = time.time() + seconds
-    while time.time() < deadline:
-        value = predicate()
-        if value:
-            return value
-        time.sleep(0.2)
-    return predicate()
-
-
-def walk(node):
-    yield node
-    for i in range(node.childCount):
-        child = node.getChildAtIndex(i)
-        if child is not None:
-            yield from walk(child)
+    # Each look walks the window's tree over the bus: five a second are enough.
+    return uicheck.wait_for(predicate, seconds, step=0.2)
 
 
 def window_nodes():
-    desktop = pyatspi.Registry.getDesktop(0)
-    for i in range(desktop.childCount):
-        app = desktop.getChildAtIndex(i)
-        if app is not None and app.name.lower() == "quintell":
-            nodes = list(walk(app))
-            if any(n.getRoleName() == "push button" for n in nodes):
-                return nodes
+    for app in applications("quintell"):
+        nodes = list(walk(app))
+        if has_buttons(nodes):
+            return nodes
     return None
 
 
@@ -74,25 +52,15 @@ def main():
         check(wait_for(lambda: os.path.exists(job) and os.path.getsize(job) > 0, 60),
               "nothing was printed")
         buttons["Exit"].queryAction().doAction(0)
-        try:
-            status = proc.wait(timeout=10)
-        except subprocess.TimeoutExpired:
-            status = None
+        status = exit_status(proc, 10)
         check(status == 0, f"Exit ended the program with status {status}")
         return report()
     finally:
-        if proc.poll() is None:
-            proc.terminate()
-            proc.wait(timeout=10)
+        stop(proc)
 
 
 def report():
-    for message in failures:
-        print("FAIL:", message)
-    if failures:
-        return 1
-    print("PASS: the program starts, calculates, prints and exits 0 on Wayland")
-    return 0
+    return uicheck.report("PASS: the program starts, calculates, prints and exits 0 on Wayland")
 
 
 if __name__ == "__main__":
