@@ -44,9 +44,12 @@ out=$("${in_root[@]}" quintell --version </dev/null)
 
 mkdir -p "$root/tmp/fb"
 # -displayfd picks a display number free here too: the server's abstract socket is shared with
-# this machine's own X servers.
+# this machine's own X servers. It takes no lock on the number, so it starts while no other X
+# server of the tests is starting (the lock tests/ui/with_xvfb.sh takes).
+exec 4>/tmp/quintell-xvfb-start.lock
+flock -w 60 4
 "${in_root[@]}" sh -c 'exec Xvfb -displayfd 3 -screen 0 1024x768x24 -fbdir /tmp/fb -nolisten tcp \
-    3>/tmp/display' >"$work/xvfb.log" 2>&1 &
+    3>/tmp/display' >"$work/xvfb.log" 2>&1 4>&- &
 xvfb=$!
 pids=("$xvfb")
 cleanup() {
@@ -56,6 +59,7 @@ cleanup() {
 trap cleanup EXIT
 for _ in $(seq 100); do [ -s "$root/tmp/display" ] && break; sleep 0.1; done
 [ -s "$root/tmp/display" ] || { echo "Xvfb did not start:"; cat "$work/xvfb.log"; exit 1; }
+exec 4>&-
 display=":$(head -n1 "$root/tmp/display")"
 
 x=("${in_root[@]}" DISPLAY="$display")

@@ -13,9 +13,12 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# Each server writes where it listens once it is ready.
+# Each server writes where it listens once it is ready. -displayfd takes no lock on the number it
+# picks, so the X server starts while no other of the tests' X servers is starting.
+exec 4>/tmp/quintell-xvfb-start.lock
+flock -w 60 4
 exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -auth /dev/null >"$work/xvfb.log" 2>&1 &
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -auth /dev/null >"$work/xvfb.log" 2>&1 4>&- &
 pids+=($!)
 exec 3>&-
 exec 3>"$work/bus"
@@ -25,6 +28,7 @@ pids+=($!)
 exec 3>&-
 for _ in $(seq 100); do [ -s "$work/display" ] && [ -s "$work/bus" ] && break; sleep 0.1; done
 [ -s "$work/display" ] || { echo "Xvfb did not start:"; cat "$work/xvfb.log"; exit 1; }
+exec 4>&-
 [ -s "$work/bus" ] || { echo "dbus-daemon did not start:"; cat "$work/dbus.log"; exit 1; }
 export DISPLAY=":$(head -n1 "$work/display")"
 DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$work/bus")

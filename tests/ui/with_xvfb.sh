@@ -12,12 +12,14 @@ cleanup() {
 trap cleanup EXIT
 
 # -displayfd picks a free display number and writes it once the server is ready. It takes no lock
-# on the number, so two servers starting at the same moment can both take one and leave clients
-# unable to reach either: the tests' servers start one at a time.
-exec 4>"${TMPDIR:-/tmp}/quintell-xvfb-start.lock"
+# on the number it picks, so the tests' servers start one at a time (the lock lives in /tmp,
+# beside the servers' sockets, whatever TMPDIR says). An X server resets when its last client
+# leaves and turns away whoever connects meanwhile; the accessibility bus launcher's short visit
+# before the test's own client did just that under load, so this server never resets.
+exec 4>/tmp/quintell-xvfb-start.lock
 flock -w 60 4
 exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -auth /dev/null >"$work/xvfb.log" 2>&1 4>&- &
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset -auth /dev/null >"$work/xvfb.log" 2>&1 4>&- &
 pids+=($!)
 exec 3>&-
 for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
@@ -27,6 +29,13 @@ export DISPLAY=":$(head -n1 "$work/display")"
 export XDG_RUNTIME_DIR="$work/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 export NO_AT_BRIDGE=0 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+status=0
 dbus-run-session -- bash -c '/usr/libexec/at-spi-bus-launcher --launch-immediately & launcher=$!
     trap "kill $launcher 2>/dev/null" EXIT
-    "$@"' with_xvfb "$@"
+    "$@"' with_xvfb "$@" || status=$?
+if [ "$status" -ne 0 ]; then
+    echo "--- X server $DISPLAY (pid ${pids[0]}, $(kill -0 "${pids[0]}" 2>/dev/null && echo running || echo gone))"
+    cat "$work/xvfb.log"
+    ls -l /tmp/.X11-unix/ | grep -w "X${DISPLAY#:}" || echo "no socket file for $DISPLAY"
+fi
+exit "$status"
