@@ -12,34 +12,15 @@
 
 #include "calc/currency.h"
 #include "calc/money_format.h"
+#include "decimal_powers.h"
 
 namespace calc::detail {
 
 inline constexpr int storedDigits = 4;
+static_assert(powersOfTen.size() == storedDigits + 1);
 inline constexpr int maxDigitsAfterDecimal = 255;
-inline constexpr std::array<std::uint64_t, storedDigits + 1> powersOfTen{1, 10, 100, 1'000, 10'000};
 // 2^63 has 19 digits.
 inline constexpr std::size_t maxWholeDigits = 19;
-
-// n / 10^exponent for the exponents of the stored digits. Dividing by a constant compiles to a
-// multiplication; dividing by a variable is a hardware division, several times as slow.
-constexpr std::uint64_t dividedByPowerOfTen(std::uint64_t n, int exponent) noexcept {
-    switch (exponent) {
-    case 1:
-        return n / 10;
-    case 2:
-        return n / 100;
-    case 3:
-        return n / 1'000;
-    case 4:
-        return n / 10'000;
-    default:
-        return n;
-    }
-}
-
-static_assert(dividedByPowerOfTen(123'456, 2) == 1'234 && dividedByPowerOfTen(9, 0) == 9,
-              "a power of ten divides as written");
 
 // Writes into a stack buffer known to be large enough: money texts are short, and growing a heap
 // string piece by piece would cost more than all the formatting.

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "decimal_powers.h"
+
 namespace calc::detail {
 
 // The usual typed figure ("37", "-12345.67") read exactly, ahead of the full reading rule: a sign
@@ -38,29 +40,10 @@ struct TypedFigure {
 
 inline constexpr int maxFigureDigits = 19; // every 19-digit integer fits 64 bits
 inline constexpr int maxDecimals = 4;
-
-inline constexpr std::array<std::uint64_t, maxDecimals + 1> decimalPowersOfTen{1, 10, 100, 1'000,
-                                                                               10'000};
+static_assert(powersOfTen.size() == maxDecimals + 1);
 
 inline std::uint64_t powerOfTen(int exponent) noexcept {
-    return decimalPowersOfTen[static_cast<std::size_t>(exponent)];
-}
-
-// n / 10^exponent for 0 to 4: dividing by a constant compiles to a
-// multiplication, by a variable to a hardware division several times as slow.
-inline constexpr std::uint64_t decimalQuotient(std::uint64_t n, int exponent) noexcept {
-    switch (exponent) {
-    case 1:
-        return n / 10;
-    case 2:
-        return n / 100;
-    case 3:
-        return n / 1'000;
-    case 4:
-        return n / 10'000;
-    default:
-        return n;
-    }
+    return powersOfTen[static_cast<std::size_t>(exponent)];
 }
 
 // Below 2^39 the double nearest a figure lies within half a step of 2^-14 of it, and 10,000
@@ -90,7 +73,7 @@ inline bool TypedFigure::wholeHours(std::int16_t& hours) const noexcept {
         return true;
     }
     const std::uint64_t unit = powerOfTen(decimals);
-    const std::uint64_t whole = decimalQuotient(digits, decimals);
+    const std::uint64_t whole = dividedByPowerOfTen(digits, decimals);
     const std::uint64_t twiceRest = 2 * (digits - whole * unit);
     const bool up = twiceRest > unit || (twiceRest == unit && (whole & 1) != 0);
     const std::uint64_t rounded = whole + (up ? 1 : 0);
