@@ -1,16 +1,20 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages the build needs: "run" for building and starting the program,
-# "package" for building the Debian package too, "test" for building and running every test. Installs only what is missing; needs root
-# (or sudo) when something is.
+# Installs the Debian packages the build needs, on Debian 13 and Debian 12 alike: "run" for
+# building and starting the program, "package" for building the Debian package too, "test" for
+# building and running every test. Installs only what is missing, so a second run calls no apt;
+# needs root (or sudo) only when something is missing.
 set -euo pipefail
 
+# Every name here is a real package on both releases: no compiler version, no virtual name (the
+# CUPS library itself comes with libcups2-dev, under the name each release gives it).
 run_packages=(
     cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins libqt6svg6 qt6-translations-l10n
-    libcups2 libcups2-dev libwayland-dev pkg-config locales-all
+    libcups2-dev libwayland-dev pkg-config locales-all
 )
 test_packages=(
     "${run_packages[@]}"
-    clang libclang-rt-14-dev dpkg-dev file desktop-file-utils appstream googletest libgtest-dev libbenchmark-dev
+    clang libclang-rt-dev llvm dpkg-dev file desktop-file-utils appstream googletest libgtest-dev
+    libbenchmark-dev
     xvfb xauth xfonts-base libxcb1-dev libxcb-damage0-dev
     cups-daemon cups-client cups-core-drivers cups-filters ghostscript tesseract-ocr tesseract-ocr-eng
     python3-pyatspi at-spi2-core dbus dbus-x11 xdotool x11-utils xclip fonts-dejavu-core
@@ -22,25 +26,39 @@ test_packages=(
 
 case "${1:-test}" in
     run) wanted=("${run_packages[@]}") ;;
-    package) wanted=("${run_packages[@]}" dpkg-dev file) ;;
+    package) wanted=("${run_packages[@]}" dpkg-dev file appstream) ;;
     test) wanted=("${test_packages[@]}") ;;
     *) echo "usage: $0 [run|package|test]" >&2; exit 2 ;;
 esac
 
+installed() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q 'install ok installed'; }
+
+# Where Qt's SVG image and icon plugins live differs: inside libqt6svg6 up to Qt 6.4 (Debian 12),
+# in qt6-svg-plugins of their own since (Debian 13). The window's icon needs them.
+svg_plugins() {
+    if installed libqt6svg6 && ! dpkg-query -L libqt6svg6 | grep -q '/imageformats/libqsvg\.so$'; then
+        echo qt6-svg-plugins
+    fi
+}
+
+sudo=()
+apt_install() {
+    echo "Installing: $*"
+    if [ "$(id -u)" -ne 0 ] && [ ${#sudo[@]} -eq 0 ]; then
+        command -v sudo >/dev/null || { echo "Need root to install: $*" >&2; exit 1; }
+        sudo=(sudo)
+    fi
+    export DEBIAN_FRONTEND=noninteractive
+    if [ -z "${updated:-}" ]; then "${sudo[@]}" apt-get update -q; updated=yes; fi
+    "${sudo[@]}" apt-get install -y -q --no-install-recommends "$@" </dev/null
+}
+
 missing=()
 for package in "${wanted[@]}"; do
-    if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
-        missing+=("$package")
-    fi
+    installed "$package" || missing+=("$package")
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
-
-echo "Installing: ${missing[*]}"
-sudo=()
-if [ "$(id -u)" -ne 0 ]; then
-    command -v sudo >/dev/null || { echo "Need root to install: ${missing[*]}" >&2; exit 1; }
-    sudo=(sudo)
-fi
-export DEBIAN_FRONTEND=noninteractive
-"${sudo[@]}" apt-get update -q
-"${sudo[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}" </dev/null
+[ ${#missing[@]} -eq 0 ] || apt_install "${missing[@]}"
+# Asked of libqt6svg6 as installed, so it comes after it.
+for package in $(svg_plugins); do
+    installed "$package" || apt_install "$package"
+done
