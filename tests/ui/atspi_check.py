@@ -37,13 +37,13 @@ def main():
         nodes = list(walk_with_depth(app))
         by_role = {}
         for node, _ in nodes:
-            by_role.setdefault(node.getRoleName(), []).append(node)
+            by_role.setdefault(node.getRole(), []).append(node)
 
-        texts = {n.name: n for n in by_role.get("text", [])}
+        texts = {n.name: n for n in by_role.get(pyatspi.ROLE_TEXT, [])}
         for name in ("Employee Name", "Hours Worked", "Store Sales"):
             check(name in texts, f"no text box named {name!r}; text boxes: {sorted(texts)}")
 
-        buttons = {n.name: n for n in by_role.get("push button", [])}
+        buttons = {n.name: n for n in by_role.get(pyatspi.ROLE_PUSH_BUTTON, [])}
         check(sorted(buttons) == ["Calculate", "Clear", "Exit", "Print"],
               f"buttons named {sorted(buttons)}")
 
@@ -56,7 +56,7 @@ def main():
             if name in buttons:
                 check(enabled(buttons[name]), f"{name} is not enabled")
 
-        bonus = [n for n in by_role.get("label", []) if "Bonus Earned" in labelled_by(n)]
+        bonus = [n for n in by_role.get(pyatspi.ROLE_LABEL, []) if "Bonus Earned" in labelled_by(n)]
         check(len(bonus) == 1, f"{len(bonus)} labels labelled 'Bonus Earned'")
         if failures or not bonus:
             return report(nodes)
@@ -74,11 +74,11 @@ def main():
         notified = []
 
         def on_name_change(event):
-            if event.source.getRoleName() == "label" and "Bonus Earned" in labelled_by(event.source):
+            if event.source.getRole() == pyatspi.ROLE_LABEL and "Bonus Earned" in labelled_by(event.source):
                 announced.append(event.source.name)
 
         def on_showing(event):
-            if event.source.getRoleName() == "notification" and event.detail1:
+            if event.source.getRole() == pyatspi.ROLE_NOTIFICATION and event.detail1:
                 notified.append(event.source.name)
 
         pyatspi.Registry.registerEventListener(on_name_change,

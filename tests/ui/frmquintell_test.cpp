@@ -180,8 +180,9 @@ void FrmQuintellTest::theRequestedPlatformThemeIsInEffect() {
         QVERIFY(mapped.contains("platformthemes/libqgtk3.so"));
     } else if (theme == QLatin1String("qt6ct")) {
         QVERIFY(mapped.contains("platformthemes/libqt6ct.so"));
-    } else if (theme == QLatin1String("gnome")) {
+    } else if (theme == QLatin1String("gnome")) { // built in, not the gtk3 plugin that extends it
         QCOMPARE(QIcon::themeName(), QStringLiteral("Adwaita"));
+        QVERIFY(!mapped.contains("platformthemes/"));
     } else if (theme == QLatin1String("kde")) {
         QCOMPARE(QIcon::themeName(), QStringLiteral("breeze"));
     } else if (theme.isEmpty() && QGuiApplication::platformName() == QLatin1String("xcb")) {

@@ -22,13 +22,13 @@ class Window:
 
     def text(self, box):
         for node in self.nodes():
-            if node.getRoleName() == "text" and node.name == box:
+            if node.getRole() == pyatspi.ROLE_TEXT and node.name == box:
                 return node.queryText().getText(0, -1)
         return None
 
     def bonus(self):
         for node in self.nodes():
-            if node.getRoleName() == "label" and any(
+            if node.getRole() == pyatspi.ROLE_LABEL and any(
                     r.getRelationType() == pyatspi.RELATION_LABELLED_BY
                     and r.getTarget(0).name == "Bonus Earned" for r in node.getRelationSet()):
                 return node.name
@@ -42,7 +42,7 @@ class Window:
 
     def print_enabled(self):
         for node in self.nodes():
-            if node.getRoleName() == "push button" and node.name == "Print":
+            if node.getRole() == pyatspi.ROLE_PUSH_BUTTON and node.name == "Print":
                 return node.getState().contains(pyatspi.STATE_ENABLED)
         return None
 

@@ -122,13 +122,13 @@ def xdotool(*args):
 def focused_name(app_name):
     for node in app_nodes(app_name):
         if node.getState().contains(pyatspi.STATE_FOCUSED):
-            return f"{node.getRoleName()} {node.name}"
+            return (node.getRole(), node.name)
     return None
 
 
 def box_text(app_name, box):
     for node in app_nodes(app_name):
-        if node.getRoleName() == "text" and node.name == box:
+        if node.getRole() == pyatspi.ROLE_TEXT and node.name == box:
             return node.queryText().getText(0, -1)
     return None
 
@@ -181,7 +181,7 @@ def main():
             check(found, f"{attempt}: Orca did not speak the bonus; it said {said}")
             check(any("Bonus Earned" in line for line in said if "$57.10" in line),
                   f"{attempt}: the bonus was spoken without its caption: {said}")
-            check(focused_name("Quintell") == "text Store Sales",
+            check(focused_name("Quintell") == (pyatspi.ROLE_TEXT, "Store Sales"),
                   f"{attempt}: the focus moved to {focused_name('Quintell')}")
 
         # A click on Calculate: the mouse gives the button the focus, as any click does.

@@ -200,6 +200,10 @@ void PrintTest::printsTheWindowAsItStands() {
         QSKIP("runs under with_cups.sh only");
     }
     fillIn();
+    // The page is read back with a text reader, which takes a text box's caret, in whichever
+    // phase of its blink, for part of the figure beside it: the focus goes on to a button first.
+    ui.key(Qt::Key_Tab);
+    QVERIFY(qobject_cast<QPushButton*>(ui.focused()));
     const QStringList before = ui.state();
     const MessageBoxAnswerer answers;
     ui.pressPrint();
@@ -208,8 +212,8 @@ void PrintTest::printsTheWindowAsItStands() {
     QTRY_VERIFY_WITH_TIMEOUT(QFile(job).size() > 0, 30000);
     QFile file(job);
     QByteArray pdf;
-    QTRY_VERIFY_WITH_TIMEOUT((file.open(QIODevice::ReadOnly), pdf = file.readAll(), file.close(),
-                              pdf.trimmed().endsWith("%%EOF")),
+    QTRY_VERIFY_WITH_TIMEOUT(file.open(QIODevice::ReadOnly) &&
+                                 (pdf = file.readAll(), file.close(), pdf.trimmed().endsWith("%%EOF")),
                              10000);
     qInfo("the job is %lld bytes", static_cast<long long>(pdf.size()));
     // The scheduler marks the job completed a moment after its backend has written the file.

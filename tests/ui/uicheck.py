@@ -98,7 +98,9 @@ def app_nodes(name):
 
 def has_buttons(nodes):
     """Whether a push button is among `nodes`: the window is up, not still on its way."""
-    return any(node.getRoleName() == "push button" for node in nodes)
+    import pyatspi
+
+    return any(node.getRole() == pyatspi.ROLE_PUSH_BUTTON for node in nodes)
 
 
 def stop(proc):

@@ -37,13 +37,13 @@ def main():
                      (f"; the program ended with status {proc.poll()}"
                       if proc.poll() is not None else "")):
             return report()
-        texts = {n.name: n for n in nodes if n.getRoleName() == "text"}
-        buttons = {n.name: n for n in nodes if n.getRoleName() == "push button"}
+        texts = {n.name: n for n in nodes if n.getRole() == pyatspi.ROLE_TEXT}
+        buttons = {n.name: n for n in nodes if n.getRole() == pyatspi.ROLE_PUSH_BUTTON}
         texts["Hours Worked"].queryEditableText().setTextContents("37")
         texts["Store Sales"].queryEditableText().setTextContents("12345.67")
         buttons["Calculate"].queryAction().doAction(0)
         check(wait_for(lambda: any(n.name == "$57.10" for n in nodes
-                                   if n.getRoleName() == "label"), 10),
+                                   if n.getRole() == pyatspi.ROLE_LABEL), 10),
               "Calculate did not show $57.10")
         if not check(wait_for(lambda: buttons["Print"].getState().contains(
                 pyatspi.STATE_ENABLED), 10), "Print was not enabled by Calculate"):
