@@ -166,7 +166,8 @@ TEST(MoneyFormatFromLocale, KnownRegions) {
     const MoneyFormat us = MoneyFormat::fromLocale("en_US.UTF-8");
     EXPECT_EQ(us.currencySymbol, "$");
     EXPECT_EQ(us.groupSeparator, ",");
-    EXPECT_EQ(us.groupSizes, std::vector<int>({3, 3}));
+    // Releases spell the same grouping differently ("3;3" or "3"): what it prints is the rule.
+    EXPECT_EQ(calc::bonusText(Currency::fromUnits(12'345'678'901'2345), us), "$12,345,678,901.23");
     EXPECT_EQ(calc::bonusText(Currency::fromUnits(570'987), us), "$57.10");
     EXPECT_EQ(calc::bonusText(Currency::fromUnits(-500'000), us), "-$50.00");
 
