@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
-# Tries the Debian package as a user meets it: makes a fresh Debian 12 root with mmdebstrap,
+# Tries the Debian package as a user meets it: makes a fresh root with mmdebstrap of the Debian
+# release it was built for (this machine's, or SUITE),
 # installs the package there with apt, as a user would, and starts the installed program in it
 # under Xvfb. There it checks --version without a display, types a bonus calculation with real X
 # input, saves a screenshot of the window, reads the bonus back from it and quits with Ctrl+Q.
-#   scripts/try-install.sh [DEB [SCREENSHOT.png]]
-# Without DEB it builds the package first (scripts/package.sh). The screenshot goes to
+#   [SUITE=trixie] scripts/try-install.sh [DEB [SCREENSHOT.png]]
+# A package depends on its release's names (libcups2t64 on Debian 13, libcups2 on 12), so it is
+# tried on the release this machine runs unless SUITE names another. Without DEB it builds the package first (scripts/package.sh). The screenshot goes to
 # try-install.png unless named. Needs root (mmdebstrap mounts /proc and /dev in the new root)
 # and Debian's package mirror; MIRROR names another one.
 set -euo pipefail
@@ -23,6 +25,9 @@ for tool in mmdebstrap convert tesseract; do
     command -v "$tool" >/dev/null || { echo "try-install.sh: $tool is missing (scripts/install-deps.sh)" >&2; exit 1; }
 done
 version=$(dpkg-deb -f "$deb" Version)
+# VERSION_CODENAME names testing's next release too, which its mirror serves under that name.
+suite=${SUITE:-$(. /etc/os-release && echo "${VERSION_CODENAME:-}")}
+[ -n "$suite" ] || { echo "try-install.sh: this is no Debian release I can name; set SUITE" >&2; exit 1; }
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -112,8 +117,8 @@ env -u LANG -u LC_ALL mmdebstrap --variant=apt --quiet --aptopt='APT::Install-Re
     --customize-hook='chroot "$1" '"$clean"' sh -c "sed -i \"s/^# *en_US.UTF-8/en_US.UTF-8/\" /etc/locale.gen && locale-gen"' \
     --customize-hook='chroot "$1" '"$clean"' apt-get install -y -q --no-install-recommends xvfb xdotool' \
     --customize-hook="'$work/session.sh' \"\$1\" '$version' '$work'" \
-    bookworm /dev/null ${MIRROR:+"$MIRROR"} >"$work/mmdebstrap.log" 2>&1 ||
+    "$suite" /dev/null ${MIRROR:+"$MIRROR"} >"$work/mmdebstrap.log" 2>&1 ||
     { tail -n 40 "$work/mmdebstrap.log"; exit 1; }
 cp "$work/window.png" "$screenshot"
-echo "$(basename "$deb") installs in a fresh Debian 12 root and calculates there" \
+echo "$(basename "$deb") installs in a fresh Debian root ($suite) and calculates there" \
     "($(($(date +%s) - start)) s); screenshot: $screenshot"

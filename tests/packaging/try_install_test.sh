@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Builds the Debian package from BUILD_DIR and tries it in a fresh Debian 12 root with
+# Builds the Debian package from BUILD_DIR and tries it in a fresh root of this machine's Debian release with
 # scripts/try-install.sh: try_install_test.sh BUILD_DIR SOURCE_DIR. Making a root needs root
 # here, so anyone else is told the test was skipped (status 77).
 set -euo pipefail

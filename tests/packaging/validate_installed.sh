@@ -13,10 +13,6 @@ for path in bin/quintell "share/applications/$app_id.desktop" "share/metainfo/$a
     [ -f "$prefix/$path" ] || { echo "not installed: $path"; exit 1; }
 done
 
-out=$(desktop-file-validate "$prefix/share/applications/$app_id.desktop" 2>&1) || { echo "$out"; exit 1; }
-[ -z "$out" ] || { echo "desktop-file-validate: $out"; exit 1; }
-
-out=$(appstreamcli validate --no-net --pedantic "$prefix/share/metainfo/$app_id.metainfo.xml" 2>&1) ||
-    { echo "$out"; exit 1; }
-if printf '%s\n' "$out" | grep -qE '^[EWIP]: '; then echo "$out"; exit 1; fi
+"$(dirname "$0")/desktop_validators.sh" "$prefix/share/applications/$app_id.desktop" \
+    "$prefix/share/metainfo/$app_id.metainfo.xml"
 echo "installed files pass desktop-file-validate and appstreamcli"
