@@ -3,6 +3,8 @@
 #include <cstring>
 
 #include <QByteArray>
+#include <QLibraryInfo>
+#include <QVersionNumber>
 #include <QtGlobal>
 
 #include <wayland-client.h>
@@ -45,7 +47,8 @@ bool compositorHasASeat() {
 } // namespace
 
 void avoidTextInputWithoutASeat() {
-    if (qEnvironmentVariableIsSet("QT_IM_MODULE") || !mayUseWayland()) {
+    if (QLibraryInfo::version() >= QVersionNumber(6, 5, 3) || qEnvironmentVariableIsSet("QT_IM_MODULE") ||
+        !mayUseWayland()) {
         return;
     }
     if (!compositorHasASeat()) {
