@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs, on Debian 13 and Debian 12 alike: "run" for
 # building and starting the program, "package" for building the Debian package too, "test" for
-# building and running every test. Installs only what is missing, so a second run calls no apt;
+# building and running every test, "try" for making the fresh Debian roots of scripts/try-tests.sh. Installs only what is missing, so a second run calls no apt;
 # needs root (or sudo) only when something is missing.
 set -euo pipefail
 
@@ -28,7 +28,8 @@ case "${1:-test}" in
     run) wanted=("${run_packages[@]}") ;;
     package) wanted=("${run_packages[@]}" dpkg-dev file appstream) ;;
     test) wanted=("${test_packages[@]}") ;;
-    *) echo "usage: $0 [run|package|test]" >&2; exit 2 ;;
+    try) wanted=(mmdebstrap git ca-certificates) ;;
+    *) echo "usage: $0 [run|package|test|try]" >&2; exit 2 ;;
 esac
 
 installed() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q 'install ok installed'; }
