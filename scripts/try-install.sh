@@ -51,7 +51,10 @@ mkdir -p "$root/tmp/fb"
 # -displayfd picks a display number free here too: the server's abstract socket is shared with
 # this machine's own X servers. It takes no lock on the number, so it starts while no other X
 # server of the tests is starting (the lock tests/ui/with_xvfb.sh takes).
-exec 4>/tmp/quintell-xvfb-start.lock
+# The lock is every user's: made writable by all, and opened for reading, which flock needs
+# no more than and which a file of another user's in /tmp allows.
+(umask 0; [ -e /tmp/quintell-xvfb-start.lock ] || : >/tmp/quintell-xvfb-start.lock) 2>/dev/null || true
+exec 4</tmp/quintell-xvfb-start.lock
 flock -w 60 4
 "${in_root[@]}" sh -c 'exec Xvfb -displayfd 3 -screen 0 1024x768x24 -fbdir /tmp/fb -nolisten tcp \
     3>/tmp/display' >"$work/xvfb.log" 2>&1 4>&- &

@@ -15,7 +15,10 @@ trap cleanup EXIT
 
 # Each server writes where it listens once it is ready. -displayfd takes no lock on the number it
 # picks, so the X server starts while no other of the tests' X servers is starting.
-exec 4>/tmp/quintell-xvfb-start.lock
+# The lock is every user's: made writable by all, and opened for reading, which flock needs
+# no more than and which a file of another user's in /tmp allows.
+(umask 0; [ -e /tmp/quintell-xvfb-start.lock ] || : >/tmp/quintell-xvfb-start.lock) 2>/dev/null || true
+exec 4</tmp/quintell-xvfb-start.lock
 flock -w 60 4
 exec 3>"$work/display"
 Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -auth /dev/null >"$work/xvfb.log" 2>&1 4>&- &

@@ -16,7 +16,10 @@ trap cleanup EXIT
 # beside the servers' sockets, whatever TMPDIR says). An X server resets when its last client
 # leaves and turns away whoever connects meanwhile; the accessibility bus launcher's short visit
 # before the test's own client did just that under load, so this server never resets.
-exec 4>/tmp/quintell-xvfb-start.lock
+# The lock is every user's: made writable by all, and opened for reading, which flock needs
+# no more than and which a file of another user's in /tmp allows.
+(umask 0; [ -e /tmp/quintell-xvfb-start.lock ] || : >/tmp/quintell-xvfb-start.lock) 2>/dev/null || true
+exec 4</tmp/quintell-xvfb-start.lock
 flock -w 60 4
 exec 3>"$work/display"
 Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset -auth /dev/null >"$work/xvfb.log" 2>&1 4>&- &
