@@ -132,6 +132,12 @@ bool scheduled() {
     return !qEnvironmentVariable("QUINTELL_TEST_JOB").isEmpty();
 }
 
+// The queue's device writes each job into the file with_cups.sh made for it; empty, it holds none.
+void forgetPrintedJob(const QString& job) {
+    QFile file(job);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+}
+
 } // namespace
 
 // Print through the real print service: run under with_cups.sh, which starts a private CUPS
@@ -275,7 +281,7 @@ void PrintTest::aQueueRefusingTheJobIsReported() {
     }
     QCOMPARE(QProcess::execute(QStringLiteral("cupsreject"), {QStringLiteral("quintell-test")}), 0);
     expectPrintFailure(QStringLiteral("did not accept the job"));
-    QVERIFY(!QFile::exists(qEnvironmentVariable("QUINTELL_TEST_JOB")));
+    QCOMPARE(QFile(qEnvironmentVariable("QUINTELL_TEST_JOB")).size(), 0);
 }
 
 void PrintTest::aJobFailingAfterItWasTakenIsReported() {
@@ -332,7 +338,7 @@ void PrintTest::theUsersChoiceOfPrinterComesFirst() {
     }
     // The queue is set up, but the print service has no default: only the user's choice counts.
     const QString job = qEnvironmentVariable("QUINTELL_TEST_JOB");
-    QFile::remove(job);
+    forgetPrintedJob(job);
     qputenv(variable.constData(), value);
     const auto unset = qScopeGuard([&] { qunsetenv(variable.constData()); });
     if (message.isEmpty()) {
@@ -397,7 +403,7 @@ void PrintTest::printWhileThePrintServiceHangs() {
         QSKIP("runs under with_cups.sh only");
     }
     const QString job = qEnvironmentVariable("QUINTELL_TEST_JOB");
-    QFile::remove(job); // an earlier row's
+    forgetPrintedJob(job); // an earlier row's
     fillIn();
     const QStringList before = ui.state();
     HeldMessageBoxes boxes;

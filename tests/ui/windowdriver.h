@@ -40,7 +40,14 @@ public:
         window_->show();
         // As a window manager would on mapping it; a bare X server activates nothing itself.
         window_->activateWindow();
-        if (!QTest::qWaitForWindowActive(window_.get())) {
+        // A Wayland compositor activates a window for a seat's input only, and the tests' headless
+        // one has no seat; Qt from 6.11 no longer reports activation as unsupported there, so on
+        // Wayland the window being shown is what is waited for.
+        if (QGuiApplication::platformName() == QLatin1String("wayland")) {
+            if (!QTest::qWaitForWindowExposed(window_.get())) {
+                return QStringLiteral("the window was never shown");
+            }
+        } else if (!QTest::qWaitForWindowActive(window_.get())) {
             return QStringLiteral("the window never became active");
         }
         QStringList missing;

@@ -101,6 +101,9 @@ for _ in $(seq 100); do lpstat -r >/dev/null 2>&1 && break; sleep 0.1; done
 lpstat -r >/dev/null || { echo "cupsd did not start:"; cat "$work/log/"*; exit 1; }
 
 export QUINTELL_TEST_JOB="$work/out/job.pdf"
+# The file: device writes into a file that is there already: CUPS 2.4.18 and later no longer make it.
+: >"$QUINTELL_TEST_JOB"
+chmod 666 "$QUINTELL_TEST_JOB"
 uri="file://$QUINTELL_TEST_JOB"
 if [ "$device" = unreachable ]; then
     # A port the system just handed out and took back has no listener; the backend gives up on
