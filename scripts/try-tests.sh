@@ -38,7 +38,7 @@ echo "try-tests: the test command passed"
 
 useradd --create-home clerk
 as_clerk() { su clerk -s /bin/bash -c "$1" </dev/null; }
-as_clerk 'git -c safe.directory=/srv/quintell clone -q /srv/quintell ~/quintell'
+as_clerk 'git -c safe.directory=/srv/quintell/.git clone -q /srv/quintell ~/quintell'
 # Everything is installed now: a user who may not install anything runs both commands' set-up.
 out=$(as_clerk '~/quintell/scripts/install-deps.sh test 2>&1') ||
     { echo "install-deps.sh as a user without sudo failed: $out"; exit 1; }
