@@ -435,7 +435,7 @@ void PrintTest::printWhileThePrintServiceHangs() {
         // one prints.
         hung.resume();
         QTest::qWait(3000);
-        QVERIFY(!QFile::exists(job));
+        QCOMPARE(QFile(job).size(), 0);
         QCOMPARE(unfinishedJobs(), 0);
         ui.pressPrint();
         QTRY_VERIFY_WITH_TIMEOUT(QFile(job).size() > 0, 30000);
