@@ -114,7 +114,9 @@ start=$(date +%s)
 # apt in the root installs Recommends, as on a freshly installed system (mmdebstrap's own default
 # is not to), and its commands run without the hooks' environment.
 clean='env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root DEBIAN_FRONTEND=noninteractive'
+source "$source/scripts/fresh-root-options.sh"
 env -u LANG -u LC_ALL mmdebstrap --variant=apt --quiet --aptopt='APT::Install-Recommends "true"' \
+    "${fresh_root_options[@]}" \
     --customize-hook="copy-in '$work/$debname' /tmp" \
     --customize-hook='chroot "$1" '"$clean"' sh -c "cd /tmp && apt-get install -y -q ./'"$debname"'"' \
     --customize-hook='chroot "$1" '"$clean"' sh -c "sed -i \"s/^# *en_US.UTF-8/en_US.UTF-8/\" /etc/locale.gen && locale-gen"' \

@@ -22,8 +22,9 @@ log=$work/mmdebstrap.log
 start=$(date +%s)
 elapsed() { echo "$(($(date +%s) - start)) s"; }
 
+source scripts/fresh-root-options.sh
 env -u LANG -u LC_ALL -u LANGUAGE mmdebstrap --variant=apt --include=git,ca-certificates,sudo \
-    --quiet "$suite" "$root" ${MIRROR:+"$MIRROR"} >"$log" 2>&1 || { tail -n 40 "$log"; exit 1; }
+    "${fresh_root_options[@]}" --quiet "$suite" "$root" ${MIRROR:+"$MIRROR"} >"$log" 2>&1 || { tail -n 40 "$log"; exit 1; }
 echo "try-tests $suite: fresh root made ($(elapsed))"
 git clone -q --no-hardlinks "$source" "$root/srv/quintell"
 cp /etc/resolv.conf "$root/etc/resolv.conf"
