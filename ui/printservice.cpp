@@ -5,8 +5,8 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QPainter>
 #include <QPluginLoader>
-#include <QTemporaryDir>
 #include <QThread>
 #include <QWidget>
 
@@ -59,9 +59,10 @@ void sleepUnless(const std::atomic<bool>& stop, std::chrono::milliseconds span) 
 struct WindowPrintService::Attempt {
     Clock::time_point deadline;
     std::atomic<bool> abandoned{false};
-    QPointer<QWidget> window;
+    // The window as it stood when Print was pressed: what is typed while the job is handed over
+    // never reaches the page.
+    WindowPrinter::Snapshot window;
     QString title;
-    std::shared_ptr<QTemporaryDir> spool;
 
     WindowPrinter::GiveUp giveUp(std::shared_ptr<std::atomic<bool>> closing) const {
         return [this, closing] { return abandoned || *closing || Clock::now() >= deadline; };
@@ -124,7 +125,11 @@ void WindowPrintService::print(QWidget& window) {
     }
     auto attempt = std::make_shared<Attempt>();
     attempt->deadline = Clock::now() + answerTime;
-    attempt->window = &window;
+    attempt->window.size = window.size();
+    QPainter recorder(&attempt->window.picture);
+    window.render(&recorder, QPoint(), QRegion(),
+                  QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    recorder.end();
     // The job is named after the window, as a document is after its title.
     attempt->title = window.windowTitle();
     attempt_ = attempt;
@@ -150,29 +155,18 @@ void WindowPrintService::pageFound(const std::shared_ptr<Attempt>& attempt,
         finish(found.failure);
         return;
     }
-    if (attempt->window == nullptr) {
-        finish({}); // the window is gone: there is nothing to print any more
-        return;
-    }
-    attempt->spool = std::make_shared<QTemporaryDir>();
-    if (!attempt->spool->isValid()) {
-        finish(tr("The window could not be printed: no temporary folder could be made (%1).")
-                   .arg(attempt->spool->errorString()));
-        return;
-    }
-    const QString file = attempt->spool->filePath(QStringLiteral("quintell.pdf"));
-    const QString drawFailure =
-        printer_->drawWindow(*attempt->window, found.page, attempt->title, file);
-    if (!drawFailure.isEmpty()) {
-        finish(drawFailure);
+    // Drawn here, as the recorded painting may hold pixmaps, which belong to this thread.
+    const WindowPrinter::Document document =
+        printer_->drawWindow(attempt->window, found.page, attempt->title);
+    if (document.pdf.isEmpty()) {
+        finish(document.failure);
         return;
     }
     const QString queue = found.page.printer;
     runOnWorker<WindowPrinter::Submission>(
         this,
-        [windowPrinter = printer_, giveUp = attempt->giveUp(closing_), attempt, queue, file] {
-            return windowPrinter->submit(queue, file, attempt->title, giveUp);
-        },
+        [windowPrinter = printer_, giveUp = attempt->giveUp(closing_), attempt, queue,
+         pdf = document.pdf] { return windowPrinter->submit(queue, pdf, attempt->title, giveUp); },
         [this, attempt, queue](const WindowPrinter::Submission& job) {
             submitted(attempt, queue, job);
         });

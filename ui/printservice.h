@@ -5,7 +5,6 @@
 #include <memory>
 
 #include <QObject>
-#include <QPointer>
 #include <QString>
 #include <QTimer>
 
@@ -30,7 +29,7 @@ public:
     // Tells every worker to give up; waits for none of them.
     ~WindowPrintService() override;
 
-    // Starts printing `window` as it stands. The outcome comes later: failed() when the window
+    // Starts printing `window` as it stands now. The outcome comes later: failed() when the window
     // was not printed or its job failed, nothing when the job printed. A Print while an earlier
     // one is still being handed over is refused through failed().
     void print(QWidget& window);

@@ -150,6 +150,7 @@ private slots:
     void init();
     void cleanup();
     void printsTheWindowAsItStands();
+    void editsWhileTheJobIsHandedOverNeverReachThePage();
     void noPrintServiceIsReported();
     void aQueueRefusingTheJobIsReported();
     void aJobFailingAfterItWasTakenIsReported();
@@ -165,6 +166,35 @@ private slots:
     void watchingAJobOutlastsAHang();
 
 private:
+    // What a text reader makes of the page image `page`: the page read back as a person would.
+    static QString readText(const QString& page) {
+        QProcess ocr;
+        ocr.start(QStringLiteral("tesseract"), {page, "-", "--psm", "4"});
+        if (!ocr.waitForFinished(60000) || ocr.exitCode() != 0) {
+            return QStringLiteral("(tesseract failed: %1)").arg(ocr.errorString());
+        }
+        return QString::fromUtf8(ocr.readAllStandardOutput());
+    }
+
+    // Waits for the queue's device to hold a whole job and renders its first page to `page`.
+    static bool printedPage(const QString& job, const QString& page) {
+        QFile file(job);
+        QByteArray pdf;
+        QElapsedTimer clock;
+        clock.start();
+        while (!(file.open(QIODevice::ReadOnly) &&
+                 (pdf = file.readAll(), file.close(), pdf.trimmed().endsWith("%%EOF")))) {
+            if (clock.elapsed() > 40000) {
+                return false;
+            }
+            QTest::qWait(100);
+        }
+        QProcess gs;
+        gs.start(QStringLiteral("gs"), {"-q", "-dSAFER", "-dBATCH", "-dNOPAUSE", "-sDEVICE=pnggray",
+                                        "-r300", "-sOutputFile=" + page, job});
+        return gs.waitForFinished(60000) && gs.exitCode() == 0;
+    }
+
     void fillIn() {
         ui.type("txtName", QStringLiteral("Wilhelmina"));
         ui.type("txtHours", QStringLiteral("37"));
@@ -218,8 +248,8 @@ void PrintTest::printsTheWindowAsItStands() {
     QTRY_VERIFY_WITH_TIMEOUT(QFile(job).size() > 0, 30000);
     QFile file(job);
     QByteArray pdf;
-    QTRY_VERIFY_WITH_TIMEOUT(file.open(QIODevice::ReadOnly) &&
-                                 (pdf = file.readAll(), file.close(), pdf.trimmed().endsWith("%%EOF")),
+    QTRY_VERIFY_WITH_TIMEOUT(file.open(QIODevice::ReadOnly) && (pdf = file.readAll(), file.close(),
+                                                                pdf.trimmed().endsWith("%%EOF")),
                              10000);
     qInfo("the job is %lld bytes", static_cast<long long>(pdf.size()));
     // The scheduler marks the job completed a moment after its backend has written the file.
@@ -254,15 +284,52 @@ void PrintTest::printsTheWindowAsItStands() {
     QVERIFY2(near(ink.width(), 279 / 96.0 * 300) && near(ink.height(), 326 / 96.0 * 300),
              qPrintable(QStringLiteral("%1 x %2").arg(ink.width()).arg(ink.height())));
 
-    QProcess ocr;
-    ocr.start(QStringLiteral("tesseract"), {page, "-", "--psm", "4"});
-    QVERIFY(ocr.waitForFinished(60000));
-    QCOMPARE(ocr.exitCode(), 0);
-    const QString text = QString::fromUtf8(ocr.readAllStandardOutput());
+    const QString text = readText(page);
     for (const char* expected :
          {"Data Entry", "Wilhelmina", "37", "12345.67", "$57.10", "Bonus Earned", "Calculate"}) {
         QVERIFY2(text.contains(QString::fromUtf8(expected)),
                  qPrintable(QStringLiteral("%1 not on the page: %2").arg(expected, text)));
+    }
+}
+
+void PrintTest::editsWhileTheJobIsHandedOverNeverReachThePage() {
+    const QString job = qEnvironmentVariable("QUINTELL_TEST_JOB");
+    if (job.isEmpty()) {
+        QSKIP("runs under with_cups.sh only");
+    }
+    forgetPrintedJob(job);
+    fillIn();
+    ui.key(Qt::Key_Tab); // no caret in a box: see printsTheWindowAsItStands
+    const MessageBoxAnswerer answers;
+    {
+        // The print service takes its time to name the printer; meanwhile the clerk goes on to
+        // the next employee without calculating.
+        HungPrintService slow;
+        QVERIFY(slow.stopped());
+        ui.pressPrint();
+        // The access key presses the button a moment later, as a click's animation ends.
+        QTRY_VERIFY(ui.window()->findChild<WindowPrintService*>() != nullptr &&
+                    ui.window()->findChild<WindowPrintService*>()->isSending());
+        ui.key(Qt::Key_Escape);
+        ui.type("txtName", QStringLiteral("Bob Other"));
+        ui.type("txtHours", QStringLiteral("160"));
+        QCOMPARE(ui.box("txtName")->text(), QStringLiteral("Bob Other"));
+    }
+    QTemporaryDir scratch;
+    QVERIFY(scratch.isValid());
+    const QString page = scratch.filePath(QStringLiteral("page.png"));
+    QVERIFY2(printedPage(job, page), "no whole job reached the queue's device");
+    QVERIFY2(answers.text.isEmpty(), qPrintable(answers.text));
+    const QString text = readText(page);
+    for (const char* expected : {"Wilhelmina", "37", "12345.67", "$57.10"}) {
+        QVERIFY2(text.contains(QString::fromUtf8(expected)),
+                 qPrintable(QStringLiteral("%1 not on the page: %2").arg(expected, text)));
+    }
+    for (const char* unexpected : {"Bob", "Other", "160"}) {
+        QVERIFY2(
+            !text.contains(QString::fromUtf8(unexpected)),
+            qPrintable(
+                QStringLiteral("%1, typed after Print, is on the page: %2").arg(unexpected, text)));
     }
 }
 

@@ -3,15 +3,16 @@
 #include <algorithm>
 #include <iterator>
 
+#include <QBuffer>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QWidget>
 
 #include <cups/cups.h>
 #include <cups/pwg.h>
 
 #include "defaultprintername.h"
 #include "ippconnection.h"
+#include "memoryfile.h"
 #include "pagefit.h"
 
 namespace {
@@ -128,18 +129,20 @@ WindowPrinter::Lookup noDefault(IppConnection& service) {
 
 // Draws the window at the top left of the printable area at its true size, smaller only where
 // the page is.
-bool draw(QPdfWriter& page, QWidget& window) {
+bool draw(QPdfWriter& page, const WindowPrinter::Snapshot& window) {
     QPainter painter;
     if (!painter.begin(&page)) {
         return false;
     }
     const QSizeF printable = page.pageLayout().paintRectPixels(page.resolution()).size();
-    const double scale = windowScale(window.size(), printable, page.resolution());
-    painter.scale(scale, scale);
+    const double scale = windowScale(window.size, printable, page.resolution());
+    // A recorded painting is played back at the resolution of the device it plays on, scaled
+    // from the one it was recorded at (the screen's); only the rest of the fit is the painter's.
+    const double playback = static_cast<double>(page.logicalDpiY()) / window.picture.logicalDpiY();
+    painter.scale(scale / playback, scale / playback);
     // Qt's PDF writer would store the style's pixmaps as JPEG, blurring edges next to the text.
     painter.setRenderHint(QPainter::LosslessImageRendering);
-    window.render(&painter, QPoint(), QRegion(),
-                  QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    painter.drawPicture(0, 0, window.picture);
     return painter.end();
 }
 
@@ -189,26 +192,39 @@ WindowPrinter::Lookup CupsWindowPrinter::defaultPage(const GiveUp& giveUp) {
     return lookup;
 }
 
-QString CupsWindowPrinter::drawWindow(QWidget& window, const Page& page, const QString& title,
-                                      const QString& file) {
-    QPdfWriter pdf(file);
+WindowPrinter::Document CupsWindowPrinter::drawWindow(const Snapshot& window, const Page& page,
+                                                      const QString& title) {
+    Document document;
+    QBuffer buffer(&document.pdf);
+    const bool opened = buffer.open(QIODevice::WriteOnly);
+    QPdfWriter pdf(&buffer);
     pdf.setPageLayout(page.layout);
     pdf.setResolution(page.dotsPerInch);
     pdf.setTitle(title);
     pdf.setCreator(title);
-    if (!draw(pdf, window)) {
-        return tr("The window could not be printed: the page for \"%1\" could not be drawn. "
-                  "Check that there is free disk space, then press Print again.")
-            .arg(page.printer);
+    // A document is sent only whole: a PDF ends with its end-of-file mark.
+    if (!opened || !draw(pdf, window) || !document.pdf.trimmed().endsWith("%%EOF")) {
+        document.pdf.clear();
+        document.failure = tr("The window could not be printed: the page for \"%1\" could not be "
+                              "drawn. Press Print again.")
+                               .arg(page.printer);
     }
-    return {};
+    return document;
 }
 
-WindowPrinter::Submission CupsWindowPrinter::submit(const QString& printer, const QString& file,
+WindowPrinter::Submission CupsWindowPrinter::submit(const QString& printer,
+                                                    const QByteArray& document,
                                                     const QString& title, const GiveUp& giveUp) {
+    Submission job;
+    const MemoryFile page(document);
+    if (page.fd() < 0) {
+        job.failure = tr("The window was not printed: there was not enough memory to hold its "
+                         "page (%1). Close other programs, then press Print again.")
+                          .arg(page.error());
+        return job;
+    }
     IppConnection service(giveUp);
     const QByteArray resource = "/printers/" + printer.toUtf8();
-    Submission job;
 
     ipp_t* create = newRequest(IPP_OP_CREATE_JOB, printer);
     ippAddString(create, IPP_TAG_OPERATION, IPP_TAG_NAME, "job-name", nullptr,
@@ -222,7 +238,7 @@ WindowPrinter::Submission CupsWindowPrinter::submit(const QString& printer, cons
         ippAddString(send, IPP_TAG_OPERATION, IPP_TAG_MIMETYPE, "document-format", nullptr,
                      "application/pdf");
         ippAddBoolean(send, IPP_TAG_OPERATION, "last-document", 1);
-        answer = service.send(send, resource.constData(), file.toLocal8Bit().constData());
+        answer = service.send(send, resource.constData(), page.fd());
     }
     job.outcome = answer.outcome;
     if (answer.outcome == Outcome::Unreachable) {

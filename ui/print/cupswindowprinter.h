@@ -5,7 +5,7 @@
 #include "windowprinter.h"
 
 // Prints through CUPS: the default printer and its page asked of the print service over IPP, the
-// page drawn by the window's own painting into a PDF at the printer's resolution, and the job
+// page drawn from the window's own painting into a PDF at the printer's resolution, and the job
 // handed over in two steps, so that a job opened by a call that then gave up can be cancelled.
 class CupsWindowPrinter : public QObject, public WindowPrinter {
     Q_OBJECT
@@ -14,9 +14,8 @@ class CupsWindowPrinter : public QObject, public WindowPrinter {
 
 public:
     Lookup defaultPage(const GiveUp& giveUp) override;
-    QString drawWindow(QWidget& window, const Page& page, const QString& title,
-                       const QString& file) override;
-    Submission submit(const QString& printer, const QString& file, const QString& title,
+    Document drawWindow(const Snapshot& window, const Page& page, const QString& title) override;
+    Submission submit(const QString& printer, const QByteArray& document, const QString& title,
                       const GiveUp& giveUp) override;
     JobCheck jobState(const QString& printer, int jobId, const GiveUp& giveUp) override;
     bool cancelJob(const QString& printer, int jobId, const GiveUp& giveUp) override;

@@ -46,8 +46,7 @@ QByteArray IppConnection::printerUri(const QString& printer) {
     return uri;
 }
 
-IppConnection::Answer IppConnection::send(ipp_t* request, const char* resource,
-                                          const char* document) {
+IppConnection::Answer IppConnection::send(ipp_t* request, const char* resource, int document) {
     Answer answer;
     if (gaveUp_ || giveUp_()) {
         ippDelete(request);
@@ -66,7 +65,7 @@ IppConnection::Answer IppConnection::send(ipp_t* request, const char* resource,
         }
         httpSetTimeout(http_, checkSeconds, keepWaiting, this);
     }
-    answer.response.reset(cupsDoFileRequest(http_, request, resource, document));
+    answer.response.reset(cupsDoIORequest(http_, request, resource, document, -1));
     if (gaveUp_) {
         // The connection is somewhere inside an exchange: it cannot carry another.
         drop();

@@ -30,9 +30,10 @@ public:
     IppConnection(const IppConnection&) = delete;
     IppConnection& operator=(const IppConnection&) = delete;
 
-    // Sends `request`, which it takes over, to `resource` on the print service, with the file
-    // `document` as its data when that is not null. Done when the service answered with success.
-    Answer send(ipp_t* request, const char* resource, const char* document = nullptr);
+    // Sends `request`, which it takes over, to `resource` on the print service, with what the
+    // open file `document` holds from where it is read as its data, when that is not -1. Done
+    // when the service answered with success.
+    Answer send(ipp_t* request, const char* resource, int document = -1);
 
     // A printer's URI as the print service knows it.
     static QByteArray printerUri(const QString& printer);

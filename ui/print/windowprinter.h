@@ -2,18 +2,19 @@
 
 #include <functional>
 
+#include <QByteArray>
 #include <QPageLayout>
+#include <QPicture>
+#include <QSize>
 #include <QString>
 #include <QtPlugin>
-
-class QWidget;
 
 // What the window needs of the print system. The implementation is a plugin, loaded on the first
 // Print, so that start-up never waits for the print system.
 //
 // The calls that talk to the print service block, so they are made on a worker thread; each
-// gives up as soon as `giveUp` says so, and reports that as NoAnswer. Only drawWindow() touches
-// the window, on the window's thread, and it never talks to the print service.
+// gives up as soon as `giveUp` says so, and reports that as NoAnswer. None of them touches the
+// window: what is printed is the window as it was drawn when Print was pressed.
 class WindowPrinter {
 public:
     // Asked while a call waits for the print service: true ends the wait.
@@ -27,6 +28,13 @@ public:
         Unreachable, // no connection to the print service could be made
     };
 
+    // The window as it stood when Print was pressed: its painting, recorded, and its size in
+    // device-independent pixels.
+    struct Snapshot {
+        QPicture picture;
+        QSize size;
+    };
+
     // The default printer and the page it prints on.
     struct Page {
         QString printer;     // the queue
@@ -37,6 +45,10 @@ public:
         Outcome outcome = Outcome::Failed;
         Page page;
         QString failure; // for Failed and Unreachable: what went wrong, in words for the user
+    };
+    struct Document {
+        QByteArray pdf;  // the whole document, or empty
+        QString failure; // when it is empty: why, in words for the user
     };
     struct Submission {
         Outcome outcome = Outcome::Failed;
@@ -57,17 +69,16 @@ public:
     // its default paper, printable area and resolution. Any thread.
     virtual Lookup defaultPage(const GiveUp& giveUp) = 0;
 
-    // Draws an image of `window` as it stands into a PDF file at `file` for `page`: at the
-    // printer's resolution, at its true size at the top left of the printable area, scaled down
-    // only where the page is smaller. Gives the empty string, or what went wrong. The window's
-    // thread only; never talks to the print service.
-    virtual QString drawWindow(QWidget& window, const Page& page, const QString& title,
-                               const QString& file) = 0;
+    // Draws `window` into a PDF held in memory for `page`: at the printer's resolution, at its
+    // true size at the top left of the printable area, scaled down only where the page is
+    // smaller. The document never lives in a file, so nothing about the employee is left on
+    // disk, whatever way the program ends. Any thread; never talks to the print service.
+    virtual Document drawWindow(const Snapshot& window, const Page& page, const QString& title) = 0;
 
-    // Sends the PDF `file` to `printer` as one job named `title`. Any thread. When it gives up
-    // after the service has opened the job, `jobId` names that job: the caller cancels it.
-    virtual Submission submit(const QString& printer, const QString& file, const QString& title,
-                              const GiveUp& giveUp) = 0;
+    // Sends the PDF `document` to `printer` as one job named `title`. Any thread. When it gives
+    // up after the service has opened the job, `jobId` names that job: the caller cancels it.
+    virtual Submission submit(const QString& printer, const QByteArray& document,
+                              const QString& title, const GiveUp& giveUp) = 0;
 
     // Where job `jobId` on `printer` stands now. Any thread.
     virtual JobCheck jobState(const QString& printer, int jobId, const GiveUp& giveUp) = 0;
@@ -76,5 +87,5 @@ public:
     virtual bool cancelJob(const QString& printer, int jobId, const GiveUp& giveUp) = 0;
 };
 
-#define WindowPrinter_iid "org.quintell.WindowPrinter/2"
+#define WindowPrinter_iid "org.quintell.WindowPrinter/3"
 Q_DECLARE_INTERFACE(WindowPrinter, WindowPrinter_iid)
