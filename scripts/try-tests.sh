@@ -37,9 +37,13 @@ cd /srv/quintell
 scripts/test.sh </dev/null
 echo "try-tests: the test command passed"
 
-useradd --create-home clerk
-as_clerk() { su clerk -s /bin/bash -c "$1" </dev/null; }
-as_clerk 'git -c safe.directory=/srv/quintell/.git clone -q /srv/quintell ~/quintell'
+# A user with no sudo rights, with a clone of their own. Making the user is this check's own need,
+# after the test command: a release whose minimal root lacks useradd gets it here.
+command -v useradd >/dev/null || apt-get install -y -q passwd >/dev/null
+useradd --create-home --shell /bin/bash clerk
+git clone -q /srv/quintell /home/clerk/quintell
+chown -R clerk: /home/clerk/quintell
+as_clerk() { sudo -u clerk -H bash -c "$1" </dev/null; }
 # Everything is installed now: a user who may not install anything runs both commands' set-up.
 out=$(as_clerk '~/quintell/scripts/install-deps.sh test 2>&1') ||
     { echo "install-deps.sh as a user without sudo failed: $out"; exit 1; }
