@@ -28,6 +28,7 @@ env -u LANG -u LC_ALL -u LANGUAGE mmdebstrap --variant=apt --include=git,ca-cert
 echo "try-tests $suite: fresh root made ($(elapsed))"
 git clone -q --no-hardlinks "$source" "$root/srv/quintell"
 cp /etc/resolv.conf "$root/etc/resolv.conf"
+echo "127.0.1.1 $(hostname)" >>"$root/etc/hosts" # sudo looks its host up
 
 # What runs inside the root, as root and then as a user without sudo rights.
 cat >"$root/srv/session.sh" <<'EOF'
