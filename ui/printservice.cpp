@@ -15,11 +15,12 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using Outcome = WindowPrinter::Outcome;
 
-// A job is watched until the print service has been seen to hold it pending for two minutes;
-// by then a working queue has long printed it. Time while the service does not answer does not
-// count, but no job is watched for more than an hour.
+// A job is watched until the print service has answered about it for two minutes without its
+// having printed, failed or come to wait for a person; by then a working queue has long printed
+// it, and the user is told it has not. Time while the service does not answer does not count, but
+// no job is watched for more than an hour.
 constexpr auto pollInterval = std::chrono::milliseconds(500);
-constexpr int maxPendingPolls = 240;
+constexpr int maxAnsweredPolls = 240;
 constexpr auto longestWatch = std::chrono::hours(1);
 // Each question about a job gets this long; one that is not answered is asked again.
 constexpr auto pollAnswerTime = std::chrono::seconds(5);
@@ -214,32 +215,44 @@ void WindowPrintService::finish(const QString& failure) {
 }
 
 void WindowPrintService::watch(const QString& printer, int jobId) {
+    using JobState = WindowPrinter::JobState;
     runOnWorker<WindowPrinter::JobCheck>(
         this,
         [windowPrinter = printer_, closing = closing_, printer, jobId] {
             const auto started = Clock::now();
             WindowPrinter::JobCheck check;
-            for (int pendingPolls = 0; pendingPolls < maxPendingPolls &&
-                                       Clock::now() - started < longestWatch && !*closing;) {
+            int answered = 0;
+            while (!*closing) {
+                if (answered == maxAnsweredPolls || Clock::now() - started >= longestWatch) {
+                    check.state = JobState::Unknown;
+                    check.reason = tr("The job for this window has not printed yet: the printer "
+                                      "\"%1\" has not finished it within %2 minutes. Check the "
+                                      "printer and its queue in the system's printer settings.")
+                                       .arg(printer.left(200))
+                                       .arg(std::chrono::duration_cast<std::chrono::minutes>(
+                                                pollInterval * maxAnsweredPolls)
+                                                .count());
+                    break;
+                }
                 sleepUnless(*closing, pollInterval);
                 const auto pollDeadline = Clock::now() + pollAnswerTime;
                 check = windowPrinter->jobState(printer, jobId, [closing, pollDeadline] {
                     return *closing || Clock::now() >= pollDeadline;
                 });
-                if (check.outcome == Outcome::Done &&
-                    check.state != WindowPrinter::JobState::Pending) {
-                    break;
+                // An answer, whatever it says, counts towards the bound; a service that does not
+                // answer, or cannot be reached for a while, is asked again.
+                if (check.outcome == Outcome::Done || check.outcome == Outcome::Failed) {
+                    ++answered;
                 }
-                // A service that does not answer, or cannot be reached for a while, is asked
-                // again: only an answer says how the job stands.
-                if (check.outcome == Outcome::Done) {
-                    ++pendingPolls;
+                if (check.outcome == Outcome::Done && check.state != JobState::Pending) {
+                    break;
                 }
             }
             return check;
         },
         [this](const WindowPrinter::JobCheck& check) {
-            if (check.outcome == Outcome::Done && check.state == WindowPrinter::JobState::Failed) {
+            // Printed, or the program is closing: nothing to say.
+            if (check.state != JobState::Done && !check.reason.isEmpty() && !*closing_) {
                 emit failed(check.reason);
             }
         });

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include <signal.h>
 
@@ -164,6 +165,12 @@ private slots:
     void printWhileThePrintServiceHangs();
     void aSecondPrintWhileOneIsSentIsRefused();
     void watchingAJobOutlastsAHang();
+    void aStoppedPrinterIsReported();
+    void aDisabledQueueIsReported();
+    void aHeldJobIsReported();
+    void aJobCancelledBySomeoneIsReported();
+    void aQueueThatNeedsAPasswordIsReported();
+    void aSchedulerEndingMidAnswerIsReported();
 
 private:
     // What a text reader makes of the page image `page`: the page read back as a person would.
@@ -201,6 +208,26 @@ private:
         ui.type("txtSales", QStringLiteral("12345.67"));
         ui.key(Qt::Key_Return);
         QCOMPARE(ui.label("lblBonus")->text(), QStringLiteral("$57.10"));
+    }
+
+    // Print on a filled-in window is taken, and a message saying `words` follows once the job's
+    // fate is known; the window stays as it was. Runs `whilePrinting` once the job is queued.
+    void expectJobMessage(const QString& words, const std::function<void()>& whilePrinting = {}) {
+        fillIn();
+        const QStringList before = ui.state();
+        HeldMessageBoxes boxes;
+        boxes.answering = true;
+        ui.pressPrint();
+        if (whilePrinting) {
+            QTRY_COMPARE_WITH_TIMEOUT(unfinishedJobs(), 1, 20000);
+            whilePrinting();
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(!boxes.texts.isEmpty(), 40000);
+        QCOMPARE(boxes.texts.size(), 1);
+        QVERIFY2(boxes.texts.constFirst().contains(words), qPrintable(boxes.texts.constFirst()));
+        QVERIFY2(!boxes.texts.constFirst().contains(QStringLiteral("..")),
+                 qPrintable(boxes.texts.constFirst()));
+        QCOMPARE(ui.state(), before);
     }
 
     // Print on a filled-in window fails with a message box saying `words`, and the window stays
@@ -546,11 +573,9 @@ void PrintTest::aSecondPrintWhileOneIsSentIsRefused() {
 
 void PrintTest::watchingAJobOutlastsAHang() {
     if (!scheduled()) {
-        QSKIP("runs under with_cups.sh --failing-queue only");
+        QSKIP("runs under with_cups.sh --slowly-failing-queue only");
     }
-    // The queue holds the job until it is enabled again; its filter then fails it.
-    QCOMPARE(QProcess::execute(QStringLiteral("cupsdisable"), {QStringLiteral("quintell-test")}),
-             0);
+    // The queue's filter fails the job after a while, during the hang.
     fillIn();
     HeldMessageBoxes boxes;
     boxes.answering = true;
@@ -565,11 +590,77 @@ void PrintTest::watchingAJobOutlastsAHang() {
         QVERIFY2(watch.longestMs() < 100, qPrintable(QString::number(watch.longestMs())));
         QVERIFY2(boxes.texts.isEmpty(), qPrintable(boxes.texts.join('\n')));
     }
-    QCOMPARE(QProcess::execute(QStringLiteral("cupsenable"), {QStringLiteral("quintell-test")}), 0);
     QTRY_VERIFY_WITH_TIMEOUT(!boxes.texts.isEmpty(), 30000);
     QCOMPARE(boxes.texts.size(), 1);
     QVERIFY2(boxes.texts.constFirst().contains(QStringLiteral("stopped the job")),
              qPrintable(boxes.texts.constFirst()));
+}
+
+void PrintTest::aStoppedPrinterIsReported() {
+    if (!scheduled()) {
+        QSKIP("runs under with_cups.sh --stopping-queue only");
+    }
+    // The device does not answer, so the scheduler's default policy stops the printer and keeps
+    // the job: it has not printed, and the clerk is told why, not left to wonder.
+    expectJobMessage(QStringLiteral("the printer \"quintell-test\" is stopped"));
+}
+
+void PrintTest::aDisabledQueueIsReported() {
+    if (!scheduled()) {
+        QSKIP("runs under with_cups.sh only");
+    }
+    QCOMPARE(QProcess::execute(QStringLiteral("cupsdisable"), {QStringLiteral("quintell-test")}),
+             0);
+    expectJobMessage(QStringLiteral("the printer \"quintell-test\" is stopped"));
+}
+
+void PrintTest::aHeldJobIsReported() {
+    if (!scheduled()) {
+        QSKIP("runs under with_cups.sh --held-jobs only");
+    }
+    expectJobMessage(QStringLiteral("it is held at the printer \"quintell-test\""));
+}
+
+void PrintTest::aJobCancelledBySomeoneIsReported() {
+    if (!scheduled()) {
+        QSKIP("runs under with_cups.sh --slow-queue only");
+    }
+    expectJobMessage(QStringLiteral("was cancelled by a user before it printed"), [] {
+        QCOMPARE(QProcess::execute(QStringLiteral("cancel"),
+                                   {QStringLiteral("-a"), QStringLiteral("quintell-test")}),
+                 0);
+    });
+}
+
+void PrintTest::aQueueThatNeedsAPasswordIsReported() {
+    if (!scheduled()) {
+        QSKIP("runs under with_cups.sh --password only");
+    }
+    expectPrintFailure(QStringLiteral("who sign in with a user name and password"));
+    QCOMPARE(unfinishedJobs(), 0);
+}
+
+void PrintTest::aSchedulerEndingMidAnswerIsReported() {
+    const pid_t scheduler = qEnvironmentVariableIntValue("QUINTELL_TEST_CUPSD_PID");
+    if (scheduler <= 0) {
+        QSKIP("runs under with_cups.sh only");
+    }
+    fillIn();
+    const QStringList before = ui.state();
+    HeldMessageBoxes boxes;
+    boxes.answering = true;
+    {
+        HungPrintService hung;
+        QVERIFY(hung.stopped());
+        ui.pressPrint();
+        QTest::qWait(1000); // the question is asked and waits for its answer
+        QCOMPARE(kill(scheduler, SIGKILL), 0);
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(!boxes.texts.isEmpty(), 20000);
+    const QString& text = boxes.texts.constFirst();
+    QVERIFY2(text.contains(QStringLiteral("broke off")), qPrintable(text));
+    QVERIFY2(!text.contains(QStringLiteral("Success")), qPrintable(text));
+    QCOMPARE(ui.state(), before);
 }
 
 int main(int argc, char* argv[]) {

@@ -2,26 +2,41 @@
 # Runs a command against a private CUPS scheduler of its own, with one queue whose device is a
 # file, made the default, and stops the scheduler by its process id afterwards:
 #   with_cups.sh [--failing-queue | --no-default | --no-queue | --unreachable-device |
-#                 --small-requests] COMMAND [ARGS...]
+#                 --small-requests | --stopping-queue | --held-jobs | --slow-queue |
+#                 --slowly-failing-queue | --password] COMMAND [ARGS...]
 # The command finds the scheduler through CUPS_SERVER, its process id in QUINTELL_TEST_CUPSD_PID
 # and the printed job at QUINTELL_TEST_JOB.
 # With --failing-queue the queue takes jobs and then aborts each one, as a printer that fails
 # while printing does; with --no-default the queue is there but not the default; with --no-queue
 # there is none; with --unreachable-device the queue's device is a loopback port that nothing
 # listens on, as a network printer that is switched off; with --small-requests the scheduler
-# takes no request of more than 1,000 bytes, so it opens a job and then refuses its page.
+# takes no request of more than 1,000 bytes, so it opens a job and then refuses its page; with
+# --stopping-queue the unreachable device's queue keeps the scheduler's default error policy and
+# stops, holding the job, as a switched-off printer's queue does; with --held-jobs the queue
+# holds every job until someone releases it; with --slow-queue each job takes half a minute to
+# print; with --slowly-failing-queue each job fails after a quarter of a minute; with --password the queue takes jobs only from a user who gives a password (one who is
+# not there: a local client is known by its socket, so the tests' own user would be let in).
 set -euo pipefail
 failing=false
 default=true
 queue=true
 device=file
 request_limit=
+error_policy=abort-job
+hold=
+filter=
+password=false
 case "${1:-}" in
     --failing-queue) failing=true; shift ;;
     --no-default) default=false; shift ;;
     --no-queue) queue=false; shift ;;
     --unreachable-device) device=unreachable; shift ;;
     --small-requests) request_limit="LimitRequestBody 1000"; shift ;;
+    --stopping-queue) device=unreachable; error_policy=stop-printer; shift ;;
+    --held-jobs) hold=indefinite; shift ;;
+    --slow-queue) filter=quintell-test-slow; shift ;;
+    --slowly-failing-queue) filter=quintell-test-fail-slowly; shift ;;
+    --password) password=true; shift ;;
 esac
 here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d)
@@ -56,6 +71,8 @@ DefaultAuthType None
   Order allow,deny
   Allow all
 </Location>
+$($password && printf '%s\n' '<Location /printers/quintell-test>' '  AuthType Basic' \
+    '  Require user quintell-nobody' '</Location>')
 <Policy default>
   <Limit All>
     Order deny,allow
@@ -85,11 +102,17 @@ done
 ln -s /usr/lib/cups/filter/* "$work/serverbin/filter/"
 printf '#!/bin/sh\necho "ERROR: the test printer fails every job" >&2\nexit 1\n' \
     >"$work/serverbin/filter/quintell-test-fail"
-chmod 755 "$work/serverbin" "$work/serverbin/filter" "$work/serverbin/filter/quintell-test-fail"
+printf '#!/bin/sh\nsleep 30\nexec cat ${6:+"$6"}\n' >"$work/serverbin/filter/quintell-test-slow"
+printf '#!/bin/sh\nsleep 15\necho "ERROR: the test printer fails every job" >&2\nexit 1\n' \
+    >"$work/serverbin/filter/quintell-test-fail-slowly"
+chmod 755 "$work/serverbin" "$work/serverbin/filter" "$work/serverbin/filter/quintell-test-"*
 ppd="$here/quintell-test.ppd"
 if $failing; then
-    sed 's/ 0 gziptoany"/ 0 quintell-test-fail"/' "$here/quintell-test.ppd" >"$work/failing.ppd"
-    ppd="$work/failing.ppd"
+    filter=quintell-test-fail
+fi
+if [ -n "$filter" ]; then
+    sed "s/ 0 gziptoany\"/ 0 $filter\"/" "$here/quintell-test.ppd" >"$work/queue.ppd"
+    ppd="$work/queue.ppd"
 fi
 
 /usr/sbin/cupsd -f -c "$work/etc/cupsd.conf" -s "$work/etc/cups-files.conf" \
@@ -112,7 +135,8 @@ if [ "$device" = unreachable ]; then
     uri="ipp://127.0.0.1:$port/ipp/print?contimeout=1"
 fi
 if $queue; then
-    lpadmin -p quintell-test -E -v "$uri" -P "$ppd" -o printer-error-policy=abort-job
+    lpadmin -p quintell-test -E -v "$uri" -P "$ppd" -o printer-error-policy="$error_policy" \
+        ${hold:+-o job-hold-until-default="$hold"}
     if $default; then
         lpadmin -d quintell-test
     fi

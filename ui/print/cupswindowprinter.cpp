@@ -88,19 +88,44 @@ int dotsPerInch(ipp_t* printer) {
     return perInch > 0 ? perInch : fallbackDotsPerInch;
 }
 
+// Words from the print service go into messages whole unless they are long enough to make the
+// message box wider than the screen.
+QString shortened(const QString& words) {
+    constexpr qsizetype longest = 200;
+    const QString trimmed = words.trimmed();
+    return trimmed.size() <= longest ? trimmed : trimmed.left(longest - 1) + QChar(0x2026);
+}
+
+// The printer's own words, as a sentence of their own after the message's; empty where it gave
+// none.
+QString printerSays(const QString& words) {
+    QString said = shortened(words);
+    if (said.isEmpty()) {
+        return {};
+    }
+    if (!said.endsWith(u'.') && !said.endsWith(u'!') && !said.endsWith(u'?')) {
+        said += u'.';
+    }
+    return QObject::tr(" The printer says: %1").arg(said);
+}
+
 QString unreachable(const QString& address) {
     return QObject::tr("The window was not printed: the print service at %1 cannot be reached. "
                        "Check that the print service is running, then press Print again.")
         .arg(address);
 }
 
-QString serviceError(const QString& why) {
+QString serviceError(const IppConnection::Answer& answer) {
+    if (!answer.broken.isEmpty()) {
+        return QObject::tr("The window was not printed: %1. Press Print again; if it happens "
+                           "again, check the system's printer settings.")
+            .arg(answer.broken);
+    }
     return QObject::tr("The window was not printed: the print service reported an error (%1). "
                        "Press Print again; if it happens again, check the system's printer "
                        "settings.")
-        .arg(why);
+        .arg(shortened(answer.error));
 }
-
 // Why there is no default printer to print on: none is chosen, or none is set up at all.
 WindowPrinter::Lookup noDefault(IppConnection& service) {
     ipp_t* request = newRequest(IPP_OP_CUPS_GET_PRINTERS, QString());
@@ -122,7 +147,7 @@ WindowPrinter::Lookup noDefault(IppConnection& service) {
             "The window could not be printed: no printer is set up. Set up a printer in the "
             "system's printer settings, then press Print again.");
     } else {
-        lookup.failure = serviceError(answer.error);
+        lookup.failure = serviceError(answer);
     }
     return lookup;
 }
@@ -144,6 +169,19 @@ bool draw(QPdfWriter& page, const WindowPrinter::Snapshot& window) {
     painter.setRenderHint(QPainter::LosslessImageRendering);
     painter.drawPicture(0, 0, window.picture);
     return painter.end();
+}
+
+// Whether the print service says `printer` is stopped; false where it does not answer.
+bool printerIsStopped(IppConnection& service, const QString& printer) {
+    ipp_t* request = newRequest(IPP_OP_GET_PRINTER_ATTRIBUTES, printer);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr,
+                 "printer-state");
+    const IppConnection::Answer answer = service.send(request, "/");
+    ipp_attribute_t* state =
+        answer.outcome == Outcome::Done
+            ? ippFindAttribute(answer.response.get(), "printer-state", IPP_TAG_ENUM)
+            : nullptr;
+    return state != nullptr && ippGetInteger(state, 0) == IPP_PSTATE_STOPPED;
 }
 
 } // namespace
@@ -172,13 +210,13 @@ WindowPrinter::Lookup CupsWindowPrinter::defaultPage(const GiveUp& giveUp) {
             lookup.failure = tr("The window could not be printed: the default printer \"%1\" is "
                                 "not set up. Choose a default printer in the system's printer "
                                 "settings, then press Print again.")
-                                 .arg(chosen);
+                                 .arg(shortened(chosen));
             return lookup;
         }
         if (answer.status == IPP_STATUS_ERROR_NOT_FOUND) {
             return noDefault(service);
         }
-        lookup.failure = serviceError(answer.error);
+        lookup.failure = serviceError(answer);
         return lookup;
     }
     ipp_t* printer = answer.response.get();
@@ -207,7 +245,7 @@ WindowPrinter::Document CupsWindowPrinter::drawWindow(const Snapshot& window, co
         document.pdf.clear();
         document.failure = tr("The window could not be printed: the page for \"%1\" could not be "
                               "drawn. Press Print again.")
-                               .arg(page.printer);
+                               .arg(shortened(page.printer));
     }
     return document;
 }
@@ -243,10 +281,21 @@ WindowPrinter::Submission CupsWindowPrinter::submit(const QString& printer,
     job.outcome = answer.outcome;
     if (answer.outcome == Outcome::Unreachable) {
         job.failure = unreachable(answer.error);
+    } else if (answer.outcome == Outcome::Failed &&
+               (answer.status == IPP_STATUS_ERROR_NOT_AUTHORIZED ||
+                answer.status == IPP_STATUS_ERROR_FORBIDDEN ||
+                answer.status == IPP_STATUS_ERROR_CUPS_AUTHENTICATION_CANCELED)) {
+        job.failure = tr("The printer \"%1\" did not accept the job: it takes jobs only from the "
+                         "users it allows, who sign in with a user name and password, which "
+                         "Quintell does not ask for. Ask whoever looks after the printers, or "
+                         "choose another default printer, then press Print again.")
+                          .arg(shortened(printer));
+    } else if (answer.outcome == Outcome::Failed && !answer.broken.isEmpty()) {
+        job.failure = serviceError(answer);
     } else if (answer.outcome == Outcome::Failed) {
         job.failure = tr("The printer \"%1\" did not accept the job: %2. Check that the printer "
                          "is switched on and accepting jobs, then press Print again.")
-                          .arg(printer, answer.error);
+                          .arg(shortened(printer), shortened(answer.error));
     }
     if (answer.outcome != Outcome::Done && answer.outcome != Outcome::NoAnswer && job.jobId > 0) {
         // A job that was opened but never got its page must not wait in the queue.
@@ -261,43 +310,74 @@ WindowPrinter::JobCheck CupsWindowPrinter::jobState(const QString& printer, int 
     IppConnection service(giveUp);
     ipp_t* request = newRequest(IPP_OP_GET_JOB_ATTRIBUTES, printer);
     ippAddInteger(request, IPP_TAG_OPERATION, IPP_TAG_INTEGER, "job-id", jobId);
-    const char* const wanted[] = {"job-state", "job-printer-state-message"};
+    const char* const wanted[] = {"job-state", "job-state-reasons", "job-printer-state-message"};
     ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes",
                   std::size(wanted), nullptr, wanted);
     const IppConnection::Answer answer = service.send(request, "/");
     JobCheck check;
     check.outcome = answer.outcome;
+    if (answer.outcome == Outcome::Failed && answer.status == IPP_STATUS_ERROR_NOT_FOUND) {
+        // Removed by someone, or forgotten by a service that keeps no history of its jobs.
+        check.outcome = Outcome::Done;
+        check.reason = tr("The print service no longer knows the job for this window on the "
+                          "printer \"%1\", so whether it printed cannot be told. Check the "
+                          "printer; press Print again if the page is not there.")
+                           .arg(shortened(printer));
+        return check;
+    }
     if (answer.outcome != Outcome::Done) {
         return check;
     }
-    ipp_attribute_t* state = ippFindAttribute(answer.response.get(), "job-state", IPP_TAG_ENUM);
+    ipp_t* job = answer.response.get();
+    const auto hasReason = [job](const char* reason) {
+        ipp_attribute_t* reasons = ippFindAttribute(job, "job-state-reasons", IPP_TAG_KEYWORD);
+        return reasons != nullptr && ippContainsString(reasons, reason);
+    };
+    ipp_attribute_t* message = ippFindAttribute(job, "job-printer-state-message", IPP_TAG_TEXT);
+    const QString why = message != nullptr
+                            ? printerSays(QString::fromUtf8(ippGetString(message, 0, nullptr)))
+                            : QString();
+    ipp_attribute_t* state = ippFindAttribute(job, "job-state", IPP_TAG_ENUM);
     switch (state != nullptr ? ippGetInteger(state, 0) : 0) {
     case IPP_JSTATE_PENDING:
-    case IPP_JSTATE_HELD:
     case IPP_JSTATE_PROCESSING:
         check.state = JobState::Pending;
+        // A paused queue leaves its jobs' reasons as they were: the printer's own state says it.
+        if (hasReason("printer-stopped") || printerIsStopped(service, printer)) {
+            check.state = JobState::Waiting;
+            check.reason = tr("The job for this window has not printed: the printer \"%1\" is "
+                              "stopped, and the job waits until it is started again in the "
+                              "system's printer settings.%2")
+                               .arg(shortened(printer), why);
+        }
+        break;
+    case IPP_JSTATE_HELD:
+        check.state = JobState::Waiting;
+        check.reason = tr("The job for this window has not printed: it is held at the printer "
+                          "\"%1\" and waits until it is released in the system's printer "
+                          "settings.%2")
+                           .arg(shortened(printer), why);
         break;
     case IPP_JSTATE_COMPLETED:
         check.state = JobState::Done;
         break;
-    case IPP_JSTATE_STOPPED:
-    case IPP_JSTATE_CANCELED:
-    case IPP_JSTATE_ABORTED: {
+    case IPP_JSTATE_CANCELED: {
         check.state = JobState::Failed;
-        ipp_attribute_t* message =
-            ippFindAttribute(answer.response.get(), "job-printer-state-message", IPP_TAG_TEXT);
-        const QString why = message != nullptr
-                                ? QString::fromUtf8(ippGetString(message, 0, nullptr)).trimmed()
-                                : QString();
-        check.reason = why.isEmpty()
-                           ? tr("The printer \"%1\" stopped the job for this window without "
-                                "printing it. Check the printer, then press Print again.")
-                                 .arg(printer)
-                           : tr("The printer \"%1\" stopped the job for this window without "
-                                "printing it (%2). Check the printer, then press Print again.")
-                                 .arg(printer, why);
+        const QString by = hasReason("job-canceled-at-device")     ? tr("at the printer itself")
+                           : hasReason("job-canceled-by-operator") ? tr("by an administrator")
+                                                                   : tr("by a user");
+        check.reason = tr("The job for this window was cancelled %2 before it printed on the "
+                          "printer \"%1\". Press Print again if you still want the page.")
+                           .arg(shortened(printer), by);
         break;
     }
+    case IPP_JSTATE_STOPPED:
+    case IPP_JSTATE_ABORTED:
+        check.state = JobState::Failed;
+        check.reason = tr("The printer \"%1\" stopped the job for this window without printing "
+                          "it.%2 Check the printer, then press Print again.")
+                           .arg(shortened(printer), why);
+        break;
     default:
         break;
     }

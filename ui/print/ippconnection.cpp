@@ -80,6 +80,18 @@ IppConnection::Answer IppConnection::send(ipp_t* request, const char* resource, 
     } else if (!answer.response && answer.status == IPP_STATUS_ERROR_SERVICE_UNAVAILABLE) {
         answer.outcome = WindowPrinter::Outcome::Unreachable;
         answer.error = QString::fromLocal8Bit(cupsServer());
+    } else if (!answer.response && answer.status == IPP_STATUS_ERROR_CUPS_UPGRADE_REQUIRED) {
+        answer.outcome = WindowPrinter::Outcome::Failed;
+        answer.broken = QObject::tr("the print service at %1 takes only encrypted connections, "
+                                    "and the system's settings do not allow them")
+                            .arg(QString::fromLocal8Bit(cupsServer()));
+    } else if (!answer.response && (answer.status == IPP_STATUS_ERROR_INTERNAL ||
+                                    answer.status <= IPP_STATUS_OK_EVENTS_COMPLETE)) {
+        // No answer came, and what libcups says then is the last system call's word, often
+        // "Success".
+        answer.outcome = WindowPrinter::Outcome::Failed;
+        answer.broken =
+            QObject::tr("the print service broke off the connection before it answered");
     } else {
         answer.outcome = WindowPrinter::Outcome::Failed;
     }

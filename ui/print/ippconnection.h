@@ -23,6 +23,9 @@ public:
         ipp_status_t status = IPP_STATUS_ERROR_INTERNAL;
         Response response; // when the service answered, whatever it said
         QString error; // the service's words for a failure; where it is unreachable, its address
+        // Where the failure was not the service's answer but the connection's, what happened, as
+        // a clause for a message ("the print service broke off ..."); else empty.
+        QString broken;
     };
 
     explicit IppConnection(WindowPrinter::GiveUp giveUp);

@@ -56,11 +56,17 @@ public:
         QString failure; // for Failed and Unreachable: what went wrong, in words for the user
     };
 
-    enum class JobState { Pending, Done, Failed, Unknown };
+    enum class JobState {
+        Pending, // on its way
+        Waiting, // waits for a person: a held job, a stopped printer; it may print later
+        Done,    // printed
+        Failed,  // will not print
+        Unknown,
+    };
     struct JobCheck {
         Outcome outcome = Outcome::Failed;
         JobState state = JobState::Unknown;
-        QString reason; // on Failed: why, in words for the user
+        QString reason; // on Waiting and Failed: why, in words for the user
     };
 
     virtual ~WindowPrinter() = default;
