@@ -127,6 +127,8 @@ private slots:
     void theEmptyBonusReadsAsItsCaption();
     void textBoxesTakeTextWholeOrNotAtAll_data();
     void textBoxesTakeTextWholeOrNotAtAll();
+    void invisibleCharactersInAFigureAreKeptAsEntered_data();
+    void invisibleCharactersInAFigureAreKeptAsEntered();
     void aHugePasteIsRefusedAndTheWindowAnswers();
     void aLongTextHoldsTheCaretSteady();
     void calculateFollowsLcMonetary();
@@ -751,6 +753,34 @@ void FrmQuintellTest::textBoxesTakeTextWholeOrNotAtAll() {
         holder.kill();
         holder.waitForFinished();
     }
+}
+
+void FrmQuintellTest::invisibleCharactersInAFigureAreKeptAsEntered_data() {
+    QTest::addColumn<QChar>("invisible");
+    QTest::newRow("left-to-right mark") << QChar(0x200E);
+    QTest::newRow("right-to-left mark") << QChar(0x200F);
+    QTest::newRow("left-to-right isolate") << QChar(0x2066);
+    QTest::newRow("pop directional isolate") << QChar(0x2069);
+    QTest::newRow("byte order mark") << QChar(0xFEFF);
+    QTest::newRow("NUL") << QChar(0x0000);
+    QTest::newRow("bell") << QChar(0x0007);
+}
+
+void FrmQuintellTest::invisibleCharactersInAFigureAreKeptAsEntered() {
+    // Taking such a character out could change what the box shows (a direction mark moves its
+    // neighbours, Qt draws a control character as a blank), so the box keeps the figure as it
+    // came, pasted or set by a tool, and the number-reading rule reads it as ever.
+    QFETCH(QChar, invisible);
+    const QString hours = QStringLiteral("3") + invisible + QStringLiteral("7");
+    QGuiApplication::clipboard()->setText(hours);
+    ui.box("txtHours")->setFocus();
+    ui.key(Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(ui.box("txtHours")->text(), hours);
+    QAccessible::queryAccessibleInterface(ui.box("txtSales"))
+        ->setText(QAccessible::Value, QStringLiteral("12345.67"));
+    ui.key(Qt::Key_Return);
+    QCOMPARE(ui.box("txtHours")->text(), hours);
+    QCOMPARE(ui.label("lblBonus")->text(), QStringLiteral("$4.63")); // 3 hours: reading stops
 }
 
 void FrmQuintellTest::aHugePasteIsRefusedAndTheWindowAnswers() {
