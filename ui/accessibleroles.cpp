@@ -4,6 +4,9 @@
 #include <QAccessibleWidget>
 #include <QWidget>
 
+#include "textbox.h"
+#include "textboxaccessible.h"
+
 namespace {
 
 QAccessibleInterface* programRoles(const QString& className, QObject* object) {
@@ -16,6 +19,9 @@ QAccessibleInterface* programRoles(const QString& className, QObject* object) {
     }
     if (className == QLatin1String("Announcer")) {
         return new QAccessibleWidget(widget, QAccessible::Notification);
+    }
+    if (className == QLatin1String("TextBox")) {
+        return new TextBoxAccessible(static_cast<TextBox*>(widget));
     }
     return nullptr;
 }

@@ -1,5 +1,7 @@
 #include "textbox.h"
 
+#include <algorithm>
+
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -18,9 +20,21 @@ constexpr int longestBlinkingText = 1000;
 } // namespace
 
 TextBox::TextBox(QWidget* parent) : QLineEdit(parent) {
-    // Qt would cut any longer text down silently; every way in is checked before that.
-    setMaxLength(longestText);
+    // Qt cuts a longer text down silently: its limit, in UTF-16 units, stays beyond the longest
+    // text the box takes (two units for each character at most), and every way in is checked
+    // before Qt's.
+    setMaxLength(2 * longestText);
     connect(this, &QLineEdit::textChanged, this, &TextBox::holdCaretSteadyIfLong);
+}
+
+qsizetype TextBox::characterCount(QStringView text) {
+    qsizetype count = text.size();
+    for (qsizetype i = 1; i < text.size(); ++i) {
+        if (text[i].isLowSurrogate() && text[i - 1].isHighSurrogate()) {
+            --count;
+        }
+    }
+    return count;
 }
 
 void TextBox::holdCaretSteadyIfLong() {
@@ -42,13 +56,27 @@ void TextBox::focusOutEvent(QFocusEvent* event) {
     holdCaretSteadyIfLong();
 }
 
-bool TextBox::fits(qsizetype length, qsizetype replaced) const {
-    return text().size() - replaced + length <= longestText;
+bool TextBox::fits(qsizetype from, qsizetype length, QStringView added) const {
+    const QStringView had(text());
+    // A character is one or two UTF-16 units: most texts fit by their size alone.
+    if (had.size() - length + added.size() <= longestText) {
+        return true;
+    }
+    return characterCount(had.left(from)) + characterCount(added) +
+               characterCount(had.mid(from + length)) <=
+           longestText;
 }
 
-void TextBox::refuse(const QString& how, qsizetype length) {
-    emit refused(how.arg(QLocale().toString(static_cast<qlonglong>(length)),
-                         QLocale().toString(longestText)));
+qsizetype TextBox::insertionPoint() const {
+    return hasSelectedText() ? selectionStart() : cursorPosition();
+}
+
+void TextBox::refuse(const QString& how, QStringView text) {
+    const QString message =
+        how.arg(QLocale().toString(static_cast<qlonglong>(characterCount(text))),
+                QLocale().toString(longestText));
+    QMetaObject::invokeMethod(
+        this, [this, message] { emit refused(message); }, Qt::QueuedConnection);
 }
 
 void TextBox::pasteFrom(QClipboard::Mode mode) {
@@ -56,14 +84,33 @@ void TextBox::pasteFrom(QClipboard::Mode mode) {
         return;
     }
     const QString pasted = QGuiApplication::clipboard()->text(mode);
-    if (!fits(pasted.size(), selectedText().size())) {
+    if (!fits(insertionPoint(), selectedText().size(), pasted)) {
         refuse(tr("The text was not pasted: it has %1 characters, and a box holds at most %2."),
-               pasted.size());
+               pasted);
         return;
     }
     if (!pasted.isEmpty() || hasSelectedText()) {
         insert(pasted);
     }
+}
+
+void TextBox::replaceFromTool(qsizetype from, qsizetype to, const QString& added) {
+    if (isReadOnly()) {
+        return;
+    }
+    const qsizetype size = text().size();
+    from = std::clamp<qsizetype>(from, 0, size);
+    to = std::clamp<qsizetype>(to, from, size);
+    if (!fits(from, to - from, added)) {
+        refuse(tr("The text was not entered: it has %1 characters, and a box holds at most %2."),
+               added);
+        return;
+    }
+    if (from == to && added.isEmpty()) {
+        return;
+    }
+    setSelection(static_cast<int>(from), static_cast<int>(to - from));
+    insert(added);
 }
 
 void TextBox::keyPressEvent(QKeyEvent* event) {
@@ -76,7 +123,7 @@ void TextBox::keyPressEvent(QKeyEvent* event) {
     const QString typed = event->text();
     const bool typing = !typed.isEmpty() && typed.front().isPrint() &&
                         !(event->modifiers() & (Qt::ControlModifier | Qt::MetaModifier));
-    if (typing && !isReadOnly() && !fits(typed.size(), selectedText().size())) {
+    if (typing && !isReadOnly() && !fits(insertionPoint(), selectedText().size(), typed)) {
         QApplication::beep();
         event->accept();
         return;
@@ -86,19 +133,36 @@ void TextBox::keyPressEvent(QKeyEvent* event) {
 
 void TextBox::inputMethodEvent(QInputMethodEvent* event) {
     const QString committed = event->commitString();
-    const qsizetype replaced =
-        hasSelectedText() ? selectedText().size() : std::max(0, event->replacementLength());
-    if (!committed.isEmpty() && !fits(committed.size(), replaced)) {
-        if (committed.size() == 1) {
-            QApplication::beep();
-        } else {
-            refuse(tr("The text was not typed: it has %1 characters, and a box holds at most %2."),
-                   committed.size());
-        }
-        event->accept();
+    if (committed.isEmpty() || isReadOnly()) {
+        QLineEdit::inputMethodEvent(event);
         return;
     }
-    QLineEdit::inputMethodEvent(event);
+    // The text Qt would make of it: the selection goes first, then the range the input method
+    // replaces around the caret, then the commit goes in at the caret.
+    QString result = text();
+    qsizetype caret = cursorPosition();
+    if (hasSelectedText()) {
+        caret = selectionStart();
+        result.remove(caret, selectedText().size());
+    }
+    caret = std::clamp<qsizetype>(caret + event->replacementStart(), 0, result.size());
+    result.replace(caret,
+                   std::clamp<qsizetype>(event->replacementLength(), 0, result.size() - caret),
+                   committed);
+    if (characterCount(result) <= longestText) {
+        QLineEdit::inputMethodEvent(event);
+        return;
+    }
+    if (characterCount(committed) == 1) {
+        QApplication::beep();
+    } else {
+        refuse(tr("The text was not typed: it has %1 characters, and a box holds at most %2."),
+               committed);
+    }
+    // The composition has ended all the same: what it showed in the box goes.
+    QInputMethodEvent ended;
+    QLineEdit::inputMethodEvent(&ended);
+    event->accept();
 }
 
 void TextBox::mouseReleaseEvent(QMouseEvent* event) {
@@ -132,30 +196,21 @@ void TextBox::contextMenuEvent(QContextMenuEvent* event) {
     menu->popup(event->globalPos());
 }
 
-bool TextBox::dropFits(const QDropEvent* event) const {
-    if (!event->mimeData()->hasText()) {
-        return true;
-    }
-    // Moving text within the box keeps its length.
-    if (event->source() == this && event->dropAction() == Qt::MoveAction) {
-        return true;
-    }
-    return fits(event->mimeData()->text().size(), 0);
-}
-
-void TextBox::dragMoveEvent(QDragMoveEvent* event) {
-    QLineEdit::dragMoveEvent(event);
-    if (!dropFits(event)) {
-        event->ignore(); // the pointer shows that the text cannot go here
-    }
-}
-
 void TextBox::dropEvent(QDropEvent* event) {
-    if (!dropFits(event)) {
-        refuse(tr("The text was not dropped: it has %1 characters, and a box holds at most %2."),
-               event->mimeData()->text().size());
-        event->ignore();
-        return;
+    // The drag is let in everywhere, so that a text too long is refused at the drop with a word
+    // rather than by the pointer alone. Qt inserts a dropped text at the drop point, replacing
+    // nothing (a box drags its own text as a copy).
+    const QMimeData* dropped = event->mimeData();
+    if (dropped->hasText() && !isReadOnly()) {
+        const QString added = dropped->text();
+        if (!fits(cursorPositionAt(event->position().toPoint()), 0, added)) {
+            refuse(tr("The text was not dropped: it has %1 characters, and a box holds at most "
+                      "%2."),
+                   added);
+            event->setDropAction(Qt::IgnoreAction);
+            event->ignore();
+            return;
+        }
     }
     QLineEdit::dropEvent(event);
 }

@@ -3,25 +3,35 @@
 #include <QClipboard>
 #include <QLineEdit>
 
-// A single-line text box that holds at most `longestText` characters and takes a paste, a drop
-// or typed text whole or not at all: what would pass the limit is refused, the box keeps what it
-// had, and refused() says why (a single typed character only beeps, as at any full box). It
-// never keeps a cut-down part of a text, which would read as a different number.
+// A single-line text box that holds at most `longestText` characters and takes text whole or not
+// at all, by every way in: typing, an input method, a paste (keys, menu or middle button), a drop
+// and an assistive tool's edit. What would pass the limit is refused, the box keeps what it had,
+// and refused() says why (a single typed character only beeps, as at any full box). It never keeps
+// a cut-down part of a text, which would read as a different number. What it takes it keeps as it
+// came, invisible characters included.
 class TextBox : public QLineEdit {
     Q_OBJECT
 
 public:
     // Qt's classic limit: far more than any name or amount, and short enough to show at once.
+    // Counted in characters as Unicode counts them (code points), so an emoji is one.
     static constexpr int longestText = 32767;
 
     explicit TextBox(QWidget* parent = nullptr);
 
+    static qsizetype characterCount(QStringView text);
+
     // Puts the clipboard's text (or, with QClipboard::Selection, the selection's) in place of the
     // selected text, as a paste does, unless the result would be longer than longestText.
     void pasteFrom(QClipboard::Mode mode);
+    // Puts `text` in place of the UTF-16 range [from, to) of the box's text, as an assistive
+    // tool's edit does, unless the result would be longer than longestText. Undoable, as a paste.
+    void replaceFromTool(qsizetype from, qsizetype to, const QString& text);
 
 signals:
-    // A text was refused; `message` says why, in words for the user.
+    // A text was refused; `message` says why, in words for the user. It comes from the event
+    // loop, after the way in has been answered: a drag's source or an assistive tool's call never
+    // waits on the message.
     void refused(const QString& message);
 
 protected:
@@ -29,7 +39,6 @@ protected:
     void inputMethodEvent(QInputMethodEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
-    void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
@@ -39,11 +48,11 @@ private:
     // for a full box: while such a box has the focus, the caret stays lit instead.
     void holdCaretSteadyIfLong();
 
-    // Whether `length` more characters fit, in place of `replaced` of those in the box.
-    bool fits(qsizetype length, qsizetype replaced) const;
-    // Whether the text being dropped on the box fits in it.
-    bool dropFits(const QDropEvent* event) const;
-    void refuse(const QString& how, qsizetype length);
+    // Whether `added` fits in place of the UTF-16 range [from, from + length) of the box's text.
+    bool fits(qsizetype from, qsizetype length, QStringView added) const;
+    // Where a typed or pasted text goes: the selection, or the caret.
+    qsizetype insertionPoint() const;
+    void refuse(const QString& how, QStringView text);
 
     bool caretHeld_ = false;
 };

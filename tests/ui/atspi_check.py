@@ -3,6 +3,8 @@
 Started with the program's path; starts it, checks what the accessibility tree says of every
 control, types through the text interface, presses Calculate through the action interface and
 waits for the bonus label's name-change event and for the notification that speaks the bonus.
+Then sets, inserts and pastes texts too long for a box through the editable-text interface: each
+is refused whole, with a message that says so.
 """
 import subprocess
 import sys
@@ -105,9 +107,78 @@ def main():
         # What a screen reader speaks where the focus stays: a notification that shows.
         check(notified == ["Bonus Earned $57.10"], f"notifications shown: {notified}")
         check(enabled(buttons["Print"]), "Print is not enabled after Calculate")
+        check_refused_whole(app, texts["Store Sales"], "12345.67")
+        check(bonus.name == "$57.10", f"bonus label reads {bonus.name!r} after the refusals")
         return report(nodes)
     finally:
         stop(proc)
+
+
+LONGEST = 32767
+
+
+def check_refused_whole(app, box, kept):
+    """Each way an assistive tool edits `box` with a text too long for it: the box keeps `kept`,
+    and a message says why, in full."""
+    editable = box.queryEditableText()
+    # A figure that Qt's own limit would cut to "1234" beyond 32,763 blanks, read as 1234.
+    issue = " " * (LONGEST - 4) + "12345.67"
+    digits = "1" * (LONGEST - len(kept) + 1)
+    with_nul = "12\0 34" + "5" * LONGEST
+    routes = [
+        ("set", lambda: editable.setTextContents(issue), len(issue)),
+        ("insert", lambda: editable.insertText(len(kept), digits, len(digits)), len(digits)),
+        ("paste", lambda: paste_from_another_program(app, editable, with_nul), len(with_nul)),
+    ]
+    for route, edit, characters in routes:
+        edit()
+        sentence = (f"The text was not entered: it has {characters:,} characters, and a box holds"
+                    f" at most {LONGEST:,}.")
+        said = answer_message(app)
+        check(said == sentence, f"{route}: the message said {said!r}, not {sentence!r}")
+        shown = box.queryText().getText(0, -1)
+        check(shown == kept, f"{route}: the box holds {len(shown)} characters, not {kept!r}")
+
+
+def paste_from_another_program(app, editable, text):
+    """Pastes `text` through the editable-text interface from a clipboard that xclip holds."""
+    holder = subprocess.Popen(["xclip", "-quiet", "-selection", "clipboard", "-i"],
+                              stdin=subprocess.PIPE)
+    try:
+        holder.stdin.write(text.encode())
+        holder.stdin.close()
+        uicheck.wait_for(lambda: uicheck.run("xclip", "-selection", "clipboard", "-o").stdout
+                         .startswith("12"), 10)
+        editable.pasteText(0)
+        # The box reads the clipboard while xclip still holds it.
+        uicheck.wait_for(lambda: message_box(app) is not None, 10)
+    finally:
+        holder.kill()
+        holder.wait(timeout=10)
+
+
+def message_box(app):
+    """The message box the program shows, or None."""
+    for node in walk(app):
+        if node.getRole() in (pyatspi.ROLE_ALERT, pyatspi.ROLE_DIALOG):
+            return node
+    return None
+
+
+def answer_message(app):
+    """Waits for the program's message box, presses its button and gives what it said (the
+    longest of its labels), or None where none showed."""
+    shown = uicheck.wait_for(lambda: message_box(app), 10)
+    if shown is None:
+        return None
+    nodes = list(walk(shown))
+    said = max((n.name for n in nodes if n.getRole() == pyatspi.ROLE_LABEL), key=len, default="")
+    for node in nodes:
+        if node.getRole() == pyatspi.ROLE_PUSH_BUTTON:
+            node.queryAction().doAction(0)
+            break
+    check(uicheck.wait_for(lambda: message_box(app) is None, 10), "the message box stays open")
+    return said
 
 
 def labelled_by(node):

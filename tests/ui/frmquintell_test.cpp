@@ -127,6 +127,8 @@ private slots:
     void theEmptyBonusReadsAsItsCaption();
     void textBoxesTakeTextWholeOrNotAtAll_data();
     void textBoxesTakeTextWholeOrNotAtAll();
+    void invisibleCharactersInAFigureAreKeptAsEntered_data();
+    void invisibleCharactersInAFigureAreKeptAsEntered();
     void aHugePasteIsRefusedAndTheWindowAnswers();
     void aLongTextHoldsTheCaretSteady();
     void calculateFollowsLcMonetary();
@@ -553,13 +555,16 @@ void FrmQuintellTest::textBoxesTakeTextWholeOrNotAtAll_data() {
     QTest::addColumn<QString>("way");
     QTest::addColumn<int>("had"); // characters in the box before, all selected when `over`
     QTest::addColumn<bool>("over");
-    QTest::addColumn<int>("added");
+    QTest::addColumn<int>("added"); // characters in the text, each a `character`
+    QTest::addColumn<QString>("character");
     QTest::addColumn<bool>("taken");
     constexpr int limit = 32767;
-    const auto row = [](const char* tag, const char* way, int had, bool over, int added,
-                        bool taken) {
-        QTest::newRow(tag) << QString::fromLatin1(way) << had << over << added << taken;
+    const auto row = [](const char* tag, const char* way, int had, bool over, int added, bool taken,
+                        const QString& character = QStringLiteral("1")) {
+        QTest::newRow(tag) << QString::fromLatin1(way) << had << over << added << character
+                           << taken;
     };
+    const QString emoji = QStringLiteral("\U0001F600"); // two UTF-16 units, one character
     row("Ctrl+V up to the limit", "Ctrl+V", limit - 5, false, 5, true);
     row("Ctrl+V one past it", "Ctrl+V", limit - 5, false, 6, false);
     row("Ctrl+V into an empty box, one past it", "Ctrl+V", 0, false, limit + 1, false);
@@ -573,43 +578,129 @@ void FrmQuintellTest::textBoxesTakeTextWholeOrNotAtAll_data() {
     row("drop one past it", "drop", limit - 5, false, 6, false);
     row("a key at a full box", "key", limit, false, 1, false);
     row("a key over the selection of a full box", "key", limit, true, 1, true);
+    // Another program's clipboard, with a NUL amid the text: taken whole, or refused whole.
+    row("another program's text with a NUL, up to the limit", "xclip", limit - 5, false, 5, true);
+    row("another program's text with a NUL, one past it", "xclip", limit - 5, false, 6, false);
+    row("input method commit up to the limit", "commit", limit - 5, false, 5, true);
+    row("input method commit one past it", "commit", limit - 5, false, 6, false);
+    row("input method commit over the selection of a full box", "commit", limit, true, 10, true);
+    row("input method commit of what it composed, at a full box", "commit replacing", limit, false,
+        5, true);
+    // Replacing what lies past the end of the text replaces nothing.
+    row("input method commit replacing past the end, one past the limit", "commit after caret",
+        limit - 5, false, 6, false);
+    row("input method commit of one character at a full box", "commit", limit, false, 1, false);
+    row("assistive tool's insert up to the limit", "tool insert", limit - 5, false, 5, true);
+    row("assistive tool's insert one past it", "tool insert", limit - 5, false, 6, false);
+    row("assistive tool's replace of a full box", "tool replace", limit, true, limit, true);
+    row("assistive tool's replace one past the limit", "tool replace", 10, true, limit + 1, false);
+    row("assistive tool's set one past the limit", "tool set", 10, true, limit + 1, false);
+    // Characters are counted as Unicode counts them, an emoji as one.
+    row("16,384 emoji pasted into an empty box", "Ctrl+V", 0, false, 16384, true, emoji);
+    row("as many emoji as the box holds, set by a tool", "tool set", 0, true, limit, true, emoji);
+    row("an emoji more than the box holds, pasted", "Ctrl+V", 0, false, limit + 1, false, emoji);
+    row("an emoji more than the box holds, committed", "commit", 0, false, limit + 1, false, emoji);
 }
+
+namespace {
+
+// What a text box's refusal says, whole, for a text of `characters` refused by `way`.
+QString refusal(const QString& way, int characters) {
+    QString how = QStringLiteral("pasted");
+    if (way == QLatin1String("drop")) {
+        how = QStringLiteral("dropped");
+    } else if (way.startsWith(QLatin1String("commit"))) {
+        how = QStringLiteral("typed");
+    } else if (way.startsWith(QLatin1String("tool"))) {
+        how = QStringLiteral("entered");
+    }
+    return QStringLiteral("The text was not %1: it has %2 characters, and a box holds at most "
+                          "32,767.")
+        .arg(how, QLocale().toString(characters));
+}
+
+// Drags `dragged` onto `box` as the window system does: the drop comes only where the last move
+// over the box was accepted.
+void dragOnto(QWidget* box, QMimeData* dragged) {
+    const QPoint at = box->rect().center();
+    QDragEnterEvent enter(at, Qt::CopyAction, dragged, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(box, &enter);
+    QDragMoveEvent move(at, Qt::CopyAction, dragged, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(box, &move);
+    if (enter.isAccepted() && move.isAccepted()) {
+        QDropEvent drop(QPointF(at), Qt::CopyAction, dragged, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(box, &drop);
+    }
+}
+
+} // namespace
 
 void FrmQuintellTest::textBoxesTakeTextWholeOrNotAtAll() {
     QFETCH(QString, way);
     QFETCH(int, had);
     QFETCH(bool, over);
     QFETCH(int, added);
+    QFETCH(QString, character);
     QFETCH(bool, taken);
     QClipboard* clipboard = QGuiApplication::clipboard();
     if (way == QLatin1String("middle") && !clipboard->supportsSelection()) {
         QSKIP("this window system has no selection to paste with the middle button");
     }
+    if (way == QLatin1String("xclip") && QGuiApplication::platformName() != QLatin1String("xcb")) {
+        QSKIP("another program's clipboard is an X server's here: runs on an X server only");
+    }
     QLineEdit* box = ui.box("txtName");
     const QString before(had, QLatin1Char('7'));
-    const QString text(added, QLatin1Char('1'));
+    QString text = character.repeated(added);
+    if (way == QLatin1String("xclip")) {
+        text[added / 2] = QChar(u'\0');
+    }
     box->setText(before);
     box->setFocus();
     if (over) {
         box->selectAll();
     }
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(box);
+    QAccessibleEditableTextInterface* tool = accessible->editableTextInterface();
+    QVERIFY(tool != nullptr);
+    QProcess holder; // another program, holding the clipboard
     const MessageBoxAnswerer answers;
     if (way == QLatin1String("key")) {
         QTest::keyClick(box, Qt::Key_1);
     } else if (way == QLatin1String("drop")) {
         QMimeData dragged;
         dragged.setText(text);
-        const QPointF at = box->rect().center();
-        QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &dragged, Qt::LeftButton,
-                              Qt::NoModifier);
-        QApplication::sendEvent(box, &enter);
-        QDragMoveEvent move(at.toPoint(), Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(box, &move);
-        QDropEvent drop(at, Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(box, &drop);
+        dragOnto(box, &dragged);
+    } else if (way.startsWith(QLatin1String("commit"))) {
+        QInputMethodEvent composing(character.repeated(added), {});
+        QApplication::sendEvent(box, &composing);
+        QInputMethodEvent commit;
+        if (way == QLatin1String("commit replacing")) { // the input method's own last characters
+            commit.setCommitString(text, -added, added);
+        } else if (way == QLatin1String("commit after caret")) {
+            commit.setCommitString(text, 0, added);
+        } else {
+            commit.setCommitString(text);
+        }
+        QApplication::sendEvent(box, &commit);
+    } else if (way == QLatin1String("tool insert")) {
+        tool->insertText(int(box->text().size()), text);
+    } else if (way == QLatin1String("tool replace")) {
+        tool->replaceText(0, int(box->text().size()), text);
+    } else if (way == QLatin1String("tool set")) {
+        accessible->setText(QAccessible::Value, text);
     } else if (way == QLatin1String("middle")) {
         clipboard->setText(text, QClipboard::Selection);
         QTest::mouseClick(box, Qt::MiddleButton, Qt::NoModifier, box->rect().center());
+    } else if (way == QLatin1String("xclip")) {
+        clipboard->clear();
+        holder.start(QStringLiteral("xclip"), {"-quiet", "-selection", "clipboard", "-i"});
+        QVERIFY(holder.waitForStarted());
+        holder.write(text.toUtf8());
+        holder.closeWriteChannel();
+        QTRY_VERIFY_WITH_TIMEOUT(!clipboard->ownsClipboard() && clipboard->mimeData()->hasText(),
+                                 10000);
+        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
     } else {
         clipboard->setText(text);
         if (way == QLatin1String("Ctrl+V")) {
@@ -634,25 +725,62 @@ void FrmQuintellTest::textBoxesTakeTextWholeOrNotAtAll() {
         }
     }
     if (taken) {
-        QCOMPARE(box->text().size(), (over ? 0 : had) + added);
-        QCOMPARE(box->text().count(QLatin1Char('1')), added);
+        if (way == QLatin1String("drop") || way == QLatin1String("middle")) { // at the pointer
+            QCOMPARE(box->text().size(), before.size() + text.size());
+            QCOMPARE(box->text().count(character), added);
+        } else if (way == QLatin1String("commit replacing")) {
+            QCOMPARE(box->text(), before.left(had - added) + text);
+        } else {
+            QCOMPARE(box->text(), over ? text : before + text);
+        }
         QTest::qWait(50);
         QVERIFY2(answers.text.isEmpty(), qPrintable(answers.text));
     } else {
-        // Refused whole: the box keeps what it had, and a message says why, but for one key.
+        // Refused whole: the box keeps what it had, and a message says why, but for one typed
+        // character, which beeps.
         QCOMPARE(box->text().size(), before.size());
         QCOMPARE(box->text(), before);
-        if (way == QLatin1String("key")) {
+        if (added == 1) {
             QTest::qWait(50);
             QVERIFY2(answers.text.isEmpty(), qPrintable(answers.text));
         } else {
             QTRY_VERIFY(!answers.text.isEmpty());
-            QVERIFY2(answers.text.contains(QLocale().toString(added)) &&
-                         answers.text.contains(QStringLiteral("32,767")),
-                     qPrintable(answers.text));
+            QCOMPARE(answers.text, refusal(way, added));
         }
     }
     QCOMPARE(ui.focused(), box);
+    if (holder.state() != QProcess::NotRunning) {
+        holder.kill();
+        holder.waitForFinished();
+    }
+}
+
+void FrmQuintellTest::invisibleCharactersInAFigureAreKeptAsEntered_data() {
+    QTest::addColumn<QChar>("invisible");
+    QTest::newRow("left-to-right mark") << QChar(0x200E);
+    QTest::newRow("right-to-left mark") << QChar(0x200F);
+    QTest::newRow("left-to-right isolate") << QChar(0x2066);
+    QTest::newRow("pop directional isolate") << QChar(0x2069);
+    QTest::newRow("byte order mark") << QChar(0xFEFF);
+    QTest::newRow("NUL") << QChar(0x0000);
+    QTest::newRow("bell") << QChar(0x0007);
+}
+
+void FrmQuintellTest::invisibleCharactersInAFigureAreKeptAsEntered() {
+    // Taking such a character out could change what the box shows (a direction mark moves its
+    // neighbours, Qt draws a control character as a blank), so the box keeps the figure as it
+    // came, pasted or set by a tool, and the number-reading rule reads it as ever.
+    QFETCH(QChar, invisible);
+    const QString hours = QStringLiteral("3") + invisible + QStringLiteral("7");
+    QGuiApplication::clipboard()->setText(hours);
+    ui.box("txtHours")->setFocus();
+    ui.key(Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(ui.box("txtHours")->text(), hours);
+    QAccessible::queryAccessibleInterface(ui.box("txtSales"))
+        ->setText(QAccessible::Value, QStringLiteral("12345.67"));
+    ui.key(Qt::Key_Return);
+    QCOMPARE(ui.box("txtHours")->text(), hours);
+    QCOMPARE(ui.label("lblBonus")->text(), QStringLiteral("$4.63")); // 3 hours: reading stops
 }
 
 void FrmQuintellTest::aHugePasteIsRefusedAndTheWindowAnswers() {

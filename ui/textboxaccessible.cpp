@@ -1,0 +1,160 @@
+#include "textboxaccessible.h"
+
+#include <QTextLayout>
+
+#include "textbox.h"
+
+TextBoxAccessible::TextBoxAccessible(TextBox* box)
+    : QAccessibleWidget(box, QAccessible::EditableText) {
+    addControllingSignal(QStringLiteral("textChanged(QString)"));
+    addControllingSignal(QStringLiteral("returnPressed()"));
+}
+
+TextBox* TextBoxAccessible::box() const {
+    return static_cast<TextBox*>(widget());
+}
+
+void* TextBoxAccessible::interface_cast(QAccessible::InterfaceType type) {
+    if (type == QAccessible::TextInterface) {
+        return static_cast<QAccessibleTextInterface*>(this);
+    }
+    if (type == QAccessible::EditableTextInterface) {
+        return static_cast<QAccessibleEditableTextInterface*>(this);
+    }
+    return QAccessibleWidget::interface_cast(type);
+}
+
+QAccessible::State TextBoxAccessible::state() const {
+    QAccessible::State state = QAccessibleWidget::state();
+    state.readOnly = box()->isReadOnly();
+    state.editable = !box()->isReadOnly();
+    state.selectableText = true;
+    return state;
+}
+
+QString TextBoxAccessible::text(QAccessible::Text which) const {
+    if (which == QAccessible::Value && !box()->text().isEmpty()) {
+        return box()->text();
+    }
+    return QAccessibleWidget::text(which);
+}
+
+void TextBoxAccessible::setText(QAccessible::Text which, const QString& text) {
+    if (which != QAccessible::Value) {
+        QAccessibleWidget::setText(which, text);
+        return;
+    }
+    box()->replaceFromTool(0, box()->text().size(), text);
+}
+
+void TextBoxAccessible::selection(int selectionIndex, int* startOffset, int* endOffset) const {
+    *startOffset = *endOffset = 0;
+    if (selectionIndex == 0 && box()->hasSelectedText()) {
+        *startOffset = box()->selectionStart();
+        *endOffset = box()->selectionEnd();
+    }
+}
+
+int TextBoxAccessible::selectionCount() const {
+    return box()->hasSelectedText() ? 1 : 0;
+}
+
+void TextBoxAccessible::addSelection(int startOffset, int endOffset) {
+    setSelection(0, startOffset, endOffset);
+}
+
+void TextBoxAccessible::removeSelection(int selectionIndex) {
+    if (selectionIndex == 0) {
+        box()->deselect();
+    }
+}
+
+void TextBoxAccessible::setSelection(int selectionIndex, int startOffset, int endOffset) {
+    if (selectionIndex == 0) {
+        box()->setSelection(startOffset, endOffset - startOffset);
+    }
+}
+
+int TextBoxAccessible::cursorPosition() const {
+    return box()->cursorPosition();
+}
+
+void TextBoxAccessible::setCursorPosition(int position) {
+    box()->setCursorPosition(position);
+}
+
+QString TextBoxAccessible::text(int startOffset, int endOffset) const {
+    if (startOffset > endOffset) {
+        return {};
+    }
+    return box()->text().mid(startOffset, endOffset - startOffset);
+}
+
+QString TextBoxAccessible::textBeforeOffset(int offset, QAccessible::TextBoundaryType boundaryType,
+                                            int* startOffset, int* endOffset) const {
+    return QAccessibleTextInterface::textBeforeOffset(offsetOrCaret(offset), boundaryType,
+                                                      startOffset, endOffset);
+}
+
+QString TextBoxAccessible::textAfterOffset(int offset, QAccessible::TextBoundaryType boundaryType,
+                                           int* startOffset, int* endOffset) const {
+    return QAccessibleTextInterface::textAfterOffset(offsetOrCaret(offset), boundaryType,
+                                                     startOffset, endOffset);
+}
+
+QString TextBoxAccessible::textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType,
+                                        int* startOffset, int* endOffset) const {
+    return QAccessibleTextInterface::textAtOffset(offsetOrCaret(offset), boundaryType, startOffset,
+                                                  endOffset);
+}
+
+int TextBoxAccessible::characterCount() const {
+    return static_cast<int>(box()->text().size());
+}
+
+QRect TextBoxAccessible::characterRect(int offset) const {
+    const QString all = box()->text();
+    if (offset < 0 || offset >= all.size()) {
+        return {};
+    }
+    // The box lays its text out as one line in its font; the caret, which the box places, ties
+    // that line to the screen whatever the box has scrolled.
+    QTextLayout layout(all, box()->font());
+    layout.beginLayout();
+    const QTextLine line = layout.createLine();
+    layout.endLayout();
+    const QRect caret = box()->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+    const qreal shift = caret.center().x() - line.cursorToX(box()->cursorPosition());
+    const qreal left = line.cursorToX(offset);
+    const qreal right = line.cursorToX(offset + 1);
+    const QRect local(qRound(std::min(left, right) + shift), caret.top(),
+                      qRound(std::abs(right - left)), caret.height());
+    return QRect(box()->mapToGlobal(local.topLeft()), local.size());
+}
+
+int TextBoxAccessible::offsetAtPoint(const QPoint& point) const {
+    return box()->cursorPositionAt(box()->mapFromGlobal(point));
+}
+
+void TextBoxAccessible::scrollToSubstring(int startIndex, int endIndex) {
+    box()->setCursorPosition(endIndex);
+    box()->setCursorPosition(startIndex);
+}
+
+QString TextBoxAccessible::attributes(int offset, int* startOffset, int* endOffset) const {
+    // A plain text box has no text attributes.
+    *startOffset = *endOffset = offset;
+    return {};
+}
+
+void TextBoxAccessible::deleteText(int startOffset, int endOffset) {
+    box()->replaceFromTool(startOffset, endOffset, QString());
+}
+
+void TextBoxAccessible::insertText(int offset, const QString& text) {
+    box()->replaceFromTool(offset, offset, text);
+}
+
+void TextBoxAccessible::replaceText(int startOffset, int endOffset, const QString& text) {
+    box()->replaceFromTool(startOffset, endOffset, text);
+}
