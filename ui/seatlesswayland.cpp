@@ -3,13 +3,14 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdarg>
-#include <cstdio>
 #include <cstring>
 
-#include <poll.h>
+#include <sys/epoll.h>
+#include <unistd.h>
 
 #include <QByteArray>
 #include <QLibraryInfo>
+#include <QString>
 #include <QVersionNumber>
 #include <QtGlobal>
 
@@ -45,9 +46,7 @@ QByteArray firstWaylandPlugin(const QByteArray& platform) {
 // libwayland writes its complaints straight to standard error; through Qt's messages they are
 // held back while the application starts, like Qt's own.
 void passWaylandLog(const char* format, va_list arguments) {
-    char text[512];
-    std::vsnprintf(text, sizeof text, format, arguments);
-    qWarning("%s", QByteArray(text).trimmed().constData());
+    qWarning("%s", qPrintable(QString::vasprintf(format, arguments).trimmed()));
 }
 
 struct Answer {
@@ -65,6 +64,25 @@ void forgetGlobal(void*, wl_registry*, uint32_t) {}
 
 void noteDone(void* data, wl_callback*, uint32_t) {
     static_cast<Answer*>(data)->done = true;
+}
+
+// Waits until `fd` can be read or `milliseconds` pass: 1, 0, or -1 with errno set.
+int waitReadable(int fd, int milliseconds) {
+    const int watch = epoll_create1(EPOLL_CLOEXEC);
+    if (watch < 0) {
+        return -1;
+    }
+    epoll_event event{};
+    event.events = EPOLLIN;
+    event.data.fd = fd;
+    int ready = epoll_ctl(watch, EPOLL_CTL_ADD, fd, &event);
+    if (ready == 0) {
+        ready = epoll_wait(watch, &event, 1, milliseconds);
+    }
+    const int error = errno;
+    close(watch);
+    errno = error;
+    return ready;
 }
 
 enum class Reading { Done, TimedOut, Failed };
@@ -88,8 +106,7 @@ Reading readUntilDone(wl_display* display, const Answer& answer,
             return Reading::Failed;
         }
         const auto left = duration_cast<milliseconds>(deadline - steady_clock::now()).count();
-        pollfd readable{wl_display_get_fd(display), POLLIN, 0};
-        const int ready = left > 0 ? poll(&readable, 1, int(left)) : 0;
+        const int ready = left > 0 ? waitReadable(wl_display_get_fd(display), int(left)) : 0;
         if (ready <= 0) {
             wl_display_cancel_read(display);
             if (ready < 0 && errno == EINTR) {

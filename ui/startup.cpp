@@ -62,7 +62,7 @@ QString failedPlugin() {
 }
 
 [[noreturn]] void cannotOpenAWindow(const QString& line) {
-    std::fprintf(stderr, "%s\n", line.toLocal8Bit().constData());
+    std::fputs((line + QLatin1Char('\n')).toLocal8Bit().constData(), stderr);
     std::fflush(stderr);
     std::_Exit(EXIT_FAILURE);
 }
