@@ -1,5 +1,7 @@
 #include "commandline.h"
 
+#include <utility>
+
 #include <QCommandLineParser>
 #include <QCoreApplication>
 
@@ -45,6 +47,14 @@ QString usage() {
               "In the window: Enter calculates, Esc clears, Alt+P prints, Ctrl+Q quits.\n");
 }
 
+// The answer of a command line that ends before the window opens.
+CommandLine ending(CommandLine::Action action, QString text) {
+    CommandLine commandLine;
+    commandLine.action = action;
+    commandLine.text = std::move(text);
+    return commandLine;
+}
+
 } // namespace
 
 CommandLine CommandLine::parse(const QStringList& arguments) {
@@ -67,18 +77,21 @@ CommandLine CommandLine::parse(const QStringList& arguments) {
     }
 
     if (!parser.parse(arguments)) {
-        return {Action::Refuse,
-                tr("quintell: %1 Try 'quintell --help'.\n").arg(parser.errorText())};
+        return ending(Action::Refuse,
+                      tr("quintell: %1 Try 'quintell --help'.\n").arg(parser.errorText()));
     }
     if (!parser.positionalArguments().isEmpty()) {
-        return {Action::Refuse, tr("quintell: Unexpected argument '%1'. Try 'quintell --help'.\n")
-                                    .arg(parser.positionalArguments().constFirst())};
+        return ending(Action::Refuse,
+                      tr("quintell: Unexpected argument '%1'. Try 'quintell --help'.\n")
+                          .arg(parser.positionalArguments().constFirst()));
     }
     if (parser.isSet(help)) {
-        return {Action::ShowHelp, usage()};
+        return ending(Action::ShowHelp, usage());
     }
     if (parser.isSet(version)) {
-        return {Action::ShowVersion, QStringLiteral(QUINTELL_NAME " " QUINTELL_VERSION "\n")};
+        return ending(Action::ShowVersion, QStringLiteral(QUINTELL_NAME " " QUINTELL_VERSION "\n"));
     }
-    return {};
+    CommandLine run;
+    run.platform = parser.value(QStringLiteral("platform"));
+    return run;
 }

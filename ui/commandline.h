@@ -11,6 +11,9 @@ struct CommandLine {
     // The usage or version text for standard output, or the one-line error for standard error;
     // empty for Run. Ends with a newline.
     QString text;
+    // For Run: the platform Qt is asked for with -platform ("wayland", "xcb;wayland"), empty
+    // where the command line names none.
+    QString platform;
 
     // The process status for the actions that end before the window opens: 0 after help or the
     // version, 2 for a refused command line.

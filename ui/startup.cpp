@@ -6,6 +6,9 @@
 
 #include <QApplication>
 #include <QByteArray>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QStringList>
 
 #include "commandline.h"
 #include "frmquintell.h"
@@ -16,7 +19,7 @@ namespace {
 // Qt ends the process with abort() when no platform plugin can start, typically for want of a
 // display. While the application starts, its messages are held back: once the window system is
 // open they are passed on as they came; when it cannot open, they give way to one line that says
-// why, and a plain exit status.
+// why, in Qt's own words, and a plain exit status.
 struct HeldMessage {
     QtMsgType type;
     QByteArray file;
@@ -28,17 +31,59 @@ struct HeldMessage {
 
 QtMessageHandler previousHandler = nullptr;
 std::vector<HeldMessage> heldMessages;
+QString platformAskedFor; // by -platform or QT_QPA_PLATFORM; empty where Qt picks its own
+
+QString tr(const char* text) {
+    return QCoreApplication::translate("Startup", text);
+}
+
+// What Qt said while it started, on one line: its reason for not opening a window.
+QString qtsReason(const QString& fatalText) {
+    QStringList said;
+    for (const HeldMessage& held : heldMessages) {
+        const QString text = held.text.simplified();
+        if (held.type != QtDebugMsg && !text.isEmpty() && !said.contains(text)) {
+            said.append(text);
+        }
+    }
+    return said.isEmpty() ? fatalText.simplified() : said.join(QStringLiteral("; "));
+}
+
+// The platform plugin that failed: as Qt names it, else as it was asked for.
+QString failedPlugin() {
+    static const QRegularExpression named(QStringLiteral("platform plugin \"([^\"]+)\""));
+    for (const HeldMessage& held : heldMessages) {
+        const QRegularExpressionMatch match = named.match(held.text);
+        if (match.hasMatch()) {
+            return match.captured(1);
+        }
+    }
+    return platformAskedFor.section(QLatin1Char(';'), 0, 0).section(QLatin1Char(':'), 0, 0);
+}
+
+[[noreturn]] void cannotOpenAWindow(const QString& line) {
+    std::fputs((line + QLatin1Char('\n')).toLocal8Bit().constData(), stderr);
+    std::fflush(stderr);
+    std::_Exit(EXIT_FAILURE);
+}
 
 void startupMessageHandler(QtMsgType type, const QMessageLogContext& context,
                            const QString& message) {
-    if (type == QtFatalMsg) {
-        std::fprintf(stderr, "quintell: cannot open a window: there is no display to show it on "
-                             "(check that DISPLAY or WAYLAND_DISPLAY names a running desktop)\n");
-        std::fflush(stderr);
-        std::_Exit(EXIT_FAILURE);
+    if (type != QtFatalMsg) {
+        heldMessages.push_back({type, QByteArray(context.file), context.line,
+                                QByteArray(context.function), QByteArray(context.category),
+                                message});
+        return;
     }
-    heldMessages.push_back({type, QByteArray(context.file), context.line,
-                            QByteArray(context.function), QByteArray(context.category), message});
+    const QString reason = qtsReason(message);
+    if (platformAskedFor.isEmpty()) {
+        cannotOpenAWindow(tr("quintell: cannot open a window: there is no display to show it on "
+                             "(check that DISPLAY or WAYLAND_DISPLAY names a running desktop); "
+                             "Qt's platform plugin \"%1\": %2")
+                              .arg(failedPlugin(), reason));
+    }
+    cannotOpenAWindow(tr("quintell: cannot open a window with Qt's platform plugin \"%1\": %2")
+                          .arg(failedPlugin(), reason));
 }
 
 void passOnHeldMessages() {
@@ -53,13 +98,16 @@ void passOnHeldMessages() {
     heldMessages.clear();
 }
 
-// Help, version and a refused command line are answered before Qt looks for a display.
-bool answerCommandLine(int argc, char** argv, int& status) {
+CommandLine readCommandLine(int argc, char** argv) {
     QStringList arguments;
     for (int i = 0; i < argc; ++i) {
         arguments.append(QString::fromLocal8Bit(argv[i]));
     }
-    const CommandLine commandLine = CommandLine::parse(arguments);
+    return CommandLine::parse(arguments);
+}
+
+// Help, version and a refused command line are answered before Qt looks for a display.
+bool answerCommandLine(const CommandLine& commandLine, int& status) {
     if (commandLine.action == CommandLine::Action::Run) {
         return false;
     }
@@ -73,15 +121,31 @@ bool answerCommandLine(int argc, char** argv, int& status) {
 } // namespace
 
 int runQuintell(int& argc, char** argv) {
-    if (int status = 0; answerCommandLine(argc, argv, status)) {
+    const CommandLine commandLine = readCommandLine(argc, argv);
+    if (int status = 0; answerCommandLine(commandLine, status)) {
         return status;
     }
     QApplication::setApplicationName(QStringLiteral(QUINTELL_NAME));
     QApplication::setApplicationVersion(QStringLiteral(QUINTELL_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral(QUINTELL_APP_ID));
-    avoidTextInputWithoutASeat();
+    platformAskedFor = commandLine.platform.isEmpty() ? qEnvironmentVariable("QT_QPA_PLATFORM")
+                                                      : commandLine.platform;
     previousHandler = qInstallMessageHandler(startupMessageHandler);
+    if (const SilentCompositor silent = prepareForWayland(commandLine.platform); silent.silent) {
+        cannotOpenAWindow(tr("quintell: cannot open a window with Qt's platform plugin \"%1\": "
+                             "the Wayland compositor at \"%2\" took the connection but did not "
+                             "answer within %3 ms")
+                              .arg(silent.plugin, silent.socketName)
+                              .arg(compositorAnswerMilliseconds));
+    }
     QApplication app(argc, argv);
+    // A platform such as linuxfb starts without a screen where it finds no device, and Qt would
+    // abort at the first window.
+    if (QGuiApplication::primaryScreen() == nullptr) {
+        cannotOpenAWindow(tr("quintell: cannot open a window with Qt's platform plugin \"%1\": "
+                             "it has no screen to show it on (%2)")
+                              .arg(QGuiApplication::platformName(), qtsReason(QString())));
+    }
     passOnHeldMessages();
 
     FrmQuintell frmQuintell;

@@ -8,6 +8,34 @@ bool isDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
+// Left-to-right isolate and its end, in UTF-8.
+constexpr std::string_view leftToRightIsolate = "\u2066";
+constexpr std::string_view popDirectionalIsolate = "\u2069";
+
+bool isOfARightToLeftScript(char32_t c) {
+    return (c >= 0x0590 && c <= 0x08FF) || (c >= 0xFB1D && c <= 0xFDFF) ||
+           (c >= 0xFE70 && c <= 0xFEFE) || (c >= 0x10800 && c <= 0x10FFF) ||
+           (c >= 0x1E800 && c <= 0x1EFFF);
+}
+
+// Whether the text holds a character of a right-to-left script (Hebrew, Arabic, Syriac, Thaana,
+// N'Ko and the like): a text that may be laid out right to left.
+bool holdsRightToLeftScript(std::string_view text) {
+    for (std::size_t i = 0; i < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+        char32_t c = length == 1 ? lead : lead & (0x7Fu >> length);
+        for (std::size_t k = 1; k < length && i + k < text.size(); ++k) {
+            c = (c << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3Fu);
+        }
+        if (isOfARightToLeftScript(c)) {
+            return true;
+        }
+        i += length;
+    }
+    return false;
+}
+
 } // namespace
 
 MoneyTextParts splitMoneyText(std::string_view text) {
@@ -36,10 +64,20 @@ std::string elideMoneyText(std::string_view text, std::string_view ellipsis,
     if (parts.digits.empty()) {
         return std::string(text);
     }
+    // The ellipsis is a neutral character: in a text laid out right to left it would go to the
+    // number's far end, beside the cents. Isolated with the digits it reads left to right with
+    // them, where the dropped digits were.
+    const bool isolate = holdsRightToLeftScript(text);
     auto shown = [&](std::size_t from) {
         std::string candidate(parts.lead);
-        candidate.append(ellipsis).append(parts.digits.substr(from)).append(parts.trail);
-        return candidate;
+        if (isolate) {
+            candidate.append(leftToRightIsolate);
+        }
+        candidate.append(ellipsis).append(parts.digits.substr(from));
+        if (isolate) {
+            candidate.append(popDirectionalIsolate);
+        }
+        return candidate.append(parts.trail);
     };
     // From the most digits kept to the fewest; the first candidate drops at least one digit.
     std::string last;

@@ -114,6 +114,55 @@ INSTANTIATE_TEST_SUITE_P(
         ElisionCase{"nothing fits", formats::unitedStates(), mostNegative, 2, "($\u20268)"}),
     CaseNumber());
 
+// Under each locale's own conventions: where the amount holds right-to-left letters, the
+// ellipsis and the digits kept stand in a left-to-right isolate, so laid out right to left the
+// ellipsis still stands where the leading digits were dropped, not beside the cents.
+struct DirectionCase {
+    const char* locale;
+    bool isolated;
+};
+
+[[maybe_unused]] std::ostream& operator<<(std::ostream& os, const DirectionCase& c) {
+    return os << c.locale;
+}
+
+class MoneyElisionDirection : public testing::TestWithParam<DirectionCase> {};
+
+TEST_P(MoneyElisionDirection, TheEllipsisStandsWithTheDigitsKept) {
+    constexpr std::string_view isolate = "\u2066";
+    constexpr std::string_view isolateEnd = "\u2069";
+    const std::string text = calc::bonusText(Currency::fromUnits(mostNegative),
+                                             MoneyFormat::fromLocale(GetParam().locale));
+    const std::string shown = calc::elideMoneyText(text, ellipsis, charactersFit(18));
+    const calc::MoneyTextParts whole = calc::splitMoneyText(text);
+
+    std::string_view rest = shown;
+    ASSERT_TRUE(rest.starts_with(whole.lead) && rest.ends_with(whole.trail)) << shown;
+    rest = rest.substr(whole.lead.size(), rest.size() - whole.lead.size() - whole.trail.size());
+    const std::string opening = std::string(GetParam().isolated ? isolate : "").append(ellipsis);
+    const std::string_view closing = GetParam().isolated ? isolateEnd : "";
+    ASSERT_TRUE(rest.starts_with(opening) && rest.ends_with(closing)) << shown;
+    const std::string_view kept =
+        rest.substr(opening.size(), rest.size() - opening.size() - closing.size());
+    ASSERT_FALSE(kept.empty()) << shown;
+    EXPECT_TRUE(kept[0] >= '0' && kept[0] <= '9') << shown;
+    EXPECT_LT(kept.size(), whole.digits.size()) << shown;
+    EXPECT_TRUE(whole.digits.ends_with(kept)) << shown << " from " << text;
+    EXPECT_EQ(shown.find(isolate) != std::string::npos, GetParam().isolated) << shown;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Locales, MoneyElisionDirection,
+    testing::Values(DirectionCase{"fa_IR.UTF-8", true}, DirectionCase{"ar_SA.UTF-8", true},
+                    DirectionCase{"ps_AF.UTF-8", true},
+                    // The shekel sign is no right-to-left letter: the amount
+                    // reads left to right as it is.
+                    DirectionCase{"he_IL.UTF-8", false}, DirectionCase{"en_US.UTF-8", false},
+                    DirectionCase{"de_DE.UTF-8", false}, DirectionCase{"fr_FR.UTF-8", false}),
+    [](const testing::TestParamInfo<DirectionCase>& info) {
+        return std::string(info.param.locale).substr(0, 5);
+    });
+
 TEST(MoneyTextParts, SplitAtTheDigits) {
     struct Split {
         std::string_view text, lead, digits, trail;

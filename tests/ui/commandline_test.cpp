@@ -19,13 +19,14 @@ void CommandLineTest::parse_data() {
     QTest::addColumn<int>("exitStatus");
     QTest::addColumn<QString>("textStart"); // what the text starts with
     QTest::addColumn<int>("lines");
+    QTest::addColumn<QString>("platform"); // what Qt is asked for, for Run
 
     const QString usage = QStringLiteral("Usage: quintell ");
     const QString version = QStringLiteral("Quintell 1.00\n");
     auto row = [](const char* name, QStringList arguments, Action action, int status,
-                  QString textStart, int lines) {
+                  QString textStart, int lines, QString platform = QString()) {
         arguments.prepend(QStringLiteral("quintell"));
-        QTest::newRow(name) << arguments << action << status << textStart << lines;
+        QTest::newRow(name) << arguments << action << status << textStart << lines << platform;
     };
     row("nothing", {}, Action::Run, 0, QString(), 0);
     row("help", {"--help"}, Action::ShowHelp, 0, usage, 8);
@@ -36,7 +37,9 @@ void CommandLineTest::parse_data() {
     row("Qt options alone",
         {"-platform", "xcb", "-display", ":3", "-style", "fusion", "-reverse", "--platformtheme",
          "gtk3", "-qwindowgeometry", "300x400+0+0", "-name", "payroll", "-session", "abc"},
-        Action::Run, 0, QString(), 0);
+        Action::Run, 0, QString(), 0, QStringLiteral("xcb"));
+    row("platform list in double-dash form", {"--platform=wayland;xcb"}, Action::Run, 0, QString(),
+        0, QStringLiteral("wayland;xcb"));
     row("Qt option in double-dash form with a value", {"--style=fusion", "--version"},
         Action::ShowVersion, 0, version, 1);
     row("unknown long option", {"--bogus"}, Action::Refuse, 2,
@@ -58,12 +61,14 @@ void CommandLineTest::parse() {
     QFETCH(int, exitStatus);
     QFETCH(QString, textStart);
     QFETCH(int, lines);
+    QFETCH(QString, platform);
 
     const CommandLine commandLine = CommandLine::parse(arguments);
     QCOMPARE(commandLine.action, action);
     QCOMPARE(commandLine.exitStatus(), exitStatus);
     QVERIFY2(commandLine.text.startsWith(textStart), qPrintable(commandLine.text));
     QCOMPARE(commandLine.text.count(QLatin1Char('\n')), lines);
+    QCOMPARE(commandLine.platform, platform);
     if (action != Action::Run) {
         QVERIFY(commandLine.text.endsWith(QLatin1Char('\n')));
     }

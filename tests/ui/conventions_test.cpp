@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
+#include <QTextLayout>
 #include <QtTest>
 
 #include "seatlesswayland.h"
@@ -41,6 +42,26 @@ QPair<int, int> inkColumns(const QImage& image) {
     return {first, last};
 }
 
+// Where each character of `text` stands from the left, as Qt lays out the line in `font` in the
+// direction its own characters give it, as the label does; -1 for one that shows no glyph.
+QList<qreal> visualPositions(const QString& text, const QFont& font) {
+    QTextLayout layout(text, font);
+    QTextOption option;
+    option.setTextDirection(Qt::LayoutDirectionAuto);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    QList<qreal> positions;
+    for (int i = 0; i < text.size(); ++i) {
+        const QList<QGlyphRun> runs = layout.glyphRuns(i, 1);
+        positions.append(runs.isEmpty() || runs.first().positions().isEmpty()
+                             ? -1
+                             : runs.first().positions().first().x());
+    }
+    return positions;
+}
+
 } // namespace
 
 // The desktop's conventions as a user meets them in the window: the Quit key, a bonus that can be
@@ -61,6 +82,7 @@ private slots:
     void aWideBonusKeepsItsSignAndSymbol_data();
     void aWideBonusKeepsItsSignAndSymbol();
     void theBonusStandsAtTheRight();
+    void theEllipsisStandsWhereDigitsWereDropped();
     void theLayoutDoesNotMirrorAfterAMessage();
     void aLargerDesktopFontGrowsTheWindow_data();
     void aLargerDesktopFontGrowsTheWindow();
@@ -236,6 +258,45 @@ void ConventionsTest::theBonusStandsAtTheRight() {
     const int textWidth = bonus->fontMetrics().horizontalAdvance(bonus->text());
     QVERIFY2(ink.second >= bonus->width() - 4, qPrintable(QString::number(ink.second)));
     QVERIFY2(ink.first >= bonus->width() - textWidth - 4, qPrintable(QString::number(ink.first)));
+}
+
+void ConventionsTest::theEllipsisStandsWhereDigitsWereDropped() {
+    // Under the user's locale, whatever its script's direction: read on screen from the left, a
+    // shortened amount's ellipsis comes first among its digits, then the digits kept in their
+    // order, the cents last.
+    calculate(QStringLiteral("-160"), QStringLiteral("922337203685477"));
+    QLabel* bonus = ui.label("lblBonus");
+    const QString shown = bonus->text();
+    const qsizetype ellipsis = shown.indexOf(QChar(0x2026));
+    QVERIFY2(ellipsis >= 0, qPrintable(shown)); // too wide for the label: shortened
+    QList<qsizetype> digits;
+    for (qsizetype i = ellipsis; i < shown.size(); ++i) {
+        if (shown[i].isDigit()) {
+            digits.append(i);
+        }
+    }
+    QVERIFY2(digits.size() >= 2, qPrintable(shown));
+    const QList<qreal> x = visualPositions(shown, bonus->font());
+    QVERIFY(x[ellipsis] >= 0);
+    for (qsizetype i = 1; i < digits.size(); ++i) {
+        QVERIFY2(x[digits[i - 1]] < x[digits[i]], qPrintable(shown));
+    }
+    QVERIFY2(x[ellipsis] < x[digits.first()], qPrintable(shown));
+    for (qsizetype i = 0; i < shown.size(); ++i) {
+        const bool between = x[i] > x[ellipsis] && x[i] < x[digits.first()];
+        QVERIFY2(!between, qPrintable(QStringLiteral("%1 between the ellipsis and the digits of %2")
+                                          .arg(shown[i])
+                                          .arg(shown)));
+    }
+
+    // In full, as its tooltip, read to a screen reader and copied, it is the plain amount.
+    const QString whole = bonus->toolTip();
+    QCOMPARE(QAccessible::queryAccessibleInterface(bonus)->text(QAccessible::Name), whole);
+    for (const char16_t mark : {u'\u2066', u'\u2067', u'\u2068', u'\u2069'}) {
+        QVERIFY2(!whole.contains(QChar(mark)), qPrintable(whole));
+    }
+    QVERIFY2(whole.contains(shown.mid(digits.first(), digits.last() - digits.first() + 1)),
+             qPrintable(whole));
 }
 
 void ConventionsTest::theLayoutDoesNotMirrorAfterAMessage() {

@@ -21,7 +21,10 @@ struct MoneyTextParts {
 // A text that fits is returned as it is. Otherwise the leading (most significant) digits give
 // way to `ellipsis`, so the sign, the parentheses, the symbol and the cents stay in view:
 // "-$922,337,203,685,477.58" becomes "-$…203,685,477.58". The digits kept begin with a digit,
-// never a separator, and at least the last digit is kept even where nothing fits.
+// never a separator, and at least the last digit is kept even where nothing fits. In a text that
+// holds characters of a right-to-left script (an Arabic currency symbol), the ellipsis and the
+// digits kept stand in a left-to-right isolate (U+2066 ... U+2069), so the ellipsis shows beside
+// the leading digits there too: "-" LRI "…7203685477.58" PDI " ر.س".
 [[nodiscard]] std::string elideMoneyText(std::string_view text, std::string_view ellipsis,
                                          const std::function<bool(std::string_view)>& fits);
 
