@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include <QBuffer>
+#include <QLocale>
 #include <QPainter>
 #include <QPdfWriter>
 
@@ -14,6 +15,7 @@
 #include "ippconnection.h"
 #include "memoryfile.h"
 #include "pagefit.h"
+#include "pagerules.h"
 
 namespace {
 
@@ -42,39 +44,46 @@ int integerIn(ipp_t* collection, const char* name, int fallback) {
     return attribute != nullptr ? ippGetInteger(attribute, 0) : fallback;
 }
 
-// The printer's default paper and its printable area; sizes in IPP are hundredths of a
-// millimetre. A printer that states neither is taken to print on A4 to its edges.
-QPageLayout pageLayout(ipp_t* printer) {
-    int width = 0;
-    int length = 0;
-    QMarginsF margins;
+// The printer's default paper and its printable area, as it states them. A printer that states
+// neither is taken to print on A4 to its edges.
+pagerules::Paper statedPaper(ipp_t* printer) {
+    pagerules::Paper paper;
     if (ipp_attribute_t* media =
             ippFindAttribute(printer, "media-col-default", IPP_TAG_BEGIN_COLLECTION)) {
         ipp_t* collection = ippGetCollection(media, 0);
         if (ipp_attribute_t* size =
                 ippFindAttribute(collection, "media-size", IPP_TAG_BEGIN_COLLECTION)) {
-            width = integerIn(ippGetCollection(size, 0), "x-dimension", 0);
-            length = integerIn(ippGetCollection(size, 0), "y-dimension", 0);
+            paper.width = integerIn(ippGetCollection(size, 0), "x-dimension", 0);
+            paper.length = integerIn(ippGetCollection(size, 0), "y-dimension", 0);
         }
-        margins = QMarginsF(integerIn(collection, "media-left-margin", 0),
-                            integerIn(collection, "media-top-margin", 0),
-                            integerIn(collection, "media-right-margin", 0),
-                            integerIn(collection, "media-bottom-margin", 0)) /
-                  100.0;
+        paper.left = integerIn(collection, "media-left-margin", 0);
+        paper.top = integerIn(collection, "media-top-margin", 0);
+        paper.right = integerIn(collection, "media-right-margin", 0);
+        paper.bottom = integerIn(collection, "media-bottom-margin", 0);
     }
-    if (width <= 0 || length <= 0) {
+    if (paper.width <= 0 || paper.length <= 0) {
         ipp_attribute_t* name = ippFindAttribute(printer, "media-default", IPP_TAG_ZERO);
         const pwg_media_t* media =
             name != nullptr ? pwgMediaForPWG(ippGetString(name, 0, nullptr)) : nullptr;
-        width = media != nullptr ? media->width : 21000;
-        length = media != nullptr ? media->length : 29700;
-        margins = {};
+        paper = {};
+        paper.width = media != nullptr ? media->width : 21000;
+        paper.length = media != nullptr ? media->length : 29700;
     }
-    return QPageLayout(QPageSize(QSizeF(width / 100.0, length / 100.0), QPageSize::Millimeter),
-                       QPageLayout::Portrait, margins, QPageLayout::Millimeter);
+    return paper;
 }
 
-int dotsPerInch(ipp_t* printer) {
+// A usable paper as Qt lays a page out; sizes in IPP are hundredths of a millimetre.
+QPageLayout pageLayout(const pagerules::Paper& paper) {
+    const auto mm = [](std::int64_t hundredths) { return static_cast<double>(hundredths) / 100.0; };
+    return QPageLayout(QPageSize(QSizeF(mm(paper.width), mm(paper.length)), QPageSize::Millimeter),
+                       QPageLayout::Portrait,
+                       QMarginsF(mm(paper.left), mm(paper.top), mm(paper.right), mm(paper.bottom)),
+                       QPageLayout::Millimeter);
+}
+
+// The resolution the page is drawn at: the printer's own, a common one where it states none, 0
+// where what it states is out of reach.
+std::int64_t dotsPerInch(ipp_t* printer) {
     ipp_attribute_t* attribute =
         ippFindAttribute(printer, "printer-resolution-default", IPP_TAG_RESOLUTION);
     if (attribute == nullptr) {
@@ -83,9 +92,7 @@ int dotsPerInch(ipp_t* printer) {
     int vertical = 0;
     ipp_res_t units = IPP_RES_PER_INCH;
     const int horizontal = ippGetResolution(attribute, 0, &vertical, &units);
-    const int dots = std::min(horizontal, vertical);
-    const int perInch = units == IPP_RES_PER_CM ? static_cast<int>(dots * 2.54 + 0.5) : dots;
-    return perInch > 0 ? perInch : fallbackDotsPerInch;
+    return pagerules::dotsPerInch(horizontal, vertical, units == IPP_RES_PER_CM);
 }
 
 // Words from the print service go into messages whole unless they are long enough to make the
@@ -225,8 +232,27 @@ WindowPrinter::Lookup CupsWindowPrinter::defaultPage(const GiveUp& giveUp) {
         return noDefault(service);
     }
     lookup.page.printer = QString::fromUtf8(ippGetString(name, 0, nullptr));
-    lookup.page.layout = pageLayout(printer);
-    lookup.page.dotsPerInch = dotsPerInch(printer);
+    const pagerules::Paper paper = statedPaper(printer);
+    const std::int64_t dots = dotsPerInch(printer);
+    if (!pagerules::paperIsUsable(paper) || dots == 0) {
+        const auto mm = [](std::int64_t hundredths) {
+            return QLocale().toString(static_cast<qlonglong>(hundredths / 100));
+        };
+        lookup.outcome = Outcome::Failed;
+        lookup.failure =
+            tr("The window could not be printed: the printer \"%1\" states a page it cannot be "
+               "printed on (%2 by %3 mm, a printable area of %4 by %5 mm, %6 dots per inch). "
+               "Check the printer's paper in the system's printer settings, then press Print "
+               "again.")
+                .arg(shortened(lookup.page.printer), mm(paper.width), mm(paper.length),
+                     mm(paper.width - paper.left - paper.right),
+                     mm(paper.length - paper.top - paper.bottom),
+                     dots == 0 ? tr("an unusable number of")
+                               : QLocale().toString(static_cast<qlonglong>(dots)));
+        return lookup;
+    }
+    lookup.page.layout = pageLayout(paper);
+    lookup.page.dotsPerInch = static_cast<int>(dots);
     return lookup;
 }
 
