@@ -171,6 +171,7 @@ private slots:
     void aJobCancelledBySomeoneIsReported();
     void aQueueThatNeedsAPasswordIsReported();
     void aSchedulerEndingMidAnswerIsReported();
+    void anAnswerWithoutEndIsRefused();
 
 private:
     // What a text reader makes of the page image `page`: the page read back as a person would.
@@ -660,6 +661,47 @@ void PrintTest::aSchedulerEndingMidAnswerIsReported() {
     const QString& text = boxes.texts.constFirst();
     QVERIFY2(text.contains(QStringLiteral("broke off")), qPrintable(text));
     QVERIFY2(!text.contains(QStringLiteral("Success")), qPrintable(text));
+    QCOMPARE(ui.state(), before);
+}
+
+// The process's resident memory, in kilobytes.
+long residentKilobytes() {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly)) {
+        return -1;
+    }
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:")) {
+            return line.mid(6).trimmed().split(' ').constFirst().toLong();
+        }
+    }
+    return -1;
+}
+
+void PrintTest::anAnswerWithoutEndIsRefused() {
+    const QString scenario = qEnvironmentVariable("QUINTELL_TEST_SCRIPTED");
+    if (scenario != QLatin1String("endless") && scenario != QLatin1String("trickle")) {
+        QSKIP("runs under scripted_ipp.py endless or trickle only");
+    }
+    fillIn();
+    const QStringList before = ui.state();
+    const long memoryBefore = residentKilobytes();
+    HeldMessageBoxes boxes;
+    boxes.answering = true;
+    const AnswerWatch watch;
+    ui.pressPrint();
+    QTRY_VERIFY_WITH_TIMEOUT(!boxes.texts.isEmpty(), 25000);
+    const QString& text = boxes.texts.constFirst();
+    // As fast as it comes, the answer passes the size any answer about printing has; slowly, it
+    // outlasts the wait. Either way reading stops there.
+    const QString expected = scenario == QLatin1String("endless")
+                                 ? QStringLiteral("sent an answer of more than 1 MiB")
+                                 : QStringLiteral("did not answer in time");
+    QVERIFY2(text.contains(expected), qPrintable(text));
+    QVERIFY2(watch.longestMs() < 100, qPrintable(QString::number(watch.longestMs())));
+    QTRY_COMPARE_WITH_TIMEOUT(WindowPrintService::runningWorkers(), 0, 2000);
+    const long grown = residentKilobytes() - memoryBefore;
+    QVERIFY2(grown < 64 * 1024, qPrintable(QStringLiteral("grew by %1 kB").arg(grown)));
     QCOMPARE(ui.state(), before);
 }
 

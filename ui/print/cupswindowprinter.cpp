@@ -13,7 +13,6 @@
 
 #include "defaultprintername.h"
 #include "ippconnection.h"
-#include "memoryfile.h"
 #include "pagefit.h"
 #include "pagerules.h"
 
@@ -280,13 +279,6 @@ WindowPrinter::Submission CupsWindowPrinter::submit(const QString& printer,
                                                     const QByteArray& document,
                                                     const QString& title, const GiveUp& giveUp) {
     Submission job;
-    const MemoryFile page(document);
-    if (page.fd() < 0) {
-        job.failure = tr("The window was not printed: there was not enough memory to hold its "
-                         "page (%1). Close other programs, then press Print again.")
-                          .arg(page.error());
-        return job;
-    }
     IppConnection service(giveUp);
     const QByteArray resource = "/printers/" + printer.toUtf8();
 
@@ -302,7 +294,7 @@ WindowPrinter::Submission CupsWindowPrinter::submit(const QString& printer,
         ippAddString(send, IPP_TAG_OPERATION, IPP_TAG_MIMETYPE, "document-format", nullptr,
                      "application/pdf");
         ippAddBoolean(send, IPP_TAG_OPERATION, "last-document", 1);
-        answer = service.send(send, resource.constData(), page.fd());
+        answer = service.send(send, resource.constData(), &document);
     }
     job.outcome = answer.outcome;
     if (answer.outcome == Outcome::Unreachable) {

@@ -1,5 +1,7 @@
 #include "ippconnection.h"
 
+#include <algorithm>
+
 namespace {
 
 // How often a wait for the print service asks whether to go on waiting.
@@ -46,7 +48,8 @@ QByteArray IppConnection::printerUri(const QString& printer) {
     return uri;
 }
 
-IppConnection::Answer IppConnection::send(ipp_t* request, const char* resource, int document) {
+IppConnection::Answer IppConnection::send(ipp_t* request, const char* resource,
+                                          const QByteArray* document) {
     Answer answer;
     if (gaveUp_ || giveUp_()) {
         ippDelete(request);
@@ -65,7 +68,34 @@ IppConnection::Answer IppConnection::send(ipp_t* request, const char* resource, 
         }
         httpSetTimeout(http_, checkSeconds, keepWaiting, this);
     }
-    answer.response.reset(cupsDoIORequest(http_, request, resource, document, -1));
+    // libcups sends the request (signing in where the service asks for it, as the user, never
+    // with a password) and the document straight from memory; the answer is read here, within
+    // the caller's wait and a size a sane answer never comes near.
+    const qsizetype length = document != nullptr ? document->size() : 0;
+    // The length libcups wants is that of the whole body: the request, then the document.
+    http_status_t status =
+        cupsSendRequest(http_, request, resource, ippLength(request) + static_cast<size_t>(length));
+    ippDelete(request);
+    for (qsizetype sent = 0; status == HTTP_STATUS_CONTINUE && sent < length;) {
+        const qsizetype piece = std::min<qsizetype>(length - sent, 64 * 1024);
+        status =
+            cupsWriteRequestData(http_, document->constData() + sent, static_cast<size_t>(piece));
+        sent += piece;
+    }
+    while (status == HTTP_STATUS_CONTINUE && !gaveUp_) {
+        status = httpUpdate(http_);
+    }
+    if (status == HTTP_STATUS_OK && !gaveUp_) {
+        answer.response.reset(ippNew());
+        answerBytes_ = 0;
+        ipp_state_t state = IPP_STATE_IDLE;
+        do {
+            state = ippReadIO(this, readAnswer, 1, nullptr, answer.response.get());
+        } while (state != IPP_STATE_DATA && state != IPP_STATE_ERROR);
+        if (state == IPP_STATE_ERROR) {
+            answer.response.reset();
+        }
+    }
     if (gaveUp_) {
         // The connection is somewhere inside an exchange: it cannot carry another.
         drop();
@@ -73,27 +103,81 @@ IppConnection::Answer IppConnection::send(ipp_t* request, const char* resource, 
         answer.outcome = WindowPrinter::Outcome::NoAnswer;
         return answer;
     }
-    answer.status = answer.response ? ippGetStatusCode(answer.response.get()) : cupsLastError();
-    answer.error = QString::fromUtf8(cupsLastErrorString());
-    if (answer.response && answer.status <= IPP_STATUS_OK_EVENTS_COMPLETE) {
-        answer.outcome = WindowPrinter::Outcome::Done;
-    } else if (!answer.response && answer.status == IPP_STATUS_ERROR_SERVICE_UNAVAILABLE) {
+    if (answer.response) {
+        if (httpGetRemaining(http_) > 0) {
+            drop(); // more follows the answer, which the next exchange must not take for its own
+        }
+        answer.status = ippGetStatusCode(answer.response.get());
+        ipp_attribute_t* message =
+            ippFindAttribute(answer.response.get(), "status-message", IPP_TAG_TEXT);
+        answer.error = QString::fromUtf8(message != nullptr ? ippGetString(message, 0, nullptr)
+                                                            : ippErrorString(answer.status));
+        answer.outcome = answer.status <= IPP_STATUS_OK_EVENTS_COMPLETE
+                             ? WindowPrinter::Outcome::Done
+                             : WindowPrinter::Outcome::Failed;
+        return answer;
+    }
+    // No answer that can be used: the connection cannot carry another exchange either.
+    drop();
+    answer.outcome = WindowPrinter::Outcome::Failed;
+    answer.error = QString::fromUtf8(httpStatus(status));
+    switch (status) {
+    case HTTP_STATUS_OK:
+        answer.status = IPP_STATUS_ERROR_INTERNAL;
+        answer.broken = answerBytes_ > maxAnswerBytes
+                            ? QObject::tr("the print service sent an answer of more than %1 MiB, "
+                                          "far more than any answer about printing")
+                                  .arg(maxAnswerBytes / (1024 * 1024))
+                            : QObject::tr("the print service broke off its answer");
+        break;
+    case HTTP_STATUS_ERROR:
+        answer.status = IPP_STATUS_ERROR_INTERNAL;
+        answer.broken =
+            QObject::tr("the print service broke off the connection before it answered");
+        break;
+    case HTTP_STATUS_SERVICE_UNAVAILABLE:
         answer.outcome = WindowPrinter::Outcome::Unreachable;
+        answer.status = IPP_STATUS_ERROR_SERVICE_UNAVAILABLE;
         answer.error = QString::fromLocal8Bit(cupsServer());
-    } else if (!answer.response && answer.status == IPP_STATUS_ERROR_CUPS_UPGRADE_REQUIRED) {
-        answer.outcome = WindowPrinter::Outcome::Failed;
+        break;
+    case HTTP_STATUS_UNAUTHORIZED:
+    case HTTP_STATUS_CUPS_AUTHORIZATION_CANCELED:
+        answer.status = IPP_STATUS_ERROR_NOT_AUTHORIZED;
+        break;
+    case HTTP_STATUS_FORBIDDEN:
+        answer.status = IPP_STATUS_ERROR_FORBIDDEN;
+        break;
+    case HTTP_STATUS_UPGRADE_REQUIRED:
+        answer.status = IPP_STATUS_ERROR_CUPS_UPGRADE_REQUIRED;
         answer.broken = QObject::tr("the print service at %1 takes only encrypted connections, "
                                     "and the system's settings do not allow them")
                             .arg(QString::fromLocal8Bit(cupsServer()));
-    } else if (!answer.response && (answer.status == IPP_STATUS_ERROR_INTERNAL ||
-                                    answer.status <= IPP_STATUS_OK_EVENTS_COMPLETE)) {
-        // No answer came, and what libcups says then is the last system call's word, often
-        // "Success".
-        answer.outcome = WindowPrinter::Outcome::Failed;
-        answer.broken =
-            QObject::tr("the print service broke off the connection before it answered");
-    } else {
-        answer.outcome = WindowPrinter::Outcome::Failed;
+        break;
+    default:
+        answer.status = IPP_STATUS_ERROR_INTERNAL;
+        break;
     }
     return answer;
+}
+
+ssize_t IppConnection::readAnswer(void* self, ipp_uchar_t* buffer, size_t bytes) {
+    auto* connection = static_cast<IppConnection*>(self);
+    size_t done = 0;
+    while (done < bytes) {
+        if (connection->giveUp_()) {
+            connection->gaveUp_ = true;
+            return -1;
+        }
+        if (connection->answerBytes_ > maxAnswerBytes) {
+            return -1;
+        }
+        const ssize_t read =
+            httpRead2(connection->http_, reinterpret_cast<char*>(buffer) + done, bytes - done);
+        if (read <= 0) {
+            break;
+        }
+        done += static_cast<size_t>(read);
+        connection->answerBytes_ += read;
+    }
+    return static_cast<ssize_t>(done);
 }

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include <QByteArray>
 #include <QString>
 
 #include <cups/cups.h>
@@ -33,19 +34,24 @@ public:
     IppConnection(const IppConnection&) = delete;
     IppConnection& operator=(const IppConnection&) = delete;
 
-    // Sends `request`, which it takes over, to `resource` on the print service, with what the
-    // open file `document` holds from where it is read as its data, when that is not -1. Done
-    // when the service answered with success.
-    Answer send(ipp_t* request, const char* resource, int document = -1);
+    // Sends `request`, which it takes over, to `resource` on the print service, with `document`
+    // as its data when that is not null. Done when the service answered with success.
+    Answer send(ipp_t* request, const char* resource, const QByteArray* document = nullptr);
+
+    // Past this an answer is refused: the largest a print service sends about a printer or a job
+    // is a few kilobytes.
+    static constexpr qsizetype maxAnswerBytes = 1024 * 1024;
 
     // A printer's URI as the print service knows it.
     static QByteArray printerUri(const QString& printer);
 
 private:
     static int keepWaiting(http_t* http, void* self);
+    static ssize_t readAnswer(void* self, ipp_uchar_t* buffer, size_t bytes);
     void drop();
 
     WindowPrinter::GiveUp giveUp_;
     http_t* http_ = nullptr;
     bool gaveUp_ = false;
+    qsizetype answerBytes_ = 0;
 };
