@@ -3,6 +3,7 @@
 #include <functional>
 
 #include <signal.h>
+#include <sys/stat.h>
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -172,6 +173,7 @@ private slots:
     void aQueueThatNeedsAPasswordIsReported();
     void aSchedulerEndingMidAnswerIsReported();
     void anAnswerWithoutEndIsRefused();
+    void printerSettingsThatAreNoFileArePassedOver();
 
 private:
     // What a text reader makes of the page image `page`: the page read back as a person would.
@@ -662,6 +664,24 @@ void PrintTest::aSchedulerEndingMidAnswerIsReported() {
     QVERIFY2(text.contains(QStringLiteral("broke off")), qPrintable(text));
     QVERIFY2(!text.contains(QStringLiteral("Success")), qPrintable(text));
     QCOMPARE(ui.state(), before);
+}
+
+void PrintTest::printerSettingsThatAreNoFileArePassedOver() {
+    if (!scheduled()) {
+        QSKIP("runs under with_cups.sh --no-default only");
+    }
+    // A named pipe where the system's printer settings belong would hold the look-up for ever.
+    QTemporaryDir settings;
+    QVERIFY(settings.isValid());
+    QCOMPARE(mkfifo(QFile::encodeName(settings.filePath(QStringLiteral("lpoptions"))).constData(),
+                    0600),
+             0);
+    qputenv("CUPS_SERVERROOT", QFile::encodeName(settings.path()));
+    const auto unset = qScopeGuard([] { qunsetenv("CUPS_SERVERROOT"); });
+    QElapsedTimer clock;
+    clock.start();
+    expectPrintFailure(QStringLiteral("no default printer is chosen"));
+    QVERIFY2(clock.elapsed() < 10000, qPrintable(QString::number(clock.elapsed())));
 }
 
 // The process's resident memory, in kilobytes.

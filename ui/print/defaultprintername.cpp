@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 namespace {
 
@@ -13,6 +14,10 @@ QString queueOf(const QString& destination) {
 
 // The "Default name[/instance] [options]" line of an lpoptions file.
 QString defaultIn(const QString& path) {
+    // Only a plain file: opening a named pipe would wait for a writer that never comes.
+    if (!QFileInfo(path).isFile()) {
+        return {};
+    }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
         return {};
