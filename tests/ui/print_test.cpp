@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
@@ -270,6 +271,11 @@ void PrintTest::printsTheWindowAsItStands() {
     // phase of its blink, for part of the figure beside it: the focus goes on to a button first.
     ui.key(Qt::Key_Tab);
     QVERIFY(qobject_cast<QPushButton*>(ui.focused()));
+    // Nothing about the employee is written to disk on the way: the temporary folder stays empty.
+    QTemporaryDir temporary;
+    QVERIFY(temporary.isValid());
+    qputenv("TMPDIR", QFile::encodeName(temporary.path()));
+    const auto restore = qScopeGuard([] { qunsetenv("TMPDIR"); });
     const QStringList before = ui.state();
     const MessageBoxAnswerer answers;
     ui.pressPrint();
@@ -289,6 +295,9 @@ void PrintTest::printsTheWindowAsItStands() {
     QTest::qWait(3500); // past the job watcher's first checks
     QVERIFY2(answers.text.isEmpty(), qPrintable(answers.text));
     QCOMPARE(ui.state(), before);
+    QCOMPARE(
+        QDir(temporary.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+        QStringList());
 
     // What the page shows, read back as a person would read it.
     QTemporaryDir scratch;
@@ -673,9 +682,9 @@ void PrintTest::printerSettingsThatAreNoFileArePassedOver() {
     // A named pipe where the system's printer settings belong would hold the look-up for ever.
     QTemporaryDir settings;
     QVERIFY(settings.isValid());
-    QCOMPARE(mkfifo(QFile::encodeName(settings.filePath(QStringLiteral("lpoptions"))).constData(),
-                    0600),
-             0);
+    QCOMPARE(
+        mkfifo(QFile::encodeName(settings.filePath(QStringLiteral("lpoptions"))).constData(), 0600),
+        0);
     qputenv("CUPS_SERVERROOT", QFile::encodeName(settings.path()));
     const auto unset = qScopeGuard([] { qunsetenv("CUPS_SERVERROOT"); });
     QElapsedTimer clock;
