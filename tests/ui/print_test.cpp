@@ -175,6 +175,7 @@ private slots:
     void aSchedulerEndingMidAnswerIsReported();
     void anAnswerWithoutEndIsRefused();
     void printerSettingsThatAreNoFileArePassedOver();
+    void aServiceThatWantsEncryptionIsReported();
 
 private:
     // What a text reader makes of the page image `page`: the page read back as a person would.
@@ -691,6 +692,13 @@ void PrintTest::printerSettingsThatAreNoFileArePassedOver() {
     clock.start();
     expectPrintFailure(QStringLiteral("no default printer is chosen"));
     QVERIFY2(clock.elapsed() < 10000, qPrintable(QString::number(clock.elapsed())));
+}
+
+void PrintTest::aServiceThatWantsEncryptionIsReported() {
+    if (qEnvironmentVariable("QUINTELL_TEST_SCRIPTED") != QLatin1String("encrypted")) {
+        QSKIP("runs under scripted_ipp.py encrypted only");
+    }
+    expectPrintFailure(QStringLiteral("takes only encrypted connections"));
 }
 
 // The process's resident memory, in kilobytes.

@@ -8,6 +8,7 @@ QUINTELL_TEST_SCRIPTED names the scenario. It stops with the command, whose stat
     endless   a valid answer's start, then values of one attribute without end, as fast as the
               client reads them
     trickle   the same, one value every fifth of a second
+    encrypted no answer but that the connection must be encrypted first (426 Upgrade Required)
 """
 import os
 import socket
@@ -61,6 +62,10 @@ def chunk(data):
 def answer(conn, scenario):
     request_id = read_request(conn)
     if request_id is None:
+        return
+    if scenario == "encrypted":
+        conn.sendall(b"HTTP/1.1 426 Upgrade Required\r\nUpgrade: TLS/1.2,HTTP/1.1\r\n"
+                     b"Connection: Upgrade\r\nContent-Length: 0\r\n\r\n")
         return
     conn.sendall(b"HTTP/1.1 200 OK\r\nContent-Type: application/ipp\r\n"
                  b"Transfer-Encoding: chunked\r\n\r\n")
