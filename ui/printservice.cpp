@@ -228,7 +228,7 @@ void WindowPrintService::watch(const QString& printer, int jobId) {
                     check.reason = tr("The job for this window has not printed yet: the printer "
                                       "\"%1\" has not finished it within %2 minutes. Check the "
                                       "printer and its queue in the system's printer settings.")
-                                       .arg(printer.left(200))
+                                       .arg(WindowPrinter::shortened(printer))
                                        .arg(std::chrono::duration_cast<std::chrono::minutes>(
                                                 pollInterval * maxAnsweredPolls)
                                                 .count());

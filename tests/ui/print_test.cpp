@@ -434,6 +434,10 @@ void PrintTest::theUsersChoiceOfPrinterComesFirst_data() {
     QTest::newRow("a queue that is not there")
         << QByteArray("LPDEST") << QByteArray("gone")
         << QStringLiteral("the default printer \"gone\" is not set up");
+    // Named in the message only as far as a message box can show it.
+    QTest::newRow("a queue name of 5,000 characters")
+        << QByteArray("LPDEST") << QByteArray(5000, 'q')
+        << QStringLiteral("the default printer \"%1\u2026\" is not set up").arg(QString(79, u'q'));
 }
 
 void PrintTest::theUsersChoiceOfPrinterComesFirst() {

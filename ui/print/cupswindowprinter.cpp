@@ -94,18 +94,10 @@ std::int64_t dotsPerInch(ipp_t* printer) {
     return pagerules::dotsPerInch(horizontal, vertical, units == IPP_RES_PER_CM);
 }
 
-// Words from the print service go into messages whole unless they are long enough to make the
-// message box wider than the screen.
-QString shortened(const QString& words) {
-    constexpr qsizetype longest = 200;
-    const QString trimmed = words.trimmed();
-    return trimmed.size() <= longest ? trimmed : trimmed.left(longest - 1) + QChar(0x2026);
-}
-
 // The printer's own words, as a sentence of their own after the message's; empty where it gave
 // none.
 QString printerSays(const QString& words) {
-    QString said = shortened(words);
+    QString said = WindowPrinter::shortened(words);
     if (said.isEmpty()) {
         return {};
     }
@@ -130,7 +122,7 @@ QString serviceError(const IppConnection::Answer& answer) {
     return QObject::tr("The window was not printed: the print service reported an error (%1). "
                        "Press Print again; if it happens again, check the system's printer "
                        "settings.")
-        .arg(shortened(answer.error));
+        .arg(WindowPrinter::shortened(answer.error));
 }
 // Why there is no default printer to print on: none is chosen, or none is set up at all.
 WindowPrinter::Lookup noDefault(IppConnection& service) {
@@ -216,7 +208,7 @@ WindowPrinter::Lookup CupsWindowPrinter::defaultPage(const GiveUp& giveUp) {
             lookup.failure = tr("The window could not be printed: the default printer \"%1\" is "
                                 "not set up. Choose a default printer in the system's printer "
                                 "settings, then press Print again.")
-                                 .arg(shortened(chosen));
+                                 .arg(WindowPrinter::shortened(chosen));
             return lookup;
         }
         if (answer.status == IPP_STATUS_ERROR_NOT_FOUND) {
@@ -243,8 +235,8 @@ WindowPrinter::Lookup CupsWindowPrinter::defaultPage(const GiveUp& giveUp) {
                "printed on (%2 by %3 mm, a printable area of %4 by %5 mm, %6 dots per inch). "
                "Check the printer's paper in the system's printer settings, then press Print "
                "again.")
-                .arg(shortened(lookup.page.printer), mm(paper.width), mm(paper.length),
-                     mm(paper.width - paper.left - paper.right),
+                .arg(WindowPrinter::shortened(lookup.page.printer), mm(paper.width),
+                     mm(paper.length), mm(paper.width - paper.left - paper.right),
                      mm(paper.length - paper.top - paper.bottom),
                      dots == 0 ? tr("an unusable number of")
                                : QLocale().toString(static_cast<qlonglong>(dots)));
@@ -270,7 +262,7 @@ WindowPrinter::Document CupsWindowPrinter::drawWindow(const Snapshot& window, co
         document.pdf.clear();
         document.failure = tr("The window could not be printed: the page for \"%1\" could not be "
                               "drawn. Press Print again.")
-                               .arg(shortened(page.printer));
+                               .arg(WindowPrinter::shortened(page.printer));
     }
     return document;
 }
@@ -307,13 +299,14 @@ WindowPrinter::Submission CupsWindowPrinter::submit(const QString& printer,
                          "users it allows, who sign in with a user name and password, which "
                          "Quintell does not ask for. Ask whoever looks after the printers, or "
                          "choose another default printer, then press Print again.")
-                          .arg(shortened(printer));
+                          .arg(WindowPrinter::shortened(printer));
     } else if (answer.outcome == Outcome::Failed && !answer.broken.isEmpty()) {
         job.failure = serviceError(answer);
     } else if (answer.outcome == Outcome::Failed) {
-        job.failure = tr("The printer \"%1\" did not accept the job: %2. Check that the printer "
-                         "is switched on and accepting jobs, then press Print again.")
-                          .arg(shortened(printer), shortened(answer.error));
+        job.failure =
+            tr("The printer \"%1\" did not accept the job: %2. Check that the printer "
+               "is switched on and accepting jobs, then press Print again.")
+                .arg(WindowPrinter::shortened(printer), WindowPrinter::shortened(answer.error));
     }
     if (answer.outcome != Outcome::Done && answer.outcome != Outcome::NoAnswer && job.jobId > 0) {
         // A job that was opened but never got its page must not wait in the queue.
@@ -340,7 +333,7 @@ WindowPrinter::JobCheck CupsWindowPrinter::jobState(const QString& printer, int 
         check.reason = tr("The print service no longer knows the job for this window on the "
                           "printer \"%1\", so whether it printed cannot be told. Check the "
                           "printer; press Print again if the page is not there.")
-                           .arg(shortened(printer));
+                           .arg(WindowPrinter::shortened(printer));
         return check;
     }
     if (answer.outcome != Outcome::Done) {
@@ -366,7 +359,7 @@ WindowPrinter::JobCheck CupsWindowPrinter::jobState(const QString& printer, int 
             check.reason = tr("The job for this window has not printed: the printer \"%1\" is "
                               "stopped, and the job waits until it is started again in the "
                               "system's printer settings.%2")
-                               .arg(shortened(printer), why);
+                               .arg(WindowPrinter::shortened(printer), why);
         }
         break;
     case IPP_JSTATE_HELD:
@@ -374,7 +367,7 @@ WindowPrinter::JobCheck CupsWindowPrinter::jobState(const QString& printer, int 
         check.reason = tr("The job for this window has not printed: it is held at the printer "
                           "\"%1\" and waits until it is released in the system's printer "
                           "settings.%2")
-                           .arg(shortened(printer), why);
+                           .arg(WindowPrinter::shortened(printer), why);
         break;
     case IPP_JSTATE_COMPLETED:
         check.state = JobState::Done;
@@ -386,7 +379,7 @@ WindowPrinter::JobCheck CupsWindowPrinter::jobState(const QString& printer, int 
                                                                    : tr("by a user");
         check.reason = tr("The job for this window was cancelled %2 before it printed on the "
                           "printer \"%1\". Press Print again if you still want the page.")
-                           .arg(shortened(printer), by);
+                           .arg(WindowPrinter::shortened(printer), by);
         break;
     }
     case IPP_JSTATE_STOPPED:
@@ -394,7 +387,7 @@ WindowPrinter::JobCheck CupsWindowPrinter::jobState(const QString& printer, int 
         check.state = JobState::Failed;
         check.reason = tr("The printer \"%1\" stopped the job for this window without printing "
                           "it.%2 Check the printer, then press Print again.")
-                           .arg(shortened(printer), why);
+                           .arg(WindowPrinter::shortened(printer), why);
         break;
     default:
         break;

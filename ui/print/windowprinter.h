@@ -69,6 +69,14 @@ public:
         QString reason; // on Waiting and Failed: why, in words for the user
     };
 
+    // Words from the print service (a queue's name, its reasons) go into messages whole unless
+    // they are long enough to make the message box wider than the screen.
+    static QString shortened(const QString& words) {
+        constexpr qsizetype longest = 80;
+        const QString trimmed = words.trimmed();
+        return trimmed.size() <= longest ? trimmed : trimmed.left(longest - 1) + QChar(0x2026);
+    }
+
     virtual ~WindowPrinter() = default;
 
     // The system's default printer (the user's own choice first, then the print service's) with
