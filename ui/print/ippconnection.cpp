@@ -82,6 +82,11 @@ IppConnection::Answer IppConnection::send(ipp_t* request, const char* resource,
             cupsWriteRequestData(http_, document->constData() + sent, static_cast<size_t>(piece));
         sent += piece;
     }
+    // A service that refuses the request may answer and hang up before it has all of it: the
+    // write then fails, and its answer is still there to read.
+    if (status == HTTP_STATUS_ERROR && !gaveUp_) {
+        status = httpUpdate(http_);
+    }
     while (status == HTTP_STATUS_CONTINUE && !gaveUp_) {
         status = httpUpdate(http_);
     }
