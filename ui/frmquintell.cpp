@@ -254,7 +254,31 @@ void FrmQuintell::cmdPrintClicked() {
         printService = new WindowPrintService(this);
         connect(printService, &WindowPrintService::failed, this, &FrmQuintell::reportError);
     }
-    printService->print(*this);
+    FrmQuintell page;
+    page.copyForPaper(*this);
+    printService->print(page);
+}
+
+// The window as it goes on paper, never shown: the same controls and texts, in the light palette
+// a page has on every desktop, without the caret and focus marks that belong to the screen, and
+// each box that cannot show its whole text showing its start with a mark that it goes on, rather
+// than the part a scrolled box shows, which reads as another name or figure.
+void FrmQuintell::copyForPaper(const FrmQuintell& window) {
+    setPalette(style()->standardPalette());
+    const auto copyBox = [](TextBox* page, const TextBox* box) {
+        // The room a line edit gives its text: inside its frame, less the two pixels it keeps
+        // clear on either side.
+        const int frame = page->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, page);
+        const QMargins margins = page->textMargins();
+        const int room = page->width() - 2 * frame - 4 - margins.left() - margins.right();
+        page->setText(page->fontMetrics().elidedText(box->text(), Qt::ElideRight, room));
+        page->setCursorPosition(0);
+    };
+    copyBox(txtName, window.txtName);
+    copyBox(txtHours, window.txtHours);
+    copyBox(txtSales, window.txtSales);
+    lblBonus->setBonusText(window.lblBonus->bonusText());
+    cmdPrint->setEnabled(window.cmdPrint->isEnabled());
 }
 
 void FrmQuintell::cmdExitClicked() {

@@ -36,6 +36,7 @@ private:
     void buildControls();
     void fitToDesktopFont();
     void showBonus(const QString& text);
+    void copyForPaper(const FrmQuintell& window);
     void reportError(const QString& message);
 
     QGroupBox* fraInput = nullptr;

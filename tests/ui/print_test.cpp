@@ -154,6 +154,7 @@ private slots:
     void cleanup();
     void printsTheWindowAsItStands();
     void editsWhileTheJobIsHandedOverNeverReachThePage();
+    void thePageShowsWhatTheBoxesHoldLegibly();
     void noPrintServiceIsReported();
     void aQueueRefusingTheJobIsReported();
     void aJobFailingAfterItWasTakenIsReported();
@@ -371,6 +372,61 @@ void PrintTest::editsWhileTheJobIsHandedOverNeverReachThePage() {
             qPrintable(
                 QStringLiteral("%1, typed after Print, is on the page: %2").arg(unexpected, text)));
     }
+}
+
+void PrintTest::thePageShowsWhatTheBoxesHoldLegibly() {
+    const QString job = qEnvironmentVariable("QUINTELL_TEST_JOB");
+    if (job.isEmpty()) {
+        QSKIP("runs under with_cups.sh only");
+    }
+    forgetPrintedJob(job);
+    // A dark desktop, a name longer than its box, and the focus left in a figure box, where the
+    // caret blinks: none of it may change what the page says.
+    const QPalette desktop = QApplication::palette();
+    QPalette dark = desktop;
+    for (const auto role : {QPalette::Window, QPalette::Base, QPalette::Button}) {
+        dark.setColor(role, QColor(0x20, 0x20, 0x20));
+    }
+    for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+        dark.setColor(role, QColor(0xee, 0xee, 0xee));
+    }
+    QApplication::setPalette(dark);
+    const auto restore = qScopeGuard([desktop] { QApplication::setPalette(desktop); });
+    ui.type("txtName", QStringLiteral("Maximiliana Oberhausen"));
+    ui.type("txtHours", QStringLiteral("37"));
+    ui.type("txtSales", QStringLiteral("12345.67"));
+    ui.key(Qt::Key_Return);
+    QCOMPARE(ui.focused(), ui.box("txtSales"));
+    const MessageBoxAnswerer answers;
+    ui.pressPrint();
+    QTemporaryDir scratch;
+    QVERIFY(scratch.isValid());
+    const QString page = scratch.filePath(QStringLiteral("page.png"));
+    QVERIFY2(printedPage(job, page), "no whole job reached the queue's device");
+    QVERIFY2(answers.text.isEmpty(), qPrintable(answers.text));
+
+    // Light, as paper is: the window's part of the page is mostly white.
+    const QImage sheet = QImage(page).convertToFormat(QImage::Format_Grayscale8);
+    const QRect window = inkBounds(sheet);
+    qint64 sum = 0;
+    for (int y = window.top(); y <= window.bottom(); ++y) {
+        const uchar* line = sheet.constScanLine(y);
+        for (int x = window.left(); x <= window.right(); ++x) {
+            sum += line[x];
+        }
+    }
+    const double mean = double(sum) / (double(window.width()) * window.height());
+    QVERIFY2(mean > 200, qPrintable(QStringLiteral("the window prints dark: %1").arg(mean)));
+
+    // Each figure whole, with no caret beside it; the name from its start, marked where it goes
+    // on, never the part of it a scrolled box shows.
+    const QString text = readText(page);
+    for (const char* expected : {"37", "12345.67", "$57.10", "Employee Name Maximiliana"}) {
+        QVERIFY2(text.contains(QString::fromUtf8(expected)),
+                 qPrintable(QStringLiteral("%1 not on the page: %2").arg(expected, text)));
+    }
+    QVERIFY2(!text.contains(QStringLiteral("Oberhausen")),
+             qPrintable(QStringLiteral("the whole name does not fit its box: %1").arg(text)));
 }
 
 void PrintTest::noPrintServiceIsReported() {
