@@ -37,11 +37,11 @@ QString tr(const char* text) {
 }
 
 QString usage() {
-    return tr("Usage: quintell [--help] [--version] [Qt options]\n"
+    return tr("Usage: quintell [-h|--help] [--version] [Qt options]\n"
               "Works out an employee's bonus from the hours worked and the store's sales.\n"
               "\n"
-              "  --help     show this help and exit\n"
-              "  --version  show the version and exit\n"
+              "  -h, --help  show this help and exit\n"
+              "  --version   show the version and exit\n"
               "\n"
               "Qt's own options, such as -platform, -style and -display, are passed on to Qt.\n"
               "In the window: Enter calculates, Esc clears, Alt+P prints, Ctrl+Q quits.\n");
@@ -61,7 +61,7 @@ CommandLine CommandLine::parse(const QStringList& arguments) {
     QCommandLineParser parser;
     // Qt's options are single-dash words: "-style" is one option, not -s -t -y -l -e.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    const QCommandLineOption help(QStringLiteral("help"));
+    const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
     const QCommandLineOption version(QStringLiteral("version"));
     parser.addOption(help);
     parser.addOption(version);

@@ -30,6 +30,7 @@ expect() {
 }
 
 expect 0 "Usage: quintell" "" 0 --help
+expect 0 "Usage: quintell" "" 0 -h
 expect 0 "Quintell 1.00" "" 0 --version
 [ "$(env -u DISPLAY "$program" --version)" = "Quintell 1.00" ] ||
     { echo "FAIL --version prints more than 'Quintell 1.00'"; failures=$((failures + 1)); }

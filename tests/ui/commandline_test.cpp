@@ -30,6 +30,7 @@ void CommandLineTest::parse_data() {
     };
     row("nothing", {}, Action::Run, 0, QString(), 0);
     row("help", {"--help"}, Action::ShowHelp, 0, usage, 8);
+    row("h is help", {"-h"}, Action::ShowHelp, 0, usage, 8);
     row("version", {"--version"}, Action::ShowVersion, 0, version, 1);
     row("help wins over version", {"--version", "--help"}, Action::ShowHelp, 0, usage, 8);
     row("Qt options before help", {"-platform", "offscreen", "-style=fusion", "--help"},
