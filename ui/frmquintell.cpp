@@ -77,6 +77,8 @@ FrmQuintell::FrmQuintell(QWidget* parent) : QDialog(parent) {
     settleLayoutDirection();
     setObjectName(QStringLiteral("frmQuintell"));
     setWindowTitle(tr("Quintell"));
+    // A window of its own, not a passing dialog: it can be put out of the way, at its one size.
+    setWindowFlag(Qt::WindowMinimizeButtonHint, true);
     setFixedSize(twips(4185), twips(4890));
     buildControls();
     fitToDesktopFont();
@@ -144,6 +146,13 @@ void FrmQuintell::buildControls() {
         box->installEventFilter(this);
         connect(box, &TextBox::refused, this, &FrmQuintell::reportError);
     }
+
+    cmdCalculate->setToolTip(tr("Work out the bonus from the hours and the sales (Enter)"));
+    cmdClear->setToolTip(tr("Empty the name and the hours for the next employee (Esc)"));
+    cmdPrint->setToolTip(tr("Print the window on the default printer (Alt+P)"));
+    cmdExit->setToolTip(tr("End the program at once (Alt+X)"));
+    auto* help = new QShortcut(QKeySequence::HelpContents, this);
+    connect(help, &QShortcut::activated, this, &FrmQuintell::showHelp);
 
     connect(cmdCalculate, &QPushButton::clicked, this, &FrmQuintell::cmdCalculateClicked);
     connect(cmdClear, &QPushButton::clicked, this, &FrmQuintell::cmdClearClicked);
@@ -279,6 +288,23 @@ void FrmQuintell::copyForPaper(const FrmQuintell& window) {
     copyBox(txtSales, window.txtSales);
     lblBonus->setBonusText(window.lblBonus->bonusText());
     cmdPrint->setEnabled(window.cmdPrint->isEnabled());
+}
+
+void FrmQuintell::showHelp() {
+    ensureQtTranslations();
+    QMessageBox::information(
+        this, tr("Quintell"),
+        tr("Quintell %1 works out an employee's bonus: 2 % of the store's sales, scaled by the "
+           "hours worked over a base of 160 hours.\n\n"
+           "Keys: Tab and Shift+Tab move between the boxes and buttons. Enter calculates, Esc "
+           "clears the name and the hours, Alt+C moves between Calculate and Clear, Alt+P "
+           "prints, Alt+X or Ctrl+Q ends the program, F1 shows this help.\n\n"
+           "Figures are read from their start, with the period as the decimal separator; blanks "
+           "are skipped. Reading stops at the first character that cannot continue the number, "
+           "such as a comma, a currency sign or a letter, and a box with no number at its start "
+           "reads as 0.\n\n"
+           "Released under the MIT licence.")
+            .arg(QStringLiteral(QUINTELL_VERSION)));
 }
 
 void FrmQuintell::cmdExitClicked() {

@@ -31,6 +31,7 @@ private slots:
     void cmdClearClicked();
     void cmdPrintClicked();
     void cmdExitClicked();
+    void showHelp();
 
 private:
     void buildControls();

@@ -106,6 +106,7 @@ private slots:
 
     void theRequestedPlatformThemeIsInEffect();
     void startState();
+    void helpAndTooltipsNameTheKeys();
     void startLoadsNoPrintSystem();
     void controlTable_data();
     void controlTable();
@@ -191,6 +192,36 @@ void FrmQuintellTest::theRequestedPlatformThemeIsInEffect() {
         QCOMPARE(QIcon::themeName(), QStringLiteral("hicolor"));
         QVERIFY(!mapped.contains("platformthemes/"));
     }
+}
+
+void FrmQuintellTest::helpAndTooltipsNameTheKeys() {
+    // Each button says what it does and its key, where the pointer rests on it.
+    const QList<QPair<const char*, QString>> buttons{{"cmdCalculate", QStringLiteral("Enter")},
+                                                     {"cmdClear", QStringLiteral("Esc")},
+                                                     {"cmdPrint", QStringLiteral("Alt+P")},
+                                                     {"cmdExit", QStringLiteral("Alt+X")}};
+    for (const auto& [name, key] : buttons) {
+        QVERIFY2(ui.button(name)->toolTip().contains(key), name);
+    }
+    // F1 explains the keys and the reading of figures, and names the version and the licence,
+    // leaving the window as it was.
+    ui.type("txtName", QStringLiteral("Wilhelmina"));
+    const QStringList before = ui.state();
+    const MessageBoxAnswerer answers;
+    ui.key(Qt::Key_F1);
+    QTRY_COMPARE(answers.title, QStringLiteral("Quintell"));
+    for (const QString& words :
+         {QStringLiteral("Alt+P"), QStringLiteral("Esc"), QStringLiteral("Alt+C"),
+          QStringLiteral("period as the decimal separator"), QStringLiteral("comma"),
+          QStringLiteral("reads as 0"), QStringLiteral("Quintell 1.00"),
+          QStringLiteral("MIT licence")}) {
+        QVERIFY2(answers.text.contains(words),
+                 qPrintable(words + QLatin1String(": ") + answers.text));
+    }
+    QCOMPARE(ui.state(), before);
+    // It can be put out of the way, and keeps its one size.
+    QVERIFY(ui.window()->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+    QCOMPARE(ui.window()->minimumSize(), ui.window()->maximumSize());
 }
 
 void FrmQuintellTest::startState() {
