@@ -145,6 +145,9 @@ void FrmQuintell::buildControls() {
     for (TextBox* box : {txtName, txtHours, txtSales}) {
         box->installEventFilter(this);
         connect(box, &TextBox::refused, this, &FrmQuintell::reportError);
+        // Ctrl+C reaches the bonus from wherever the keyboard is: it copies the whole amount,
+        // also where it is shown shortened.
+        connect(box, &TextBox::copyWithoutSelection, lblBonus, &BonusLabel::copy);
     }
 
     cmdCalculate->setToolTip(tr("Work out the bonus from the hours and the sales (Enter)"));

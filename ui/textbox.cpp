@@ -25,6 +25,25 @@ TextBox::TextBox(QWidget* parent) : QLineEdit(parent) {
     // before Qt's.
     setMaxLength(2 * longestText);
     connect(this, &QLineEdit::textChanged, this, &TextBox::holdCaretSteadyIfLong);
+    blinking_.setSingleShot(true);
+    blinking_.setInterval(blinkingMilliseconds);
+    connect(&blinking_, &QTimer::timeout, this, [this] {
+        idle_ = true;
+        holdCaretSteadyIfLong();
+    });
+}
+
+void TextBox::wake() {
+    idle_ = false;
+    if (hasFocus()) {
+        blinking_.start();
+    }
+    holdCaretSteadyIfLong();
+}
+
+void TextBox::mousePressEvent(QMouseEvent* event) {
+    wake();
+    QLineEdit::mousePressEvent(event);
 }
 
 qsizetype TextBox::characterCount(QStringView text) {
@@ -38,7 +57,7 @@ qsizetype TextBox::characterCount(QStringView text) {
 }
 
 void TextBox::holdCaretSteadyIfLong() {
-    const bool hold = hasFocus() && text().size() > longestBlinkingText;
+    const bool hold = hasFocus() && (idle_ || text().size() > longestBlinkingText);
     if (hold != caretHeld_) {
         caretHeld_ = hold;
         // The caret's flash time is the application's; -1 gives back the desktop's own.
@@ -48,11 +67,13 @@ void TextBox::holdCaretSteadyIfLong() {
 
 void TextBox::focusInEvent(QFocusEvent* event) {
     QLineEdit::focusInEvent(event);
-    holdCaretSteadyIfLong();
+    wake();
 }
 
 void TextBox::focusOutEvent(QFocusEvent* event) {
     QLineEdit::focusOutEvent(event);
+    blinking_.stop();
+    idle_ = false;
     holdCaretSteadyIfLong();
 }
 
@@ -114,6 +135,12 @@ void TextBox::replaceFromTool(qsizetype from, qsizetype to, const QString& added
 }
 
 void TextBox::keyPressEvent(QKeyEvent* event) {
+    wake();
+    if (event == QKeySequence::Copy && !hasSelectedText()) {
+        emit copyWithoutSelection();
+        event->accept();
+        return;
+    }
     if (event == QKeySequence::Paste) {
         pasteFrom(QClipboard::Clipboard);
         event->accept();

@@ -2,6 +2,7 @@
 
 #include <QClipboard>
 #include <QLineEdit>
+#include <QTimer>
 
 // A single-line text box that holds at most `longestText` characters and takes text whole or not
 // at all, by every way in: typing, an input method, a paste (keys, menu or middle button), a drop
@@ -16,6 +17,9 @@ public:
     // Qt's classic limit: far more than any name or amount, and short enough to show at once.
     // Counted in characters as Unicode counts them (code points), so an emoji is one.
     static constexpr int longestText = 32767;
+    // After this long without a key or a click, the caret stops blinking, as GTK's does
+    // (gtk-cursor-blink-timeout): an idle window then costs nothing.
+    static constexpr int blinkingMilliseconds = 10000;
 
     explicit TextBox(QWidget* parent = nullptr);
 
@@ -33,10 +37,14 @@ signals:
     // loop, after the way in has been answered: a drag's source or an assistive tool's call never
     // waits on the message.
     void refused(const QString& message);
+    // Copy with nothing selected: there is nothing of the box's own to copy, so the window's
+    // result is what the user wants.
+    void copyWithoutSelection();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void dropEvent(QDropEvent* event) override;
@@ -45,8 +53,11 @@ protected:
 
 private:
     // A caret blinking over a long line redraws all of it at each blink, a few percent of a core
-    // for a full box: while such a box has the focus, the caret stays lit instead.
+    // for a full box: while such a box has the focus, the caret stays lit instead. So it does once
+    // the box has gone blinkingMilliseconds without a key or a click.
     void holdCaretSteadyIfLong();
+    // A key or a click: the caret blinks again, for blinkingMilliseconds more.
+    void wake();
 
     // Whether `added` fits in place of the UTF-16 range [from, from + length) of the box's text.
     bool fits(qsizetype from, qsizetype length, QStringView added) const;
@@ -55,4 +66,6 @@ private:
     void refuse(const QString& how, QStringView text);
 
     bool caretHeld_ = false;
+    bool idle_ = false;
+    QTimer blinking_;
 };

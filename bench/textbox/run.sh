@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # What the text boxes cost in the real program on a private X server of its own: the peak memory
 # when a 16 MiB text on the clipboard is pasted (and refused), and the share of a core the idle
-# window takes with the focus in a box that holds the most it may (32,767 characters).
+# window takes with the focus in a box that holds the most it may (32,767 characters), and with
+# the focus in an ordinary box: while its caret blinks, and once it has stopped after ten seconds
+# without a key (the wakeups of the window's thread count there, as a tick is too coarse).
 #   run.sh PROGRAM [IDLE_SECONDS]
 set -euo pipefail
 if [ -z "${QUINTELL_TEXTBOX_BENCH_INNER:-}" ]; then
@@ -35,6 +37,15 @@ hold_clipboard() {
 }
 kib() { awk -v key="$1:" '$1 == key { print $2 }' "/proc/$app/status"; }
 ticks() { awk '{ print $14 + $15 }' "/proc/$app/stat"; }
+wakeups() { awk '$1 == "voluntary_ctxt_switches:" { print $2 }' "/proc/$app/task/$app/status"; }
+# The share of a core and the window thread's wakeups over $1 seconds.
+measure() {
+    local t w
+    t=$(ticks) w=$(wakeups)
+    sleep "$1"
+    awk -v used="$(( $(ticks) - t ))" -v woke="$(( $(wakeups) - w ))" -v hz="$(getconf CLK_TCK)" \
+        -v idle="$1" 'BEGIN { printf "%.2f %% of a core, %d wakeups, over %d s", 100 * used / hz / idle, woke, idle }'
+}
 
 "$program" </dev/null &
 app=$!
@@ -63,3 +74,10 @@ hz=$(getconf CLK_TCK)
 echo "peak memory: $((before / 1024)) MiB at start, $((peak / 1024)) MiB after a 16 MiB paste"
 awk -v used="$used" -v hz="$hz" -v idle="$idle" 'BEGIN {
     printf "idle with the focus in a full box: %.2f %% of a core over %d s\n", 100 * used / hz / idle, idle }'
+
+xdotool key --clearmodifiers ctrl+a BackSpace
+xdotool type --delay 20 Wilhelmina
+sleep 0.5
+echo "idle with the focus in an ordinary box, the caret blinking: $(measure 8)"
+sleep 3 # ten seconds since the last key have passed
+echo "the same once the caret has stopped: $(measure "$idle")"

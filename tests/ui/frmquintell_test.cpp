@@ -19,6 +19,7 @@
 #include <QtTest>
 
 #include "seatlesswayland.h"
+#include "textbox.h"
 #include "windowdriver.h"
 
 namespace {
@@ -107,6 +108,9 @@ private slots:
     void theRequestedPlatformThemeIsInEffect();
     void startState();
     void helpAndTooltipsNameTheKeys();
+    void copyWithNothingSelectedCopiesTheBonus_data();
+    void copyWithNothingSelectedCopiesTheBonus();
+    void anIdleCaretStopsBlinking();
     void startLoadsNoPrintSystem();
     void controlTable_data();
     void controlTable();
@@ -222,6 +226,49 @@ void FrmQuintellTest::helpAndTooltipsNameTheKeys() {
     // It can be put out of the way, and keeps its one size.
     QVERIFY(ui.window()->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
     QCOMPARE(ui.window()->minimumSize(), ui.window()->maximumSize());
+}
+
+void FrmQuintellTest::copyWithNothingSelectedCopiesTheBonus_data() {
+    QTest::addColumn<QByteArray>("box");
+    QTest::addColumn<bool>("selecting");
+    for (const char* box : {"txtName", "txtHours", "txtSales"}) {
+        QTest::newRow(QByteArray(box).append("_nothing_selected").constData())
+            << QByteArray(box) << false;
+        QTest::newRow(QByteArray(box).append("_all_selected").constData())
+            << QByteArray(box) << true;
+    }
+}
+
+void FrmQuintellTest::copyWithNothingSelectedCopiesTheBonus() {
+    QFETCH(QByteArray, box);
+    QFETCH(bool, selecting);
+    ui.type("txtName", QStringLiteral("Wilhelmina"));
+    ui.type("txtHours", QStringLiteral("37"));
+    ui.type("txtSales", QStringLiteral("12345.67"));
+    ui.key(Qt::Key_Return);
+    QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+    ui.box(box.constData())->setFocus();
+    if (selecting) {
+        ui.box(box.constData())->selectAll();
+    } else {
+        ui.box(box.constData())->deselect();
+    }
+    QTest::keyClick(ui.box(box.constData()), Qt::Key_C, Qt::ControlModifier);
+    // With a selection, Ctrl+C copies it, as always; with none, the whole bonus.
+    QTRY_COMPARE(QGuiApplication::clipboard()->text(),
+                 selecting ? ui.box(box.constData())->text() : QStringLiteral("$57.10"));
+}
+
+void FrmQuintellTest::anIdleCaretStopsBlinking() {
+    QStyleHints* hints = QGuiApplication::styleHints();
+    ui.type("txtName", QStringLiteral("W"));
+    QVERIFY(hints->cursorFlashTime() > 0);
+    // Ten seconds without a key or a click, as GTK's caret: then it stays lit, and the idle
+    // window wakes nothing up.
+    QTRY_COMPARE_WITH_TIMEOUT(hints->cursorFlashTime(), 0, TextBox::blinkingMilliseconds + 2000);
+    ui.type("txtName", QStringLiteral("i"));
+    QVERIFY(hints->cursorFlashTime() > 0);
+    QCOMPARE(ui.box("txtName")->text(), QStringLiteral("Wi"));
 }
 
 void FrmQuintellTest::startState() {
