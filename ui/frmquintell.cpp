@@ -259,12 +259,18 @@ void FrmQuintell::cmdClearClicked() {
     txtName->setFocus();
     txtHours->setText(QString());
     cmdPrint->setEnabled(false);
+    //: What a screen reader says after Clear, besides the box the focus lands in.
+    bonusAnnouncer->announce(tr("Cleared: name and hours"));
 }
 
 void FrmQuintell::cmdPrintClicked() {
     if (printService == nullptr) {
         printService = new WindowPrintService(this);
         connect(printService, &WindowPrintService::failed, this, &FrmQuintell::reportError);
+        connect(printService, &WindowPrintService::sent, this, [this](const QString& printer) {
+            //: What a screen reader says once the print service has taken the job.
+            bonusAnnouncer->announce(tr("Sent to printer %1").arg(printer));
+        });
     }
     FrmQuintell page;
     page.copyForPaper(*this);

@@ -186,6 +186,7 @@ void WindowPrintService::submitted(const std::shared_ptr<Attempt>& attempt, cons
     case Outcome::Done:
         watch(printer, job.jobId);
         finish({});
+        emit sent(WindowPrinter::shortened(printer));
         break;
     case Outcome::NoAnswer:
         answerTimeRanOut();

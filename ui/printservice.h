@@ -43,6 +43,8 @@ public:
 
 signals:
     void failed(const QString& message);
+    // The print service has taken the job for `printer` (its name as a message shows it).
+    void sent(const QString& printer);
 
 private:
     struct Attempt;

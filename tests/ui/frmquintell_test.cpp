@@ -61,42 +61,6 @@ private:
 } // namespace
 
 // The window's controls, keyboard and commands, worked as a user works them.
-namespace {
-
-// Keeps what each notification says as it shows: what a screen reader speaks without the focus
-// moving. Needs the platform's accessibility bridge switched on, as a running screen reader does.
-class SpokenNotifications {
-public:
-    SpokenNotifications() {
-        current_ = this;
-        previous_ = QAccessible::installUpdateHandler(&record);
-    }
-    ~SpokenNotifications() {
-        QAccessible::installUpdateHandler(previous_);
-        current_ = nullptr;
-    }
-    SpokenNotifications(const SpokenNotifications&) = delete;
-    SpokenNotifications& operator=(const SpokenNotifications&) = delete;
-
-    QStringList spoken;
-
-private:
-    static void record(QAccessibleEvent* event) {
-        QAccessibleInterface* shown = event->accessibleInterface();
-        if (event->type() == QAccessible::ObjectShow && shown != nullptr &&
-            shown->role() == QAccessible::Notification) {
-            current_->spoken << shown->text(QAccessible::Name);
-        }
-        if (current_->previous_ != nullptr) {
-            current_->previous_(event);
-        }
-    }
-
-    static inline SpokenNotifications* current_ = nullptr;
-    QAccessible::UpdateHandler previous_ = nullptr;
-};
-
-} // namespace
 
 class FrmQuintellTest : public QObject {
     Q_OBJECT
@@ -111,6 +75,7 @@ private slots:
     void copyWithNothingSelectedCopiesTheBonus_data();
     void copyWithNothingSelectedCopiesTheBonus();
     void anIdleCaretStopsBlinking();
+    void clearSaysWhatItEmptied();
     void startLoadsNoPrintSystem();
     void controlTable_data();
     void controlTable();
@@ -269,6 +234,16 @@ void FrmQuintellTest::anIdleCaretStopsBlinking() {
     ui.type("txtName", QStringLiteral("i"));
     QVERIFY(hints->cursorFlashTime() > 0);
     QCOMPARE(ui.box("txtName")->text(), QStringLiteral("Wi"));
+}
+
+void FrmQuintellTest::clearSaysWhatItEmptied() {
+    QVERIFY2(QAccessible::isActive(), "needs the platform's accessibility bridge (with_xvfb.sh)");
+    ui.type("txtName", QStringLiteral("Wilhelmina"));
+    ui.type("txtSales", QStringLiteral("12345.67"));
+    const SpokenNotifications notifications;
+    ui.key(Qt::Key_Escape);
+    QCOMPARE(notifications.spoken, QStringList{QStringLiteral("Cleared: name and hours")});
+    QCOMPARE(ui.focused(), ui.box("txtName"));
 }
 
 void FrmQuintellTest::startState() {

@@ -199,6 +199,13 @@ def main():
         check(found, f"click: Orca did not speak the new bonus; it said {said}")
         check(not any("Calculation" in line for line in orca.spoken()),
               "the frame's caption was read for the bonus")
+
+        # Esc clears: Orca says what was emptied, whatever else it says of the box the focus
+        # lands in.
+        start = len(orca.spoken())
+        xdotool("key", "Escape")
+        found, said = said_after(orca, start, "Cleared: name and hours")
+        check(found, f"Esc: Orca did not say what Clear emptied; it said {said}")
         return report(orca)
     finally:
         if proc is not None:

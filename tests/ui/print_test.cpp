@@ -290,6 +290,10 @@ void PrintTest::printsTheWindowAsItStands() {
                                                                 pdf.trimmed().endsWith("%%EOF")),
                              10000);
     qInfo("the job is %lld bytes", static_cast<long long>(pdf.size()));
+    // Once the job was taken, a screen reader hears where it went.
+    const auto* announcer = ui.window()->findChild<QWidget*>(QStringLiteral("announcer"));
+    QVERIFY(announcer != nullptr);
+    QTRY_COMPARE(announcer->accessibleName(), QStringLiteral("Sent to printer quintell-test"));
     // The scheduler marks the job completed a moment after its backend has written the file.
     QTRY_COMPARE_WITH_TIMEOUT(lastJobTitle(), QStringLiteral("Quintell"), 10000);
     QVERIFY(pdf.startsWith("%PDF"));

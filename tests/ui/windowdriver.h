@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QGroupBox>
@@ -182,6 +183,39 @@ public:
 private:
     std::unique_ptr<FrmQuintell> window_;
     std::vector<std::unique_ptr<QWidget>> standIns_;
+};
+
+// Keeps what each notification says as it shows: what a screen reader speaks without the focus
+// moving. Needs the platform's accessibility bridge switched on, as a running screen reader does.
+class SpokenNotifications {
+public:
+    SpokenNotifications() {
+        current_ = this;
+        previous_ = QAccessible::installUpdateHandler(&record);
+    }
+    ~SpokenNotifications() {
+        QAccessible::installUpdateHandler(previous_);
+        current_ = nullptr;
+    }
+    SpokenNotifications(const SpokenNotifications&) = delete;
+    SpokenNotifications& operator=(const SpokenNotifications&) = delete;
+
+    QStringList spoken;
+
+private:
+    static void record(QAccessibleEvent* event) {
+        QAccessibleInterface* shown = event->accessibleInterface();
+        if (event->type() == QAccessible::ObjectShow && shown != nullptr &&
+            shown->role() == QAccessible::Notification) {
+            current_->spoken << shown->text(QAccessible::Name);
+        }
+        if (current_->previous_ != nullptr) {
+            current_->previous_(event);
+        }
+    }
+
+    static inline SpokenNotifications* current_ = nullptr;
+    QAccessible::UpdateHandler previous_ = nullptr;
 };
 
 // Answers every message box that shows while it lives, keeping the last one's title and text:
