@@ -122,6 +122,12 @@ export CUPS_SERVER="$work/cups.sock" HOME="$work/home" QUINTELL_TEST_CUPSD_PID=$
 unset PRINTER LPDEST
 for _ in $(seq 100); do lpstat -r >/dev/null 2>&1 && break; sleep 0.1; done
 lpstat -r >/dev/null || { echo "cupsd did not start:"; cat "$work/log/"*; exit 1; }
+# A scheduler that has just started may still drop a connection or two under load: each set-up
+# step is tried again a few times before the test fails on it.
+again() {
+    for _ in 1 2 3 4 5; do "$@" 2>/dev/null && return 0; sleep 0.5; done
+    "$@"
+}
 
 export QUINTELL_TEST_JOB="$work/out/job.pdf"
 # The file: device writes into a file that is there already: CUPS 2.4.18 and later no longer make it.
@@ -135,10 +141,10 @@ if [ "$device" = unreachable ]; then
     uri="ipp://127.0.0.1:$port/ipp/print?contimeout=1"
 fi
 if $queue; then
-    lpadmin -p quintell-test -E -v "$uri" -P "$ppd" -o printer-error-policy="$error_policy" \
+    again lpadmin -p quintell-test -E -v "$uri" -P "$ppd" -o printer-error-policy="$error_policy" \
         ${hold:+-o job-hold-until-default="$hold"}
     if $default; then
-        lpadmin -d quintell-test
+        again lpadmin -d quintell-test
     fi
 fi
 if [ -n "$request_limit" ]; then
