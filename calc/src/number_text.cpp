@@ -30,6 +30,11 @@ public:
         skipBlanks();
     }
 
+    // Where the cursor stands, blanks passed, as a byte offset into the text; rewind() goes back
+    // to an offset it gave, where a character turns out not to continue the number after all.
+    [[nodiscard]] std::size_t position() const noexcept { return pos_; }
+    void rewind(std::size_t position) noexcept { pos_ = position; }
+
     // Passes over digits and blanks 16 bytes at a time, up to the first block that holds
     // anything else (read byte by byte by the caller): for the digits past the kept ones, which
     // only count. Adds the digits passed to `digits` and sets `nonzero` if one of them is.
@@ -161,7 +166,9 @@ bool readPlainDecimal(std::string_view text, double& value) noexcept {
     return true;
 }
 
-double readDecimal(Cursor& cursor) noexcept {
+// Sets `found` where a number stands at the cursor; leaves the cursor on the first character the
+// number does not take.
+double readDecimal(Cursor& cursor, bool& found) noexcept {
     bool negative = false;
     if (cursor.peek() == '+' || cursor.peek() == '-') {
         negative = cursor.peek() == '-';
@@ -220,11 +227,13 @@ double readDecimal(Cursor& cursor) noexcept {
             }
         }
     }
+    found = anyDigit;
     if (!anyDigit) {
         return 0.0;
     }
     const char e = cursor.peek();
     if (e == 'E' || e == 'e' || e == 'D' || e == 'd') {
+        const std::size_t letter = cursor.position();
         cursor.advance();
         bool negativeExponent = false;
         if (cursor.peek() == '+' || cursor.peek() == '-') {
@@ -233,6 +242,9 @@ double readDecimal(Cursor& cursor) noexcept {
         }
         // Without digits the letter does not continue the number: the exponent stays 0.
         std::int64_t written = 0;
+        if (!isDigit(cursor.peek())) {
+            cursor.rewind(letter);
+        }
         for (; isDigit(cursor.peek()); cursor.advance()) {
             written = capped(written * 10 + (cursor.peek() - '0'));
         }
@@ -273,11 +285,12 @@ double readDecimal(Cursor& cursor) noexcept {
 
 // Hexadecimal and octal digits are whole bits: the first 120 or so significant bits are kept
 // exactly, the rest only count (for the exponent) and as a sticky bit.
-double readPowerOfTwoInteger(Cursor& cursor, int base) noexcept {
+double readPowerOfTwoInteger(Cursor& cursor, int base, bool& found) noexcept {
     const int bitsPerDigit = base == 16 ? 4 : 3;
     UInt128 bits = 0;
     int dropped = 0;
     bool sticky = false;
+    found = digitValue(cursor.peek(), base) >= 0;
     for (int digit = digitValue(cursor.peek(), base); digit >= 0;
          cursor.advance(), digit = digitValue(cursor.peek(), base)) {
         if ((bits >> (128 - bitsPerDigit)) == 0) {
@@ -292,10 +305,10 @@ double readPowerOfTwoInteger(Cursor& cursor, int base) noexcept {
 
 // Every other text: blanks to drop, exponents, hexadecimal and octal, long digit strings. Out of
 // line, so that the plain reader's calls carry none of its weight.
-[[gnu::noinline]] double readAnyNumber(std::string_view text) noexcept {
-    Cursor cursor(text);
+[[gnu::noinline]] double readAnyNumber(Cursor& cursor, bool& found) noexcept {
+    found = false;
     if (cursor.peek() != '&') {
-        return readDecimal(cursor);
+        return readDecimal(cursor, found);
     }
     cursor.advance();
     const char radix = cursor.peek();
@@ -303,7 +316,7 @@ double readPowerOfTwoInteger(Cursor& cursor, int base) noexcept {
         return 0.0;
     }
     cursor.advance();
-    return readPowerOfTwoInteger(cursor, radix == 'H' || radix == 'h' ? 16 : 8);
+    return readPowerOfTwoInteger(cursor, radix == 'H' || radix == 'h' ? 16 : 8, found);
 }
 
 } // namespace
@@ -313,7 +326,17 @@ double numberFromText(std::string_view text) noexcept {
     if (double value = 0.0; detail::readPlainDecimal(text, value)) {
         return value;
     }
-    return detail::readAnyNumber(text);
+    detail::Cursor cursor(text);
+    bool found = false;
+    return detail::readAnyNumber(cursor, found);
+}
+
+NumberExtent numberExtent(std::string_view text) noexcept {
+    detail::Cursor cursor(text);
+    NumberExtent extent;
+    static_cast<void>(detail::readAnyNumber(cursor, extent.found));
+    extent.end = cursor.position();
+    return extent;
 }
 
 } // namespace calc

@@ -164,3 +164,48 @@ TEST(NumberFromText, DigitsPastTheKeptOnesCountExactly) {
 }
 
 } // namespace
+
+// How far reading goes decides what the window tells the user was read: each row's `end` is the
+// offset of the first character left unread, and the typed figures users meet elsewhere are
+// among them.
+TEST(NumberExtent, EndsWhereReadingStops) {
+    struct Case {
+        std::string text;
+        std::size_t end;
+        bool found;
+    };
+    const Case cases[] = {
+        {"", 0, false},
+        {"   ", 3, false},
+        {"12345.67", 8, true},
+        {"12345.67  ", 10, true},
+        {" 1 500 ", 7, true},
+        {"12,345.67", 2, true},
+        {"$12,345.67", 0, false},
+        {"12.345,67", 6, true},
+        {"40:30", 2, true},
+        {"abc", 0, false},
+        {"-abc", 1, false},
+        {"- 5x", 3, true},
+        {".", 1, false},
+        {"1.2.3", 3, true},
+        {"5.", 2, true},
+        // An exponent letter without digits is not read, with or without its sign.
+        {"1e", 1, true},
+        {"1e+", 1, true},
+        {"1 e 3", 5, true},
+        {"2Dx", 1, true},
+        {"&H", 2, false},
+        {"&H1G", 3, true},
+        {"&X1", 1, false},
+        {std::string("12\0" "3", 4), 2, true},
+        {"12\xe2\x80\x8b", 2, true},                    // a zero-width space ends it
+        {"\xef\xbc\x91\xef\xbc\x92", 0, false},         // full-width digits are no digits
+        {std::string(100'000, '7') + "x", 100'000, true}, // past the kept digits
+    };
+    for (const Case& c : cases) {
+        const calc::NumberExtent extent = calc::numberExtent(c.text);
+        EXPECT_EQ(extent.end, c.end) << '"' << c.text.substr(0, 20) << '"';
+        EXPECT_EQ(extent.found, c.found) << '"' << c.text.substr(0, 20) << '"';
+    }
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string_view>
 
 namespace calc {
@@ -16,5 +17,20 @@ namespace calc {
 // An exponent too large gives plus or minus infinity, one too small gives zero. Never fails, never
 // allocates, and takes time linear in the text's length.
 [[nodiscard]] double numberFromText(std::string_view text) noexcept;
+
+// How far the reading rule reads into a text.
+struct NumberExtent {
+    // The byte offset of the first character the rule does not read: text.size() where it reads
+    // the whole text (blanks after the number count as read). Where no number stands at the
+    // start, where reading gave up: past blanks, a sign, a period or an "&H" or "&O".
+    std::size_t end = 0;
+    // Whether a number stands at the start: a text without one reads as 0.
+    bool found = false;
+};
+
+// How far numberFromText reads into `text`, for telling a user which part of a figure counted.
+// An exponent letter with no digits after it does not count as read. Never fails, never
+// allocates, and takes time linear in the text's length.
+[[nodiscard]] NumberExtent numberExtent(std::string_view text) noexcept;
 
 } // namespace calc
