@@ -14,6 +14,8 @@
 #include <QStyleOptionFrame>
 #include <QTimer>
 
+#include <tuple>
+
 #include "accessibleroles.h"
 #include "announcer.h"
 #include "bonuslabel.h"
@@ -23,6 +25,7 @@
 #include "overflowmessage.h"
 #include "printservice.h"
 #include "programicon.h"
+#include "readingmark.h"
 #include "qttranslations.h"
 #include "textbox.h"
 #include "twips.h"
@@ -117,6 +120,9 @@ void FrmQuintell::buildControls() {
     lblProgrammer = place(new QLabel(tr("Programmed by:  Fenwarry"), this), "lblProgrammer",
                           twipsRect(1725, 4418, 2175, 255));
     applyDisplayStyle(lblProgrammer);
+
+    hoursMark = new ReadingMark(txtHours);
+    salesMark = new ReadingMark(txtSales);
 
     cmdCalculate->setDefault(true);
     cmdPrint->setEnabled(false);
@@ -242,7 +248,21 @@ void FrmQuintell::cmdCalculateClicked() {
         showBonus(text);
         cmdPrint->setEnabled(true);
         //: What a screen reader says after Calculate: the caption "Bonus Earned", then the bonus.
-        bonusAnnouncer->announce(tr("%1 %2").arg(Label4->text(), text));
+        QString spoken = tr("%1 %2").arg(Label4->text(), text);
+        QStringList readAs;
+        for (const auto& [mark, box, caption] :
+             {std::tuple{hoursMark, txtHours, Label2}, {salesMark, txtSales, Label3}}) {
+            mark->showNote(ReadingNote::of(box->text(), locale()));
+            if (!mark->note().isEmpty()) {
+                //: Spoken after the bonus for a box not read whole: its caption, then the number.
+                readAs.append(tr("%1 read as %2.").arg(caption->text(), mark->note().number()));
+            }
+        }
+        if (!readAs.isEmpty()) {
+            //: The spoken bonus as a sentence, followed by what boxes were read as.
+            spoken = tr("%1.").arg(spoken) + QLatin1Char(' ') + readAs.join(QLatin1Char(' '));
+        }
+        bonusAnnouncer->announce(spoken);
     } catch (const calc::OverflowError& error) {
         reportError(OverflowMessage::text(error));
     }
@@ -295,14 +315,15 @@ void FrmQuintell::copyForPaper(const FrmQuintell& window) {
     copyBox(txtName, window.txtName);
     copyBox(txtHours, window.txtHours);
     copyBox(txtSales, window.txtSales);
+    hoursMark->showNote(window.hoursMark->note());
+    salesMark->showNote(window.salesMark->note());
     lblBonus->setBonusText(window.lblBonus->bonusText());
     cmdPrint->setEnabled(window.cmdPrint->isEnabled());
 }
 
 void FrmQuintell::showHelp() {
     ensureQtTranslations();
-    QMessageBox::information(
-        this, tr("Quintell"),
+    QString help =
         tr("Quintell %1 works out an employee's bonus: 2 % of the store's sales, scaled by the "
            "hours worked over a base of 160 hours.\n\n"
            "Keys: Tab and Shift+Tab move between the boxes and buttons. Enter calculates, Esc "
@@ -311,9 +332,15 @@ void FrmQuintell::showHelp() {
            "Figures are read from their start, with the period as the decimal separator; blanks "
            "are skipped. Reading stops at the first character that cannot continue the number, "
            "such as a comma, a currency sign or a letter, and a box with no number at its start "
-           "reads as 0.\n\n"
+           "reads as 0. After Calculate, a sign beside a box that was not read whole says what "
+           "it was read as.\n\n"
            "Released under the MIT licence.")
-            .arg(QStringLiteral(QUINTELL_VERSION)));
+            .arg(QStringLiteral(QUINTELL_VERSION));
+    // A bonus too wide for its box shows shortened; the help is where the keyboard reads it whole.
+    if (lblBonus->text() != lblBonus->bonusText()) {
+        help += QStringLiteral("\n\n") + tr("The bonus in full: %1").arg(lblBonus->bonusText());
+    }
+    QMessageBox::information(this, tr("Quintell"), help);
 }
 
 void FrmQuintell::cmdExitClicked() {

@@ -9,6 +9,7 @@ class QGroupBox;
 class QLabel;
 class TextBox;
 class QPushButton;
+class ReadingMark;
 class WindowPrintService;
 
 // The program's one window. A dialog, so that Enter reaches the default button as the window
@@ -56,6 +57,8 @@ private:
     QPushButton* cmdExit = nullptr;
     QLabel* lblProgrammer = nullptr;
     Announcer* bonusAnnouncer = nullptr;
+    ReadingMark* hoursMark = nullptr; // what the last Calculate read the hours as, where not whole
+    ReadingMark* salesMark = nullptr;
 
     WindowPrintService* printService = nullptr; // made on the first Print
     bool iconRequested = false;

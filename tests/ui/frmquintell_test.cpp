@@ -95,6 +95,8 @@ private slots:
     void eachCalculateIsSpokenWhereTheFocusStays_data();
     void eachCalculateIsSpokenWhereTheFocusStays();
     void theEmptyBonusReadsAsItsCaption();
+    void aFigureNotReadWholeIsMarked_data();
+    void aFigureNotReadWholeIsMarked();
     void textBoxesTakeTextWholeOrNotAtAll_data();
     void textBoxesTakeTextWholeOrNotAtAll();
     void invisibleCharactersInAFigureAreKeptAsEntered_data();
@@ -591,6 +593,119 @@ void FrmQuintellTest::eachCalculateIsSpokenWhereTheFocusStays() {
     }
     QCOMPARE(notifications.spoken, spoken);
     QTRY_COMPARE(ui.focused()->objectName(), focus);
+}
+
+void FrmQuintellTest::aFigureNotReadWholeIsMarked_data() {
+    QTest::addColumn<QString>("hours");
+    QTest::addColumn<QString>("sales");
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("hoursNote"); // empty: read whole, no mark
+    QTest::addColumn<QString>("salesNote");
+    QTest::addColumn<QString>("spoken");
+    const auto row = [](const char* tag, const char* hours, const char* sales, const char* locale,
+                        const char* hoursNote, const char* salesNote, const char* spoken) {
+        QTest::newRow(tag) << QString::fromUtf8(hours) << QString::fromUtf8(sales)
+                           << QString::fromLatin1(locale) << QString::fromUtf8(hoursNote)
+                           << QString::fromUtf8(salesNote) << QString::fromUtf8(spoken);
+    };
+    // What other calculators read as the figure meant, and the program reads by its own rule.
+    row("grouped sales", "37", "12,345.67", "en_US", "", "Read as 12: the comma ends the number",
+        "Bonus Earned $0.06. Store Sales read as 12.");
+    row("dollar sign", "37", "$12,345.67", "en_US", "",
+        "Read as 0: a number cannot start with \u201c$\u201d",
+        "Bonus Earned $0.00. Store Sales read as 0.");
+    row("German grouping, English numbers", "37", "12.345,67", "en_US", "",
+        "Read as 12.345: the comma ends the number",
+        "Bonus Earned $0.06. Store Sales read as 12.345.");
+    row("German grouping, German numbers", "37", "12.345,67", "de_DE", "",
+        "Read as 12,345: the comma ends the number",
+        "Bonus Earned $0.06. Store Sales read as 12,345.");
+    row("decimal comma in sales", "160", "100,99", "en_US", "",
+        "Read as 100: the comma ends the number", "Bonus Earned $2.00. Store Sales read as 100.");
+    row("decimal comma in hours", "37,5", "12345.67", "en_US",
+        "Read as 37: the comma ends the number", "", "Bonus Earned $57.10. Hours Worked read as 37.");
+    row("hours and minutes", "40:30", "12345.67", "en_US",
+        "Read as 40: the colon ends the number", "",
+        "Bonus Earned $61.73. Hours Worked read as 40.");
+    row("letters", "abc", "12345.67", "en_US", "Read as 0: a number cannot start with \u201ca\u201d",
+        "", "Bonus Earned $0.00. Hours Worked read as 0.");
+    row("empty hours", "", "12345.67", "en_US", "Read as 0: the box is empty", "",
+        "Bonus Earned $0.00. Hours Worked read as 0.");
+    row("both", "", "$5", "en_US", "Read as 0: the box is empty",
+        "Read as 0: a number cannot start with \u201c$\u201d",
+        "Bonus Earned $0.00. Hours Worked read as 0. Store Sales read as 0.");
+    row("full-width digits", "37", "\uff11\uff12\uff13", "en_US", "",
+        "Read as 0: only the digits 0 to 9 are read, not \u201c\uff11\u201d",
+        "Bonus Earned $0.00. Store Sales read as 0.");
+    row("an invisible character", "37", "12\u200b345.67", "en_US", "",
+        "Read as 12: an invisible character (U+200B) ends the number",
+        "Bonus Earned $0.06. Store Sales read as 12.");
+    row("a no-break space", "37", "12\u00a0345.67", "en_US", "",
+        "Read as 12: a space other than the plain blank (U+00A0) ends the number",
+        "Bonus Earned $0.06. Store Sales read as 12.");
+    // Read whole, with nothing to tell: no mark, and the bonus spoken alone.
+    row("plain figures", "37", "12345.67", "en_US", "", "", "Bonus Earned $57.10");
+    row("blanks dropped, exponent", " 160 ", "1 5e2", "en_US", "", "", "Bonus Earned $30.00");
+    row("a period at the end", "8.", "1600.", "en_US", "", "", "Bonus Earned $1.60");
+}
+
+void FrmQuintellTest::aFigureNotReadWholeIsMarked() {
+    QFETCH(QString, hours);
+    QFETCH(QString, sales);
+    QFETCH(QString, locale);
+    QFETCH(QString, hoursNote);
+    QFETCH(QString, salesNote);
+    QFETCH(QString, spoken);
+    QVERIFY2(QAccessible::isActive(), "needs the platform's accessibility bridge (with_xvfb.sh)");
+    ui.window()->setLocale(QLocale(locale));
+    // Typed where the keys have the characters; pasted where they have none, as a user gets them.
+    for (const auto& [name, text] : {std::pair{"txtHours", hours}, {"txtSales", sales}}) {
+        const bool typeable = std::all_of(text.begin(), text.end(),
+                                          [](QChar c) { return c.unicode() < 0x7f; });
+        if (typeable) {
+            ui.type(name, text);
+        } else {
+            ui.box(name)->setFocus();
+            ui.box(name)->insert(text);
+        }
+    }
+    const QList<QRect> before = ui.geometries();
+    const SpokenNotifications notifications;
+    ui.key(Qt::Key_Return);
+    QCOMPARE(notifications.spoken, QStringList{spoken});
+    // The rule stands: the figures as typed, Print enabled, every control where it was.
+    QCOMPARE(ui.box("txtHours")->text(), hours);
+    QCOMPARE(ui.box("txtSales")->text(), sales);
+    QVERIFY(ui.button("cmdPrint")->isEnabled());
+    QCOMPARE(ui.geometries(), before);
+    for (const auto& [name, note] : {std::pair{"txtHours", hoursNote}, {"txtSales", salesNote}}) {
+        QLineEdit* box = ui.box(name);
+        const auto* mark = ui.window()->findChild<QLabel*>(QLatin1String(name) +
+                                                            QLatin1String("ReadAs"));
+        QVERIFY(mark != nullptr);
+        QCOMPARE(mark->isVisible(), !note.isEmpty());
+        QCOMPARE(box->toolTip(), note);
+        QCOMPARE(QAccessible::queryAccessibleInterface(box)->text(QAccessible::Description),
+                 note);
+        if (note.isEmpty()) {
+            continue;
+        }
+        // Beside the box, in its frame, covering no control.
+        QCOMPARE(mark->toolTip(), note);
+        QVERIFY(mark->parentWidget()->rect().contains(mark->geometry()));
+        QVERIFY(!mark->pixmap().isNull());
+        for (QWidget* control : mark->parentWidget()->findChildren<QWidget*>()) {
+            if (control != mark && control->isVisible()) {
+                QVERIFY2(!control->geometry().intersects(mark->geometry()),
+                         qPrintable(control->objectName()));
+            }
+        }
+        // Any edit takes the mark away: the note was about the text that was read.
+        ui.type(name, QStringLiteral("9"));
+        QVERIFY(!mark->isVisible());
+        QVERIFY(box->toolTip().isEmpty());
+        QVERIFY(QAccessible::queryAccessibleInterface(box)->text(QAccessible::Description).isEmpty());
+    }
 }
 
 void FrmQuintellTest::theEmptyBonusReadsAsItsCaption() {

@@ -63,6 +63,15 @@ public:
 
     void close() { window_.reset(); }
 
+    // Where each control of the window stands, in the order of controlNames().
+    QList<QRect> geometries() const {
+        QList<QRect> all;
+        for (const QString& name : controlNames()) {
+            all << window_->findChild<QWidget*>(name)->geometry();
+        }
+        return all;
+    }
+
     FrmQuintell* window() const { return window_.get(); }
 
     // The control of that name and kind. A missing one fails the running test with its name

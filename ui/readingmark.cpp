@@ -1,0 +1,34 @@
+#include "readingmark.h"
+
+#include <QStyle>
+
+#include "textbox.h"
+
+ReadingMark::ReadingMark(TextBox* box) : QLabel(box->parentWidget()), box_(box) {
+    setObjectName(box->objectName() + QStringLiteral("ReadAs"));
+    setFocusPolicy(Qt::NoFocus);
+    hide();
+    connect(box, &TextBox::textChanged, this, [this] { showNote(ReadingNote()); });
+}
+
+void ReadingMark::showNote(const ReadingNote& note) {
+    note_ = note;
+    const QString text = note.isEmpty() ? QString() : note.text();
+    box_->setToolTip(text);
+    box_->setAccessibleDescription(text);
+    setToolTip(text);
+    setAccessibleName(text);
+    if (note.isEmpty()) {
+        hide();
+        return;
+    }
+    // As high as the box, a quarter of that away from it: placed now, as the window may have
+    // grown for the desktop's font since the box was made.
+    const QRect beside = box_->geometry();
+    const int side = beside.height();
+    setGeometry(beside.right() + 1 + side / 4, beside.top(), side, side);
+    setPixmap(style()->standardIcon(QStyle::SP_MessageBoxWarning, nullptr, this)
+                  .pixmap(side - 2, side - 2));
+    setAlignment(Qt::AlignCenter);
+    show();
+}
