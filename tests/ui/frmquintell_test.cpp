@@ -529,6 +529,12 @@ void FrmQuintellTest::aBonusTooWideForItsLabelIsElided() {
     QVERIFY(bonus->fontMetrics().horizontalAdvance(bonus->text()) <= bonus->width());
     QCOMPARE(bonus->toolTip(), full);
     QCOMPARE(QAccessible::queryAccessibleInterface(bonus)->text(QAccessible::Name), full);
+    {
+        // The keyboard's way to see it whole: the help names it.
+        const MessageBoxAnswerer answers;
+        ui.key(Qt::Key_F1);
+        QTRY_VERIFY2(answers.text.contains(full), qPrintable(answers.text));
+    }
 
     // A bonus that fits shows as it is again, and is read as shown.
     ui.box("txtSales")->setText(QStringLiteral("500000"));
