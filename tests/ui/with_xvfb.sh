@@ -1,7 +1,14 @@
 #!/usr/bin/env bash
 # Runs a command on a private X server of its own, with a private D-Bus session and the
-# accessibility bus, and stops all of them afterwards: with_xvfb.sh COMMAND [ARGS...]
+# accessibility bus, and stops all of them afterwards: with_xvfb.sh [--plain] COMMAND [ARGS...]
+# With --plain the session has no accessibility bus started ahead and Qt's bridge is left as a
+# desktop without assistive tools has it: as the start-up benchmark measures the program.
 set -euo pipefail
+accessibility=yes
+if [ "${1:-}" = --plain ]; then
+    accessibility=no
+    shift
+fi
 work=$(mktemp -d)
 pids=()
 cleanup() {
@@ -31,11 +38,15 @@ exec 4>&-
 export DISPLAY=":$(head -n1 "$work/display")"
 export XDG_RUNTIME_DIR="$work/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
-export NO_AT_BRIDGE=0 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 status=0
-dbus-run-session -- bash -c '/usr/libexec/at-spi-bus-launcher --launch-immediately & launcher=$!
-    trap "kill $launcher 2>/dev/null" EXIT
-    "$@"' with_xvfb "$@" || status=$?
+if [ "$accessibility" = yes ]; then
+    export NO_AT_BRIDGE=0 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+    dbus-run-session -- bash -c '/usr/libexec/at-spi-bus-launcher --launch-immediately & launcher=$!
+        trap "kill $launcher 2>/dev/null" EXIT
+        "$@"' with_xvfb "$@" || status=$?
+else
+    dbus-run-session -- "$@" || status=$?
+fi
 if [ "$status" -ne 0 ]; then
     echo "--- X server $DISPLAY (pid ${pids[0]}, $(kill -0 "${pids[0]}" 2>/dev/null && echo running || echo gone))"
     cat "$work/xvfb.log"
