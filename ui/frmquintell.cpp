@@ -341,6 +341,9 @@ void FrmQuintell::showHelp() {
         help += QStringLiteral("\n\n") + tr("The bonus in full: %1").arg(lblBonus->bonusText());
     }
     QMessageBox::information(this, tr("Quintell"), help);
+    // As after any message: where no window manager hands the activation back, the window's
+    // keys (F1 again, Alt+P) would go nowhere.
+    activateWindow();
 }
 
 void FrmQuintell::cmdExitClicked() {

@@ -178,7 +178,7 @@ void FrmQuintellTest::helpAndTooltipsNameTheKeys() {
     // leaving the window as it was.
     ui.type("txtName", QStringLiteral("Wilhelmina"));
     const QStringList before = ui.state();
-    const MessageBoxAnswerer answers;
+    MessageBoxAnswerer answers;
     ui.key(Qt::Key_F1);
     QTRY_COMPARE(answers.title, QStringLiteral("Quintell"));
     for (const QString& words :
@@ -190,6 +190,16 @@ void FrmQuintellTest::helpAndTooltipsNameTheKeys() {
                  qPrintable(words + QLatin1String(": ") + answers.text));
     }
     QCOMPARE(ui.state(), before);
+    QVERIFY(!answers.text.contains(QStringLiteral("in full")));
+    // A bonus shown shortened is there whole: the keyboard's way to read it.
+    ui.type("txtHours", QStringLiteral("160"));
+    ui.type("txtSales", QStringLiteral("922337203685477"));
+    ui.key(Qt::Key_Return);
+    QVERIFY(ui.label("lblBonus")->text().contains(QChar(0x2026)));
+    answers.text.clear();
+    ui.key(Qt::Key_F1);
+    QTRY_VERIFY2(answers.text.contains(QStringLiteral("$18,446,744,073,709.54")),
+                 qPrintable(answers.text));
     // It can be put out of the way, and keeps its one size.
     QVERIFY(ui.window()->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
     QCOMPARE(ui.window()->minimumSize(), ui.window()->maximumSize());
@@ -529,12 +539,6 @@ void FrmQuintellTest::aBonusTooWideForItsLabelIsElided() {
     QVERIFY(bonus->fontMetrics().horizontalAdvance(bonus->text()) <= bonus->width());
     QCOMPARE(bonus->toolTip(), full);
     QCOMPARE(QAccessible::queryAccessibleInterface(bonus)->text(QAccessible::Name), full);
-    {
-        // The keyboard's way to see it whole: the help names it.
-        const MessageBoxAnswerer answers;
-        ui.key(Qt::Key_F1);
-        QTRY_VERIFY2(answers.text.contains(full), qPrintable(answers.text));
-    }
 
     // A bonus that fits shows as it is again, and is read as shown.
     ui.box("txtSales")->setText(QStringLiteral("500000"));
