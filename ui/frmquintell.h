@@ -9,7 +9,7 @@ class QGroupBox;
 class QLabel;
 class TextBox;
 class QPushButton;
-class WindowPrintService;
+class PrintJobRunner;
 
 // The program's one window. A dialog, so that Enter reaches the default button as the window
 // system's users expect. It only wires the controls to the calculation and the print service;
@@ -57,7 +57,7 @@ private:
     QLabel* lblProgrammer = nullptr;
     Announcer* bonusAnnouncer = nullptr;
 
-    WindowPrintService* printService = nullptr; // made on the first Print
+    PrintJobRunner* printJobs = nullptr; // made on the first Print
     bool iconRequested = false;
     QStringList pendingMessages; // the one showing first
 };
