@@ -192,6 +192,9 @@ void PrintJobRunner::watch(const QString& printer, int jobId) {
                     break;
                 }
                 sleepUnless(*closing, pollInterval);
+                if (*closing) {
+                    break;
+                }
                 const auto pollDeadline = Clock::now() + pollAnswerTime;
                 check = windowPrinter->jobState(printer, jobId, [closing, pollDeadline] {
                     return *closing || Clock::now() >= pollDeadline;
