@@ -96,7 +96,7 @@ void PrintJobRunner::print(QWidget& window) {
 }
 
 void PrintJobRunner::pageFound(const std::shared_ptr<Attempt>& attempt,
-                                   const WindowPrinter::Lookup& found) {
+                               const WindowPrinter::Lookup& found) {
     if (attempt != attempt_) {
         return; // already reported as not answered in time
     }
@@ -127,7 +127,7 @@ void PrintJobRunner::pageFound(const std::shared_ptr<Attempt>& attempt,
 }
 
 void PrintJobRunner::submitted(const std::shared_ptr<Attempt>& attempt, const QString& printer,
-                                   const WindowPrinter::Submission& job) {
+                               const WindowPrinter::Submission& job) {
     // Another attempt, or none, is current only once this one was given up on.
     const bool abandoned = attempt != attempt_;
     if (job.jobId > 0 && (job.outcome == Outcome::NoAnswer || abandoned)) {

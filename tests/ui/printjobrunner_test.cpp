@@ -90,8 +90,8 @@ public:
     }
     Submission submit(const QString& printer, const QByteArray& pdf, const QString& title,
                       const GiveUp& giveUp) override {
-        note(QStringLiteral("submit: %1 to %2 as %3")
-                 .arg(QString::fromLatin1(pdf), printer, title));
+        note(
+            QStringLiteral("submit: %1 to %2 as %3").arg(QString::fromLatin1(pdf), printer, title));
         return submission(giveUp);
     }
     JobCheck jobState(const QString& printer, int jobId, const GiveUp&) override {
@@ -233,9 +233,9 @@ void PrintJobRunnerTest::eachOutcomeIsOneMessage_data() {
                              << QStringList() << printer << watched(2);
     // The printer's own words reach the user as they are.
     QTest::newRow("no print service")
-        << lookupThat(failing(Outcome::Unreachable, "the print service cannot be reached"))
-        << drawn << taken << printed << QStringList{"the print service cannot be reached"}
-        << QStringList() << QStringList{"defaultPage"};
+        << lookupThat(failing(Outcome::Unreachable, "the print service cannot be reached")) << drawn
+        << taken << printed << QStringList{"the print service cannot be reached"} << QStringList()
+        << QStringList{"defaultPage"};
     QTest::newRow("no default printer")
         << lookupThat(failing(Outcome::Failed, "no default printer is chosen")) << drawn << taken
         << printed << QStringList{"no default printer is chosen"} << QStringList()
@@ -329,8 +329,8 @@ void PrintJobRunnerTest::theWaitIsFifteenSeconds_data() {
         << "takes the job after 16 s" << false << cancelled;
     QTest::newRow("the service opened the job, then did not answer")
         << "opens the job, then does not answer" << false
-        << cancelled + QStringList{"cancelJob: 7 on quintell-test",
-                                   "cancelJob: 7 on quintell-test"};
+        << cancelled +
+               QStringList{"cancelJob: 7 on quintell-test", "cancelJob: 7 on quintell-test"};
 }
 
 void PrintJobRunnerTest::theWaitIsFifteenSeconds() {

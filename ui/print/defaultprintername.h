@@ -7,11 +7,11 @@
 
 // Everything the user's choice of default printer is made of, as the program finds it.
 struct PrinterChoiceSources {
-    QString lpdest;             // the environment's LPDEST
-    QString printer;            // the environment's PRINTER
-    QByteArray userOptions;     // ~/.cups/lpoptions, or empty where there is none
-    QByteArray systemOptions;   // lpoptions in CUPS's configuration folder, or empty
-    uid_t uid = 0;              // who runs the program
+    QString lpdest;           // the environment's LPDEST
+    QString printer;          // the environment's PRINTER
+    QByteArray userOptions;   // ~/.cups/lpoptions, or empty where there is none
+    QByteArray systemOptions; // lpoptions in CUPS's configuration folder, or empty
+    uid_t uid = 0;            // who runs the program
 
     // This process's: its environment, its user's files and the system's.
     static PrinterChoiceSources ofThisProcess();
