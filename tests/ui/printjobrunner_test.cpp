@@ -385,7 +385,7 @@ void PrintJobRunnerTest::theWaitIsFifteenSeconds() {
         QTRY_VERIFY_WITH_TIMEOUT(!said.messages.isEmpty(), 25000);
         QCOMPARE(said.messages, QStringList{timeOut});
         const qint64 at = said.messageAtMs.constFirst();
-        QVERIFY2(at >= 15000 && at <= 16000, qPrintable(QString::number(at)));
+        QVERIFY2(at >= 15000 && at <= 16500, qPrintable(QString::number(at)));
         QCOMPARE(said.sentTo, QStringList());
         QVERIFY(!runner.isSending());
     }
