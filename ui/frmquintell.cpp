@@ -23,7 +23,8 @@
 #include "frame.h"
 #include "moneyformatsource.h"
 #include "overflowmessage.h"
-#include "printservice.h"
+#include "printjobrunner.h"
+#include "printmodule.h"
 #include "programicon.h"
 #include "readingmark.h"
 #include "qttranslations.h"
@@ -284,17 +285,17 @@ void FrmQuintell::cmdClearClicked() {
 }
 
 void FrmQuintell::cmdPrintClicked() {
-    if (printService == nullptr) {
-        printService = new WindowPrintService(this);
-        connect(printService, &WindowPrintService::failed, this, &FrmQuintell::reportError);
-        connect(printService, &WindowPrintService::sent, this, [this](const QString& printer) {
+    if (printJobs == nullptr) {
+        printJobs = new PrintJobRunner(loadPrintModule, this);
+        connect(printJobs, &PrintJobRunner::failed, this, &FrmQuintell::reportError);
+        connect(printJobs, &PrintJobRunner::sent, this, [this](const QString& printer) {
             //: What a screen reader says once the print service has taken the job.
             bonusAnnouncer->announce(tr("Sent to printer %1").arg(printer));
         });
     }
     FrmQuintell page;
     page.copyForPaper(*this);
-    printService->print(page);
+    printJobs->print(page);
 }
 
 // The window as it goes on paper, never shown: the same controls and texts, in the light palette

@@ -9,11 +9,11 @@ class QGroupBox;
 class QLabel;
 class TextBox;
 class QPushButton;
+class PrintJobRunner;
 class ReadingMark;
-class WindowPrintService;
 
 // The program's one window. A dialog, so that Enter reaches the default button as the window
-// system's users expect. It only wires the controls to the calculation and the print service;
+// system's users expect. It only wires the controls to the calculation and to printing;
 // what the commands compute lives in calc/.
 class FrmQuintell : public QDialog {
     Q_OBJECT
@@ -60,7 +60,7 @@ private:
     ReadingMark* hoursMark = nullptr; // what the last Calculate read the hours as, where not whole
     ReadingMark* salesMark = nullptr;
 
-    WindowPrintService* printService = nullptr; // made on the first Print
+    PrintJobRunner* printJobs = nullptr; // made on the first Print
     bool iconRequested = false;
     QStringList pendingMessages; // the one showing first
 };

@@ -2,8 +2,9 @@
 
 Runs under with_xvfb.sh with the program's path. Types with xdotool as a user does and reads the
 window over AT-SPI: Return and keypad Enter in a text box calculate without moving the focus, Esc
-clears and leaves the window open, Alt+P types nothing while Print is disabled, and Alt+X ends the
-program with status 0.
+clears and leaves the window open, Alt+P types nothing while Print is disabled, a message closed
+with Return leaves the window active with the focus and the keys back in the box that had them,
+and Alt+X ends the program with status 0.
 """
 import subprocess
 import sys
@@ -39,6 +40,13 @@ class Window:
             if node.getState().contains(pyatspi.STATE_FOCUSED):
                 return node.name
         return None
+
+    def active(self):
+        """Whether the window is the active one, as a screen reader is told. Qt has given a
+        dialog's window the frame role, and may give it the dialog role."""
+        return any(node.getRole() in (pyatspi.ROLE_FRAME, pyatspi.ROLE_DIALOG)
+                   and node.name == "Quintell" and node.getState().contains(pyatspi.STATE_ACTIVE)
+                   for node in self.nodes())
 
     def print_enabled(self):
         for node in self.nodes():
@@ -93,12 +101,37 @@ def main():
         check(wait_for(lambda: window.text("Employee Name") == "Annx"),
               f"Alt+P with Print disabled typed into the name: {window.text('Employee Name')!r}")
 
+        # No window manager runs here to hand the window back its activation when a message
+        # closes, as none does on a desktop without one: the window takes it back itself.
+        xdotool("key", "Tab")
+        typed("Hours Worked", "40000")
+        xdotool("key", "Tab")
+        xdotool("key", "ctrl+a")
+        typed("Store Sales", "1e20")
+        xdotool("key", "Return")
+        shown = wait_for(lambda: len(windows_named_quintell()) == 2)
+        if check(shown, "no message after a Calculate whose hours are too many"):
+            xdotool("key", "Return")
+            check(wait_for(lambda: len(windows_named_quintell()) == 1),
+                  "Return did not close the message")
+            check(wait_for(window.active), "the window is not active after the message")
+            check(wait_for(lambda: window.focused() == "Store Sales"),
+                  f"after the message the focus is in {window.focused()!r}")
+            xdotool("type", "--delay", "40", "5")
+            check(wait_for(lambda: window.text("Store Sales") == "1e205"),
+                  f"a key after the message left the sales {window.text('Store Sales')!r}")
+
         xdotool("key", "alt+x")
         status = exit_status(proc, 10)
         check(status == 0, f"Alt+X ended the program with status {status}")
         return report()
     finally:
         stop(proc)
+
+
+def windows_named_quintell():
+    """The window and, while one shows, its message: both are titled Quintell."""
+    return xdotool("search", "--onlyvisible", "--name", "^Quintell$").split()
 
 
 def report():

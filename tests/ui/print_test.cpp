@@ -21,7 +21,8 @@
 
 #include <cups/cups.h>
 
-#include "printservice.h"
+#include "printjobrunner.h"
+#include "runonworker.h"
 #include "seatlesswayland.h"
 #include "windowdriver.h"
 
@@ -259,8 +260,8 @@ void PrintTest::init() {
 
 void PrintTest::cleanup() {
     ui.close();
-    // The workers give up once the window's print service is gone; none may outlive the test.
-    QTRY_COMPARE(WindowPrintService::runningWorkers(), 0);
+    // The workers give up once the window's print job runner is gone; none may outlive the test.
+    QTRY_COMPARE(runningWorkers(), 0);
 }
 
 void PrintTest::printsTheWindowAsItStands() {
@@ -353,8 +354,8 @@ void PrintTest::editsWhileTheJobIsHandedOverNeverReachThePage() {
         QVERIFY(slow.stopped());
         ui.pressPrint();
         // The access key presses the button a moment later, as a click's animation ends.
-        QTRY_VERIFY(ui.window()->findChild<WindowPrintService*>() != nullptr &&
-                    ui.window()->findChild<WindowPrintService*>()->isSending());
+        QTRY_VERIFY(ui.window()->findChild<PrintJobRunner*>() != nullptr &&
+                    ui.window()->findChild<PrintJobRunner*>()->isSending());
         ui.key(Qt::Key_Escape);
         ui.type("txtName", QStringLiteral("Bob Other"));
         ui.type("txtHours", QStringLiteral("160"));
@@ -592,7 +593,7 @@ void PrintTest::printWhileThePrintServiceHangs() {
         QTRY_VERIFY_WITH_TIMEOUT(QFile(job).size() > 0, 30000);
         QVERIFY2(boxes.texts.isEmpty(), qPrintable(boxes.texts.join('\n')));
     } else {
-        const qint64 answerMs = std::chrono::milliseconds(WindowPrintService::answerTime).count();
+        const qint64 answerMs = std::chrono::milliseconds(PrintJobRunner::answerTime).count();
         QTRY_VERIFY_WITH_TIMEOUT(!boxes.texts.isEmpty(), static_cast<int>(answerMs) + 10000);
         const qint64 waited = clock.elapsed();
         QVERIFY2(waited >= answerMs - 500 && waited <= answerMs + 3000,
@@ -631,7 +632,7 @@ void PrintTest::aSecondPrintWhileOneIsSentIsRefused() {
     // for that one to close.
     QStringList shownAtTheDeadline;
     QTimer::singleShot(
-        std::chrono::milliseconds(WindowPrintService::answerTime) + std::chrono::seconds(1), [&] {
+        std::chrono::milliseconds(PrintJobRunner::answerTime) + std::chrono::seconds(1), [&] {
             shownAtTheDeadline = boxes.texts;
             boxes.answering = true;
         });
@@ -800,7 +801,7 @@ void PrintTest::anAnswerWithoutEndIsRefused() {
                                  : QStringLiteral("did not answer in time");
     QVERIFY2(text.contains(expected), qPrintable(text));
     QVERIFY2(watch.longestMs() < 100, qPrintable(QString::number(watch.longestMs())));
-    QTRY_COMPARE_WITH_TIMEOUT(WindowPrintService::runningWorkers(), 0, 2000);
+    QTRY_COMPARE_WITH_TIMEOUT(runningWorkers(), 0, 2000);
     const long grown = residentKilobytes() - memoryBefore;
     QVERIFY2(grown < 64 * 1024, qPrintable(QStringLiteral("grew by %1 kB").arg(grown)));
     QCOMPARE(ui.state(), before);

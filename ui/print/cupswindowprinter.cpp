@@ -187,7 +187,7 @@ bool printerIsStopped(IppConnection& service, const QString& printer) {
 WindowPrinter::Lookup CupsWindowPrinter::defaultPage(const GiveUp& giveUp) {
     IppConnection service(giveUp);
     // The user's own choice of default printer comes first, as in every other program.
-    const QString chosen = defaultPrinterName();
+    const QString chosen = defaultPrinterName(PrinterChoiceSources::ofThisProcess());
     ipp_t* request = newRequest(
         chosen.isEmpty() ? IPP_OP_CUPS_GET_DEFAULT : IPP_OP_GET_PRINTER_ATTRIBUTES, chosen);
     ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes",

@@ -1,14 +1,11 @@
-#include "printservice.h"
+#include "printjobrunner.h"
 
-#include <functional>
 #include <thread>
 
-#include <QCoreApplication>
-#include <QDir>
 #include <QPainter>
-#include <QPluginLoader>
-#include <QThread>
 #include <QWidget>
+
+#include "runonworker.h"
 
 namespace {
 
@@ -27,25 +24,6 @@ constexpr auto pollAnswerTime = std::chrono::seconds(5);
 // A job to cancel is asked for until the service answers, for this long at most.
 constexpr auto longestCancel = std::chrono::minutes(10);
 
-std::atomic<int> workers{0};
-
-// Runs `work` on a thread of its own and hands its result to `done` on `receiver`'s thread,
-// unless `receiver` is gone by then. The thread is never waited for.
-template <class Result>
-void runOnWorker(QObject* receiver, std::function<Result()> work,
-                 std::function<void(const Result&)> done) {
-    auto result = std::make_shared<Result>();
-    ++workers;
-    QThread* thread = QThread::create([result, work = std::move(work)] {
-        *result = work();
-        --workers;
-    });
-    QObject::connect(thread, &QThread::finished, receiver,
-                     [result, done = std::move(done)] { done(*result); });
-    QObject::connect(thread, &QThread::finished, thread, &QObject::deleteLater);
-    thread->start();
-}
-
 // Sleeps for `span`, or less when `stop` turns true.
 void sleepUnless(const std::atomic<bool>& stop, std::chrono::milliseconds span) {
     const auto until = Clock::now() + span;
@@ -57,8 +35,8 @@ void sleepUnless(const std::atomic<bool>& stop, std::chrono::milliseconds span) 
 } // namespace
 
 // One Print, shared by the window's thread and its workers.
-struct WindowPrintService::Attempt {
-    Clock::time_point deadline;
+struct PrintJobRunner::Attempt {
+    // Set on the window's thread when the answer time runs out; the workers then give up.
     std::atomic<bool> abandoned{false};
     // The window as it stood when Print was pressed: what is typed while the job is handed over
     // never reaches the page.
@@ -66,66 +44,40 @@ struct WindowPrintService::Attempt {
     QString title;
 
     WindowPrinter::GiveUp giveUp(std::shared_ptr<std::atomic<bool>> closing) const {
-        return [this, closing] { return abandoned || *closing || Clock::now() >= deadline; };
+        return [this, closing] { return abandoned || *closing; };
     }
 };
 
-WindowPrintService::WindowPrintService(QObject* parent) : QObject(parent) {
+PrintJobRunner::PrintJobRunner(PrinterSource printer, QObject* parent)
+    : QObject(parent), source_(std::move(printer)) {
     answerTimer_.setSingleShot(true);
     answerTimer_.setTimerType(Qt::PreciseTimer); // a coarse one may end the wait early
-    connect(&answerTimer_, &QTimer::timeout, this, &WindowPrintService::answerTimeRanOut);
+    connect(&answerTimer_, &QTimer::timeout, this, &PrintJobRunner::answerTimeRanOut);
 }
 
-WindowPrintService::~WindowPrintService() {
+PrintJobRunner::~PrintJobRunner() {
     *closing_ = true;
     if (attempt_ != nullptr) {
         attempt_->abandoned = true;
     }
 }
 
-int WindowPrintService::runningWorkers() {
-    return workers;
-}
-
-WindowPrinter* WindowPrintService::printer(QString& failure) {
-    if (printer_ != nullptr) {
-        return printer_;
-    }
-    // The module is looked for only beside the program and where it is installed, both found
-    // from the program's own location: nothing in the environment can point it elsewhere.
-    const QDir programDir(QCoreApplication::applicationDirPath());
-    QString lastError;
-    for (const QString& dir :
-         {programDir.filePath(QStringLiteral(QUINTELL_PRINT_PLUGIN_RELDIR)), programDir.path()}) {
-        QPluginLoader loader(QDir(dir).filePath(QStringLiteral(QUINTELL_PRINT_PLUGIN_FILE)));
-        if (QObject* instance = loader.instance()) {
-            printer_ = qobject_cast<WindowPrinter*>(instance);
-            if (printer_ != nullptr) {
-                return printer_;
-            }
-        }
-        lastError = loader.errorString();
-    }
-    failure = tr("Printing is not available: the program's print module could not be loaded "
-                 "(%1). Reinstall Quintell to repair it.")
-                  .arg(lastError);
-    return nullptr;
-}
-
-void WindowPrintService::print(QWidget& window) {
+void PrintJobRunner::print(QWidget& window) {
     if (attempt_ != nullptr) {
         emit failed(tr("The window is still being sent to the printer. Press Print again once "
                        "it has gone, if you want another copy."));
         return;
     }
-    QString failure;
-    WindowPrinter* windowPrinter = printer(failure);
-    if (windowPrinter == nullptr) {
-        emit failed(failure);
-        return;
+    if (printer_ == nullptr) {
+        QString failure;
+        printer_ = source_(failure);
+        if (printer_ == nullptr) {
+            emit failed(failure);
+            return;
+        }
     }
+    WindowPrinter* windowPrinter = printer_;
     auto attempt = std::make_shared<Attempt>();
-    attempt->deadline = Clock::now() + answerTime;
     attempt->window.size = window.size();
     QPainter recorder(&attempt->window.picture);
     window.render(&recorder, QPoint(), QRegion(),
@@ -143,12 +95,13 @@ void WindowPrintService::print(QWidget& window) {
         [this, attempt](const WindowPrinter::Lookup& found) { pageFound(attempt, found); });
 }
 
-void WindowPrintService::pageFound(const std::shared_ptr<Attempt>& attempt,
-                                   const WindowPrinter::Lookup& found) {
+void PrintJobRunner::pageFound(const std::shared_ptr<Attempt>& attempt,
+                               const WindowPrinter::Lookup& found) {
     if (attempt != attempt_) {
         return; // already reported as not answered in time
     }
     if (found.outcome == Outcome::NoAnswer) {
+        // Only the answer time ends the wait; a printer that gave up before it is treated alike.
         answerTimeRanOut();
         return;
     }
@@ -173,13 +126,16 @@ void WindowPrintService::pageFound(const std::shared_ptr<Attempt>& attempt,
         });
 }
 
-void WindowPrintService::submitted(const std::shared_ptr<Attempt>& attempt, const QString& printer,
-                                   const WindowPrinter::Submission& job) {
-    if (job.outcome == Outcome::NoAnswer && job.jobId > 0) {
-        // The user is told the window was not printed: the job opened for it must not print.
+void PrintJobRunner::submitted(const std::shared_ptr<Attempt>& attempt, const QString& printer,
+                               const WindowPrinter::Submission& job) {
+    // Another attempt, or none, is current only once this one was given up on.
+    const bool abandoned = attempt != attempt_;
+    if (job.jobId > 0 && (job.outcome == Outcome::NoAnswer || abandoned)) {
+        // The user is told the window was not printed: the job opened for it must not print,
+        // also where the service took it after all, past the wait.
         cancelWhenAnswered(printer, job.jobId);
     }
-    if (attempt != attempt_) {
+    if (abandoned) {
         return;
     }
     switch (job.outcome) {
@@ -198,7 +154,7 @@ void WindowPrintService::submitted(const std::shared_ptr<Attempt>& attempt, cons
     }
 }
 
-void WindowPrintService::answerTimeRanOut() {
+void PrintJobRunner::answerTimeRanOut() {
     if (attempt_ != nullptr) {
         attempt_->abandoned = true;
     }
@@ -207,7 +163,7 @@ void WindowPrintService::answerTimeRanOut() {
                .arg(answerTime.count()));
 }
 
-void WindowPrintService::finish(const QString& failure) {
+void PrintJobRunner::finish(const QString& failure) {
     answerTimer_.stop();
     attempt_.reset();
     if (!failure.isEmpty()) {
@@ -215,7 +171,7 @@ void WindowPrintService::finish(const QString& failure) {
     }
 }
 
-void WindowPrintService::watch(const QString& printer, int jobId) {
+void PrintJobRunner::watch(const QString& printer, int jobId) {
     using JobState = WindowPrinter::JobState;
     runOnWorker<WindowPrinter::JobCheck>(
         this,
@@ -236,6 +192,9 @@ void WindowPrintService::watch(const QString& printer, int jobId) {
                     break;
                 }
                 sleepUnless(*closing, pollInterval);
+                if (*closing) {
+                    break;
+                }
                 const auto pollDeadline = Clock::now() + pollAnswerTime;
                 check = windowPrinter->jobState(printer, jobId, [closing, pollDeadline] {
                     return *closing || Clock::now() >= pollDeadline;
@@ -259,7 +218,7 @@ void WindowPrintService::watch(const QString& printer, int jobId) {
         });
 }
 
-void WindowPrintService::cancelWhenAnswered(const QString& printer, int jobId) {
+void PrintJobRunner::cancelWhenAnswered(const QString& printer, int jobId) {
     runOnWorker<bool>(
         this,
         [windowPrinter = printer_, closing = closing_, printer, jobId] {

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <atomic>
+#include <functional>
+#include <memory>
+
+#include <QObject>
+#include <QThread>
+
+// Work that may block on something outside the process runs on a thread of its own, never on the
+// window's: its result comes back as an ordinary event on the receiver's thread.
+
+namespace runonworker_detail {
+inline std::atomic<int> running{0};
+} // namespace runonworker_detail
+
+// Threads started by runOnWorker() that are still running. Each ends soon after its work gives
+// up, but a program may end before that; tests check that none outlives them.
+inline int runningWorkers() {
+    return runonworker_detail::running;
+}
+
+// Runs `work` on a thread of its own and hands its result to `done` on `receiver`'s thread,
+// unless `receiver` is gone by then. The thread is never waited for: `work` must end by itself.
+template <class Result>
+void runOnWorker(QObject* receiver, std::function<Result()> work,
+                 std::function<void(const Result&)> done) {
+    auto result = std::make_shared<Result>();
+    ++runonworker_detail::running;
+    QThread* thread = QThread::create([result, work = std::move(work)] {
+        *result = work();
+        --runonworker_detail::running;
+    });
+    QObject::connect(thread, &QThread::finished, receiver,
+                     [result, done = std::move(done)] { done(*result); });
+    QObject::connect(thread, &QThread::finished, thread, &QObject::deleteLater);
+    thread->start();
+}
