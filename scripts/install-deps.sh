@@ -10,6 +10,7 @@ set -euo pipefail
 run_packages=(
     cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins libqt6svg6 qt6-translations-l10n
     qt6-l10n-tools qt6-tools-dev # lupdate and lrelease, and CMake's Qt6LinguistTools for them
+    gettext appstream # msgfmt, with AppStream's rules, to translate the desktop files
     libcups2-dev libwayland-dev pkg-config locales-all
 )
 test_packages=(

@@ -15,4 +15,18 @@ done
 
 "$(dirname "$0")/desktop_validators.sh" "$prefix/share/applications/$app_id.desktop" \
     "$prefix/share/metainfo/$app_id.metainfo.xml"
+
+# What a menu or a software centre shows is in each of the program's languages.
+desktop="$prefix/share/applications/$app_id.desktop"
+metainfo="$prefix/share/metainfo/$app_id.metainfo.xml"
+for language in $(grep -v '^#' "$(dirname "$0")/../../packaging/po/LINGUAS"); do
+    for key in Name GenericName Comment Keywords; do
+        grep -q "^$key\[$language\]=" "$desktop" ||
+            { echo "the desktop entry has no $key in $language"; exit 1; }
+    done
+    for element in summary p keyword; do
+        grep -q "<$element xml:lang=\"$language\">" "$metainfo" ||
+            { echo "the metadata has no $element in $language"; exit 1; }
+    done
+done
 echo "installed files pass desktop-file-validate and appstreamcli"
