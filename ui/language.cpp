@@ -67,7 +67,8 @@ QString chooseTranslation(const QStringList& uiLanguages, const QStringList& shi
 }
 
 QString programLanguage() {
-    static const QString language = chooseTranslation(QLocale().uiLanguages(), shippedTranslations());
+    static const QString language =
+        chooseTranslation(QLocale().uiLanguages(), shippedTranslations());
     return language;
 }
 
@@ -105,8 +106,7 @@ void installTranslations() {
     // the window never mirrors in mid-run.
     const bool rightToLeft =
         QCoreApplication::translate(layoutDirectionContext, layoutDirectionKey.source,
-                                   layoutDirectionKey.comment) ==
-        QLatin1String("RTL");
+                                    layoutDirectionKey.comment) == QLatin1String("RTL");
     QGuiApplication::setLayoutDirection(rightToLeft != reversed ? Qt::RightToLeft
                                                                 : Qt::LeftToRight);
 }

@@ -19,8 +19,7 @@ void LanguageTest::chooseTranslation_data() {
     QTest::newRow("German in Germany") << QStringList{"de-DE", "de-Latn-DE", "de"} << "de";
     QTest::newRow("German in Austria, by its language") << QStringList{"de-AT", "de"} << "de";
     QTest::newRow("Canadian French") << QStringList{"fr-CA", "fr"} << "fr";
-    QTest::newRow("Brazilian Portuguese") << QStringList{"pt-BR", "pt-Latn-BR", "pt"}
-                                          << "pt_BR";
+    QTest::newRow("Brazilian Portuguese") << QStringList{"pt-BR", "pt-Latn-BR", "pt"} << "pt_BR";
     QTest::newRow("European Portuguese: no translation of its own")
         << QStringList{"pt-PT", "pt-Latn-PT", "pt"} << "";
     QTest::newRow("Simplified Chinese") << QStringList{"zh-CN", "zh-Hans-CN", "zh"} << "zh_CN";
