@@ -24,8 +24,10 @@ for language in $(grep -v '^#' "$(dirname "$0")/../../packaging/po/LINGUAS"); do
         grep -q "^$key\[$language\]=" "$desktop" ||
             { echo "the desktop entry has no $key in $language"; exit 1; }
     done
+    # Named as POSIX names it (pt_BR) or as BCP 47 does (pt-BR), which newer gettext writes.
+    tag="($language|${language/_/-})"
     for element in summary p keyword; do
-        grep -q "<$element xml:lang=\"$language\">" "$metainfo" ||
+        grep -qE "<$element xml:lang=\"$tag\">" "$metainfo" ||
             { echo "the metadata has no $element in $language"; exit 1; }
     done
 done
