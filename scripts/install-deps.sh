@@ -9,6 +9,8 @@ set -euo pipefail
 # CUPS library itself comes with libcups2-dev, under the name each release gives it).
 run_packages=(
     cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins libqt6svg6 qt6-translations-l10n
+    qt6-l10n-tools qt6-tools-dev # lupdate and lrelease, and CMake's Qt6LinguistTools for them
+    gettext appstream # msgfmt, with AppStream's rules, to translate the desktop files
     libcups2-dev libwayland-dev pkg-config locales-all
 )
 test_packages=(
@@ -17,7 +19,9 @@ test_packages=(
     libbenchmark-dev
     xvfb xauth xfonts-base libxcb1-dev libxcb-damage0-dev
     cups-daemon cups-client cups-core-drivers cups-filters ghostscript tesseract-ocr tesseract-ocr-eng
+    tesseract-ocr-deu tesseract-ocr-fra # to read the German and French windows back
     python3-pyatspi at-spi2-core dbus dbus-x11 xdotool x11-utils xclip fonts-dejavu-core
+    fonts-wqy-microhei # Chinese and Japanese glyphs, to measure and read those translations
     weston qt6-wayland qt6-gtk-platformtheme qt6ct orca speech-dispatcher
     locales # sources that tests compile a locale of their own from
     # checking the Debian package, and trying it in a fresh Debian root

@@ -15,9 +15,11 @@ BonusLabel::BonusLabel(QWidget* parent) : QLabel(parent) {
     setTextInteractionFlags(Qt::TextSelectableByMouse);
     setFocusPolicy(Qt::ClickFocus);
     setContextMenuPolicy(Qt::DefaultContextMenu);
-    // At the right of its box whatever the direction of the amount's own characters: an Arabic
-    // currency symbol must not pull it to the left.
-    setAlignment(Qt::AlignRight | Qt::AlignVCenter | Qt::AlignAbsolute);
+    // At the outer side of its box whatever the direction of the amount's own characters (an
+    // Arabic currency symbol must not pull it to the left): the right, or the left where the
+    // window is mirrored.
+    setAlignment((QGuiApplication::isRightToLeft() ? Qt::AlignLeft : Qt::AlignRight) |
+                 Qt::AlignVCenter | Qt::AlignAbsolute);
 }
 
 void BonusLabel::setBonusText(const QString& text) {

@@ -4,6 +4,7 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QKeySequence>
 
 namespace {
 
@@ -32,19 +33,28 @@ const char* const qtOptionsWithValue[] = {
 };
 const char* const qtFlags[] = {"reverse", "testability", "widgetcount", "nograb", "dograb", "sync"};
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("CommandLine", text);
-}
+struct Words {
+    Q_DECLARE_TR_FUNCTIONS(CommandLine)
+};
 
 QString usage() {
-    return tr("Usage: quintell [-h|--help] [--version] [Qt options]\n"
-              "Works out an employee's bonus from the hours worked and the store's sales.\n"
-              "\n"
-              "  -h, --help  show this help and exit\n"
-              "  --version   show the version and exit\n"
-              "\n"
-              "Qt's own options, such as -platform, -style and -display, are passed on to Qt.\n"
-              "In the window: Enter calculates, Esc clears, Alt+P prints, Ctrl+Q quits.\n");
+    // The keys as the window has them in this language and the keyboard names them.
+    const QString printKey =
+        QKeySequence::mnemonic(QCoreApplication::translate("FrmQuintell", "&Print"))
+            .toString(QKeySequence::NativeText);
+    const QString quitKey = QKeySequence(Qt::CTRL | Qt::Key_Q).toString(QKeySequence::NativeText);
+    //: The usage that --help prints. The option names stay as they are; %1 is the access key of
+    //: Print and %2 the Quit key, as the keyboard names them.
+    return Words::tr("Usage: quintell [-h|--help] [--version] [Qt options]\n"
+                     "Works out an employee's bonus from the hours worked and the store's sales.\n"
+                     "\n"
+                     "  -h, --help  show this help and exit\n"
+                     "  --version   show the version and exit\n"
+                     "\n"
+                     "Qt's own options, such as -platform, -style and -display, are passed on to "
+                     "Qt.\n"
+                     "In the window: Enter calculates, Esc clears, %1 prints, %2 quits.\n")
+        .arg(printKey, quitKey);
 }
 
 // The answer of a command line that ends before the window opens.
@@ -78,11 +88,11 @@ CommandLine CommandLine::parse(const QStringList& arguments) {
 
     if (!parser.parse(arguments)) {
         return ending(Action::Refuse,
-                      tr("quintell: %1 Try 'quintell --help'.\n").arg(parser.errorText()));
+                      Words::tr("quintell: %1 Try 'quintell --help'.\n").arg(parser.errorText()));
     }
     if (!parser.positionalArguments().isEmpty()) {
         return ending(Action::Refuse,
-                      tr("quintell: Unexpected argument '%1'. Try 'quintell --help'.\n")
+                      Words::tr("quintell: Unexpected argument '%1'. Try 'quintell --help'.\n")
                           .arg(parser.positionalArguments().constFirst()));
     }
     if (parser.isSet(help)) {

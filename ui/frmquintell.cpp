@@ -4,10 +4,13 @@
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QShortcut>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -21,13 +24,13 @@
 #include "bonuslabel.h"
 #include "calc/calc.h"
 #include "frame.h"
+#include "language.h"
 #include "moneyformatsource.h"
 #include "overflowmessage.h"
 #include "printjobrunner.h"
 #include "printmodule.h"
 #include "programicon.h"
 #include "readingmark.h"
-#include "qttranslations.h"
 #include "textbox.h"
 #include "twips.h"
 #include "windowfont.h"
@@ -68,17 +71,32 @@ QSize buttonInset(const QPushButton* button) {
     return {margin + frame, margin + frame};
 }
 
-QString withoutAccessKey(QString caption) {
+// A caption as the button shows it: the access key's mark gone, its letter kept.
+QString shownCaption(QString caption) {
     return caption.remove(QLatin1Char('&'));
+}
+
+// A caption as a screen reader says it. Where a language writes the access key after the caption
+// in brackets, "計算(&C)", the bracket is the key's alone and goes with it.
+QString spokenCaption(const QString& caption) {
+    static const QRegularExpression bracketedKey(QStringLiteral("\\s*[(\uFF08]&[^&][)\uFF09]"));
+    QString spoken = caption;
+    return shownCaption(spoken.remove(bracketedKey));
+}
+
+// The access key of a caption, as the user's keyboard and language name it: "Alt+P".
+QString accessKeyName(const QString& caption) {
+    return QKeySequence::mnemonic(caption).toString(QKeySequence::NativeText);
 }
 
 } // namespace
 
 FrmQuintell::FrmQuintell(QWidget* parent) : QDialog(parent) {
     installAccessibleRoles();
-    // The captions are English whatever the locale, so the window reads left to right; it is
-    // decided before the window is built and holds for the whole run.
-    settleLayoutDirection();
+    // The window speaks the program's one language from its first frame, Qt's own words
+    // included, and mirrors where that language reads right to left; both are decided before
+    // the window is built and hold for the whole run.
+    installTranslations();
     setObjectName(QStringLiteral("frmQuintell"));
     setWindowTitle(tr("Quintell"));
     // A window of its own, not a passing dialog: it can be put out of the way, at its one size.
@@ -86,6 +104,7 @@ FrmQuintell::FrmQuintell(QWidget* parent) : QDialog(parent) {
     setFixedSize(twips(4185), twips(4890));
     buildControls();
     fitToDesktopFont();
+    mirrorIfRightToLeft();
     txtName->setFocus();
 }
 
@@ -138,7 +157,7 @@ void FrmQuintell::buildControls() {
     Label4->setBuddy(lblBonus);
     bonusAnnouncer = new Announcer(this);
     for (QPushButton* button : {cmdCalculate, cmdClear, cmdPrint, cmdExit}) {
-        button->setAccessibleName(withoutAccessKey(button->text()));
+        button->setAccessibleName(spokenCaption(button->text()));
     }
 
     // Focus follows the tab indices; frames and labels never take it, and Qt leaves a disabled
@@ -159,8 +178,11 @@ void FrmQuintell::buildControls() {
 
     cmdCalculate->setToolTip(tr("Work out the bonus from the hours and the sales (Enter)"));
     cmdClear->setToolTip(tr("Empty the name and the hours for the next employee (Esc)"));
-    cmdPrint->setToolTip(tr("Print the window on the default printer (Alt+P)"));
-    cmdExit->setToolTip(tr("End the program at once (Alt+X)"));
+    //: %1 is the access key of Print, as the keyboard names it: "Alt+P".
+    cmdPrint->setToolTip(
+        tr("Print the window on the default printer (%1)").arg(accessKeyName(cmdPrint->text())));
+    //: %1 is the access key of Exit, as the keyboard names it: "Alt+X".
+    cmdExit->setToolTip(tr("End the program at once (%1)").arg(accessKeyName(cmdExit->text())));
     auto* help = new QShortcut(QKeySequence::HelpContents, this);
     connect(help, &QShortcut::activated, this, &FrmQuintell::showHelp);
 
@@ -175,6 +197,7 @@ void FrmQuintell::buildControls() {
     }
     auto* quit = new QShortcut(this);
     quit->setKeys(quitKeys);
+    quitKeyName = quitKeys.constFirst().toString(QKeySequence::NativeText);
     connect(quit, &QShortcut::activated, this, &FrmQuintell::cmdExitClicked);
 }
 
@@ -188,7 +211,7 @@ void FrmQuintell::fitToDesktopFont() {
         fits.append({frame->title(), frame->size(), QSize(16, 0)});
     }
     for (const QPushButton* button : {cmdCalculate, cmdClear, cmdPrint, cmdExit}) {
-        fits.append({withoutAccessKey(button->text()), button->size(), buttonInset(button)});
+        fits.append({shownCaption(button->text()), button->size(), buttonInset(button)});
     }
     fits.append({QStringLiteral("Wilhelmina"), txtName->size(), lineEditInset(txtName)});
     fits.append({QStringLiteral("8888"), txtHours->size(), lineEditInset(txtHours)});
@@ -204,6 +227,22 @@ void FrmQuintell::fitToDesktopFont() {
              fraInput, Label1, txtName, Label2, txtHours, Label3, txtSales, fraOutput, Label4,
              lblBonus, cmdCalculate, cmdClear, cmdPrint, cmdExit, lblProgrammer}) {
         control->setGeometry(scaled(control->geometry(), scale));
+    }
+}
+
+void FrmQuintell::mirrorIfRightToLeft() {
+    // The control table is drawn left to right; a right-to-left window shows it as in a mirror,
+    // each control as far from its parent's right edge as the table has it from the left.
+    // Qt mirrors what its layouts place, not what is placed by hand.
+    if (!isRightToLeft()) {
+        return;
+    }
+    for (QWidget* control : std::initializer_list<QWidget*>{
+             fraInput, Label1, txtName, Label2, txtHours, Label3, txtSales, fraOutput, Label4,
+             lblBonus, cmdCalculate, cmdClear, cmdPrint, cmdExit, lblProgrammer}) {
+        QRect place = control->geometry();
+        place.moveLeft(control->parentWidget()->width() - place.left() - place.width());
+        control->setGeometry(place);
     }
 }
 
@@ -323,20 +362,32 @@ void FrmQuintell::copyForPaper(const FrmQuintell& window) {
 }
 
 void FrmQuintell::showHelp() {
-    ensureQtTranslations();
+    const QString calculateKey = accessKeyName(cmdCalculate->text());
+    const QString clearKey = accessKeyName(cmdClear->text());
+    const QString calculateAndClearKeys =
+        calculateKey == clearKey
+            //: In the help: the access key that Calculate and Clear share, as in English.
+            ? tr("%1 moves between Calculate and Clear").arg(calculateKey)
+            //: In the help: the access keys of Calculate and of Clear.
+            : tr("%1 calculates, %2 clears").arg(calculateKey, clearKey);
+    //: The help (F1). %1 is the version, %2 the bonus rate and %3 the hours base, as numbers;
+    //: %4 the sentence on the access keys of Calculate and Clear; %5, %6 and %7 the keys of
+    //: Print, Exit and Quit as the keyboard names them; %8 is zero, as a number.
     QString help =
-        tr("Quintell %1 works out an employee's bonus: 2 % of the store's sales, scaled by the "
-           "hours worked over a base of 160 hours.\n\n"
+        tr("Quintell %1 works out an employee's bonus: %2 % of the store's sales, scaled by the "
+           "hours worked over a base of %3 hours.\n\n"
            "Keys: Tab and Shift+Tab move between the boxes and buttons. Enter calculates, Esc "
-           "clears the name and the hours, Alt+C moves between Calculate and Clear, Alt+P "
-           "prints, Alt+X or Ctrl+Q ends the program, F1 shows this help.\n\n"
+           "clears the name and the hours, %4, %5 prints, %6 or %7 ends the program, F1 shows "
+           "this help.\n\n"
            "Figures are read from their start, with the period as the decimal separator; blanks "
            "are skipped. Reading stops at the first character that cannot continue the number, "
            "such as a comma, a currency sign or a letter, and a box with no number at its start "
-           "reads as 0. After Calculate, a sign beside a box that was not read whole says what "
+           "reads as %8. After Calculate, a sign beside a box that was not read whole says what "
            "it was read as.\n\n"
            "Released under the MIT licence.")
-            .arg(QStringLiteral(QUINTELL_VERSION));
+            .arg(QStringLiteral(QUINTELL_VERSION), QLocale().toString(2), QLocale().toString(160),
+                 calculateAndClearKeys, accessKeyName(cmdPrint->text()),
+                 accessKeyName(cmdExit->text()), quitKeyName, QLocale().toString(0));
     // A bonus too wide for its box shows shortened; the help is where the keyboard reads it whole.
     if (lblBonus->text() != lblBonus->bonusText()) {
         help += QStringLiteral("\n\n") + tr("The bonus in full: %1").arg(lblBonus->bonusText());
@@ -360,7 +411,6 @@ void FrmQuintell::reportError(const QString& message) {
         return;
     }
     while (!pendingMessages.isEmpty()) {
-        ensureQtTranslations();
         QMessageBox::warning(this, tr("Quintell"), pendingMessages.constFirst());
         pendingMessages.removeFirst();
         // Where no window manager hands the window back its activation once the message is

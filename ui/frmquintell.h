@@ -37,6 +37,7 @@ private slots:
 private:
     void buildControls();
     void fitToDesktopFont();
+    void mirrorIfRightToLeft();
     void showBonus(const QString& text);
     void copyForPaper(const FrmQuintell& window);
     void reportError(const QString& message);
@@ -62,5 +63,6 @@ private:
 
     PrintJobRunner* printJobs = nullptr; // made on the first Print
     bool iconRequested = false;
+    QString quitKeyName; // the desktop's Quit key, as the help names it
     QStringList pendingMessages; // the one showing first
 };

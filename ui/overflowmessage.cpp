@@ -7,7 +7,8 @@
 namespace {
 
 // A bound in ten-thousandths as a decimal without trailing zeros: "32,767.5",
-// "-922,337,203,685,477.5808". The sentences are English, so are the digit groups.
+// "-922,337,203,685,477.5808". In the same form in every language: the boxes read the period as
+// the one decimal separator whatever the regional settings, so a bound is written as it is typed.
 QString decimalText(std::int64_t units) {
     const bool negative = units < 0;
     const std::uint64_t magnitude =

@@ -12,6 +12,7 @@
 
 #include "commandline.h"
 #include "frmquintell.h"
+#include "language.h"
 #include "seatlesswayland.h"
 
 namespace {
@@ -33,8 +34,9 @@ QtMessageHandler previousHandler = nullptr;
 std::vector<HeldMessage> heldMessages;
 QString platformAskedFor; // by -platform or QT_QPA_PLATFORM; empty where Qt picks its own
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("Startup", text);
+// Start-up speaks before the application object exists, and with it the translations.
+QString early(const char* text) {
+    return translateEarly("Startup", text);
 }
 
 // What Qt said while it started, on one line: its reason for not opening a window.
@@ -77,12 +79,16 @@ void startupMessageHandler(QtMsgType type, const QMessageLogContext& context,
     }
     const QString reason = qtsReason(message);
     if (platformAskedFor.isEmpty()) {
-        cannotOpenAWindow(tr("quintell: cannot open a window: there is no display to show it on "
-                             "(check that DISPLAY or WAYLAND_DISPLAY names a running desktop); "
-                             "Qt's platform plugin \"%1\": %2")
+        cannotOpenAWindow(
+            early(QT_TRANSLATE_NOOP("Startup",
+                                    "quintell: cannot open a window: there is no display to show "
+                                    "it on (check that DISPLAY or WAYLAND_DISPLAY names a running "
+                                    "desktop); Qt's platform plugin \"%1\": %2"))
                               .arg(failedPlugin(), reason));
     }
-    cannotOpenAWindow(tr("quintell: cannot open a window with Qt's platform plugin \"%1\": %2")
+    cannotOpenAWindow(early(QT_TRANSLATE_NOOP(
+                              "Startup",
+                              "quintell: cannot open a window with Qt's platform plugin \"%1\": %2"))
                           .arg(failedPlugin(), reason));
 }
 
@@ -98,19 +104,26 @@ void passOnHeldMessages() {
     heldMessages.clear();
 }
 
-CommandLine readCommandLine(int argc, char** argv) {
+QStringList argumentsOf(int argc, char** argv) {
     QStringList arguments;
     for (int i = 0; i < argc; ++i) {
         arguments.append(QString::fromLocal8Bit(argv[i]));
     }
-    return CommandLine::parse(arguments);
+    return arguments;
 }
 
-// Help, version and a refused command line are answered before Qt looks for a display.
-bool answerCommandLine(const CommandLine& commandLine, int& status) {
-    if (commandLine.action == CommandLine::Action::Run) {
+// Help, version and a refused command line are answered before Qt looks for a display, in the
+// program's language with Qt's own words (the parser's) in the same: an application object
+// without a window system holds the translations for it.
+bool answerCommandLine(char** argv, const QStringList& arguments, const CommandLine& untranslated,
+                       int& status) {
+    if (untranslated.action == CommandLine::Action::Run) {
         return false;
     }
+    int programNameOnly = 1;
+    QCoreApplication answering(programNameOnly, argv);
+    installTranslations();
+    const CommandLine commandLine = CommandLine::parse(arguments);
     std::FILE* stream = commandLine.action == CommandLine::Action::Refuse ? stderr : stdout;
     std::fputs(commandLine.text.toLocal8Bit().constData(), stream);
     std::fflush(stream);
@@ -121,8 +134,9 @@ bool answerCommandLine(const CommandLine& commandLine, int& status) {
 } // namespace
 
 int runQuintell(int& argc, char** argv) {
-    const CommandLine commandLine = readCommandLine(argc, argv);
-    if (int status = 0; answerCommandLine(commandLine, status)) {
+    const QStringList arguments = argumentsOf(argc, argv);
+    const CommandLine commandLine = CommandLine::parse(arguments);
+    if (int status = 0; answerCommandLine(argv, arguments, commandLine, status)) {
         return status;
     }
     QApplication::setApplicationName(QStringLiteral(QUINTELL_NAME));
@@ -132,18 +146,23 @@ int runQuintell(int& argc, char** argv) {
                                                       : commandLine.platform;
     previousHandler = qInstallMessageHandler(startupMessageHandler);
     if (const SilentCompositor silent = prepareForWayland(commandLine.platform); silent.silent) {
-        cannotOpenAWindow(tr("quintell: cannot open a window with Qt's platform plugin \"%1\": "
-                             "the Wayland compositor at \"%2\" took the connection but did not "
-                             "answer within %3 ms")
+        cannotOpenAWindow(early(QT_TRANSLATE_NOOP(
+                                    "Startup",
+                                    "quintell: cannot open a window with Qt's platform plugin "
+                                    "\"%1\": the Wayland compositor at \"%2\" took the "
+                                    "connection but did not answer within %3 ms"))
                               .arg(silent.plugin, silent.socketName)
                               .arg(compositorAnswerMilliseconds));
     }
     QApplication app(argc, argv);
+    installTranslations();
     // A platform such as linuxfb starts without a screen where it finds no device, and Qt would
     // abort at the first window.
     if (QGuiApplication::primaryScreen() == nullptr) {
-        cannotOpenAWindow(tr("quintell: cannot open a window with Qt's platform plugin \"%1\": "
-                             "it has no screen to show it on (%2)")
+        cannotOpenAWindow(early(QT_TRANSLATE_NOOP("Startup",
+                                                  "quintell: cannot open a window with Qt's "
+                                                  "platform plugin \"%1\": it has no screen to "
+                                                  "show it on (%2)"))
                               .arg(QGuiApplication::platformName(), qtsReason(QString())));
     }
     passOnHeldMessages();

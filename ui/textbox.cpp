@@ -211,8 +211,10 @@ void TextBox::contextMenuEvent(QContextMenuEvent* event) {
     }
     menu->setAttribute(Qt::WA_DeleteOnClose);
     // The menu's Paste pastes as every other paste does: whole, or not at all. Qt names its
-    // actions by their words only, in Qt's own translation.
-    const QString pasteWords = QCoreApplication::translate("QLineEdit", "&Paste");
+    // actions by their words only, in Qt's own translation; the words are Qt's, not the
+    // program's to translate.
+    const char* const qtsContext = "QLineEdit";
+    const QString pasteWords = QCoreApplication::translate(qtsContext, "&Paste");
     for (QAction* action : menu->actions()) {
         if (action->text().section(QLatin1Char('\t'), 0, 0) == pasteWords) {
             action->disconnect(this);

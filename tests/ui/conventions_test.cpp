@@ -81,9 +81,9 @@ private slots:
     void theBonusIsCopiedWhole();
     void aWideBonusKeepsItsSignAndSymbol_data();
     void aWideBonusKeepsItsSignAndSymbol();
-    void theBonusStandsAtTheRight();
+    void theBonusStandsAtItsOuterSide();
     void theEllipsisStandsWhereDigitsWereDropped();
-    void theLayoutDoesNotMirrorAfterAMessage();
+    void theLayoutDirectionHoldsForTheRun();
     void aLargerDesktopFontGrowsTheWindow_data();
     void aLargerDesktopFontGrowsTheWindow();
     void theDesktopFontReachesTheWindow();
@@ -245,8 +245,9 @@ void ConventionsTest::aWideBonusKeepsItsSignAndSymbol() {
     QVERIFY2(ink.second >= bonus->width() - 4, qPrintable(QString::number(ink.second)));
 }
 
-void ConventionsTest::theBonusStandsAtTheRight() {
-    // Under every locale, whatever the direction of the amount's own characters.
+void ConventionsTest::theBonusStandsAtItsOuterSide() {
+    // At the right of its box, or at the left in a mirrored window, under every locale, whatever
+    // the direction of the amount's own characters.
     calculate(QStringLiteral("37"), QStringLiteral("12345.67"));
     QLabel* bonus = ui.label("lblBonus");
     QVERIFY(!bonus->text().isEmpty());
@@ -254,7 +255,11 @@ void ConventionsTest::theBonusStandsAtTheRight() {
         // Written with an Arabic currency symbol, the amount itself reads right to left.
         QVERIFY2(bonus->text().isRightToLeft(), qPrintable(bonus->text()));
     }
-    const QPair<int, int> ink = inkColumns(bonus->grab().toImage());
+    QImage image = bonus->grab().toImage();
+    if (ui.window()->isRightToLeft()) {
+        image = image.mirrored(true, false); // the left edge, seen as the right one
+    }
+    const QPair<int, int> ink = inkColumns(image);
     const int textWidth = bonus->fontMetrics().horizontalAdvance(bonus->text());
     QVERIFY2(ink.second >= bonus->width() - 4, qPrintable(QString::number(ink.second)));
     QVERIFY2(ink.first >= bonus->width() - textWidth - 4, qPrintable(QString::number(ink.first)));
@@ -299,31 +304,35 @@ void ConventionsTest::theEllipsisStandsWhereDigitsWereDropped() {
              qPrintable(whole));
 }
 
-void ConventionsTest::theLayoutDoesNotMirrorAfterAMessage() {
+void ConventionsTest::theLayoutDirectionHoldsForTheRun() {
+    // Under Arabic settings the program speaks Arabic and the window is mirrored from its first
+    // frame; under Hebrew or Persian ones, which it has no translation for, it speaks English,
+    // Qt's own words included, and reads left to right. Either way a message changes nothing.
     if (QLocale().textDirection() != Qt::RightToLeft) {
         QSKIP("runs under a right-to-left locale only");
     }
-    QCOMPARE(QGuiApplication::layoutDirection(), Qt::LeftToRight);
+    const Qt::LayoutDirection expected =
+        QLocale().language() == QLocale::Arabic ? Qt::RightToLeft : Qt::LeftToRight;
+    QCOMPARE(QGuiApplication::layoutDirection(), expected);
+    QCOMPARE(ui.window()->layoutDirection(), expected);
+    const QString ok = QCoreApplication::translate("QPlatformTheme", "OK");
+    QCOMPARE(ok == QLatin1String("OK"), expected == Qt::LeftToRight);
     calculate(QStringLiteral("37"), QStringLiteral("12345.67"));
     const QImage before = ui.control<QGroupBox>("fraOutput")->grab().toImage();
-    const QString okBefore = QCoreApplication::translate("QPlatformTheme", "OK");
 
-    // The first message box loads Qt's own translations, in the user's language.
     ui.box("txtHours")->setText(QStringLiteral("40000"));
     const MessageBoxAnswerer answers;
     ui.key(Qt::Key_Return);
     QTRY_VERIFY(!answers.text.isEmpty());
-    QVERIFY2(QCoreApplication::translate("QPlatformTheme", "OK") != okBefore,
-             "no right-to-left translation was loaded: the test proves nothing");
-
-    QCOMPARE(QGuiApplication::layoutDirection(), Qt::LeftToRight);
-    QCOMPARE(ui.window()->layoutDirection(), Qt::LeftToRight);
+    QCOMPARE(QCoreApplication::translate("QPlatformTheme", "OK"), ok);
+    QCOMPARE(QGuiApplication::layoutDirection(), expected);
+    QCOMPARE(ui.window()->layoutDirection(), expected);
     QCOMPARE(ui.control<QGroupBox>("fraOutput")->grab().toImage(), before);
 }
 
 void ConventionsTest::aLargerDesktopFontGrowsTheWindow_data() {
     QTest::addColumn<double>("points");
-    for (const double points : {9.0, 10.0, 12.0, 16.0, 24.0}) {
+    for (const double points : {7.0, 9.0, 10.0, 12.0, 16.0, 24.0}) {
         QTest::addRow("%g pt", points) << points;
     }
 }
@@ -340,11 +349,11 @@ void ConventionsTest::aLargerDesktopFontGrowsTheWindow() {
     const QStringList cut = ui.textsCutShort();
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral(", "))));
     const QSize size = ui.window()->size();
-    if (points <= tablePointSize) {
-        QCOMPARE(size, tableSize); // the control table's own layout
+    QCOMPARE(ui.window()->font().pointSizeF(), points); // never made smaller
+    if (points < tablePointSize) {
+        QCOMPARE(size, tableSize); // the texts fit: the control table's own layout
         return;
     }
-    QCOMPARE(ui.window()->font().pointSizeF(), points); // never made smaller
     if (points >= 16) {
         QVERIFY(size.width() > tableSize.width()); // a line is taller than the table's labels
     }

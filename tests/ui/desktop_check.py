@@ -32,8 +32,18 @@ class Program:
         found = run("xdotool", "search", "--onlyvisible", "--classname", name).stdout.split()
         return found[0] if found else None
 
+    def scale(self):
+        """How much the window has grown from the control table's 279 pixels' width, as it does
+        for a larger font or captions that run longer."""
+        geometry = dict(line.split("=") for line in run(
+            "xdotool", "getwindowgeometry", "--shell", self.window).stdout.splitlines()
+            if "=" in line)
+        return int(geometry["WIDTH"]) / 279
+
     def click(self, x, y, button=1, repeat=1):
-        """Clicks at (x, y) of the window's client area."""
+        """Clicks at (x, y) of the control table's client area, grown as the window has."""
+        scale = self.scale()
+        x, y = round(x * scale), round(y * scale)
         run("xdotool", "mousemove", "--window", self.window, str(x), str(y))
         run("xdotool", "click", "--repeat", str(repeat), "--delay", "80", str(button))
 

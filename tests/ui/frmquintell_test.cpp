@@ -5,19 +5,26 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QIcon>
+#include <QImage>
+#include <QKeySequence>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QPainter>
 #include <QProcess>
 #include <QPushButton>
 #include <QStyleHints>
+#include <QTemporaryDir>
 #include <QTemporaryFile>
 #include <QTimer>
+#include <QTranslator>
 #include <QWindow>
 #include <QtTest>
 
+#include "language.h"
 #include "seatlesswayland.h"
 #include "textbox.h"
 #include "windowdriver.h"
@@ -87,6 +94,9 @@ private slots:
     void escapeClearsFromEachTextBox_data();
     void escapeClearsFromEachTextBox();
     void accessKeyCOnlyMovesTheFocus();
+    void accessKeysClickTheirButtons();
+    void qtsOwnWordsSpeakTheProgramsLanguage();
+    void captionsReadBackFromTheScreen();
     void disabledPrintAccessKeyDoesNothing();
     void calculate_data();
     void calculate();
@@ -125,10 +135,18 @@ private:
         QCOMPARE(ui.focused(), ui.box("txtName"));
     }
 
-    // Whether the desktop's font is no larger than the one the control table was drawn for, so
-    // the window keeps the table's geometry; otherwise it has grown by grownBy().
-    static bool atTheTablesFont() { return QApplication::font().pointSizeF() <= 9.05; }
+    // Whether the window has the control table's own size, every text fitting its control at the
+    // desktop's font; otherwise it has grown by grownBy().
+    bool atTheTablesSize() { return ui.window()->width() == 279; }
     double grownBy() { return ui.window()->width() / 279.0; }
+
+    // The translation the run is for, as its test entry names it ("de", "en_XA"); empty for
+    // English.
+    static QString expectedLanguage() { return qEnvironmentVariable("QUINTELL_EXPECT_LANGUAGE"); }
+    // A text of the program in the language of the run.
+    static QString translated(const char* context, const char* text) {
+        return QCoreApplication::translate(context, text);
+    }
 
     WindowDriver ui;
 };
@@ -166,13 +184,25 @@ void FrmQuintellTest::theRequestedPlatformThemeIsInEffect() {
 }
 
 void FrmQuintellTest::helpAndTooltipsNameTheKeys() {
-    // Each button says what it does and its key, where the pointer rests on it.
-    const QList<QPair<const char*, QString>> buttons{{"cmdCalculate", QStringLiteral("Enter")},
-                                                     {"cmdClear", QStringLiteral("Esc")},
-                                                     {"cmdPrint", QStringLiteral("Alt+P")},
-                                                     {"cmdExit", QStringLiteral("Alt+X")}};
+    // Each button says what it does and its key, where the pointer rests on it: the keys as the
+    // captions of the language of the run have them.
+    const auto accessKey = [this](const char* button) {
+        return QKeySequence::mnemonic(ui.button(button)->text())
+            .toString(QKeySequence::NativeText);
+    };
+    const bool english = expectedLanguage().isEmpty();
+    const QList<QPair<const char*, QString>> buttons{
+        {"cmdCalculate", english ? QStringLiteral("Enter") : QString()},
+        {"cmdClear", english ? QStringLiteral("Esc") : QString()},
+        {"cmdPrint", accessKey("cmdPrint")},
+        {"cmdExit", accessKey("cmdExit")}};
     for (const auto& [name, key] : buttons) {
+        QVERIFY2(!ui.button(name)->toolTip().isEmpty(), name);
         QVERIFY2(ui.button(name)->toolTip().contains(key), name);
+    }
+    if (english) {
+        QCOMPARE(accessKey("cmdPrint"), QStringLiteral("Alt+P"));
+        QCOMPARE(accessKey("cmdExit"), QStringLiteral("Alt+X"));
     }
     // F1 explains the keys and the reading of figures, and names the version and the licence,
     // leaving the window as it was.
@@ -180,15 +210,25 @@ void FrmQuintellTest::helpAndTooltipsNameTheKeys() {
     const QStringList before = ui.state();
     MessageBoxAnswerer answers;
     ui.key(Qt::Key_F1);
-    QTRY_COMPARE(answers.title, QStringLiteral("Quintell"));
-    for (const QString& words :
-         {QStringLiteral("Alt+P"), QStringLiteral("Esc"), QStringLiteral("Alt+C"),
-          QStringLiteral("period as the decimal separator"), QStringLiteral("comma"),
-          QStringLiteral("reads as 0"), QStringLiteral("Quintell 1.00"),
-          QStringLiteral("MIT licence")}) {
-        QVERIFY2(answers.text.contains(words),
-                 qPrintable(words + QLatin1String(": ") + answers.text));
+    QTRY_COMPARE(answers.title, translated("FrmQuintell", "Quintell"));
+    QStringList words{accessKey("cmdCalculate"), accessKey("cmdClear"), accessKey("cmdPrint"),
+                      accessKey("cmdExit"), QStringLiteral("1.00")};
+    if (english) {
+        words << QStringLiteral("Alt+P") << QStringLiteral("Esc") << QStringLiteral("Alt+C")
+              << QStringLiteral("Alt+C moves between Calculate and Clear")
+              << QStringLiteral("Ctrl+Q") << QStringLiteral("period as the decimal separator")
+              << QStringLiteral("comma") << QStringLiteral("reads as 0")
+              << QStringLiteral("2 % of the store's sales")
+              << QStringLiteral("a base of 160 hours") << QStringLiteral("Quintell 1.00")
+              << QStringLiteral("MIT licence");
     }
+    for (const QString& word : words) {
+        QVERIFY2(answers.text.contains(word),
+                 qPrintable(word + QLatin1String(": ") + answers.text));
+    }
+    // Every placeholder filled in.
+    QVERIFY2(!answers.text.contains(QRegularExpression(QStringLiteral("%\\d"))),
+             qPrintable(answers.text));
     QCOMPARE(ui.state(), before);
     QVERIFY(!answers.text.contains(QStringLiteral("in full")));
     // A bonus shown shortened is there whole: the keyboard's way to read it.
@@ -254,17 +294,25 @@ void FrmQuintellTest::clearSaysWhatItEmptied() {
     ui.type("txtSales", QStringLiteral("12345.67"));
     const SpokenNotifications notifications;
     ui.key(Qt::Key_Escape);
-    QCOMPARE(notifications.spoken, QStringList{QStringLiteral("Cleared: name and hours")});
+    const QString english = QStringLiteral("Cleared: name and hours");
+    QCOMPARE(notifications.spoken,
+             QStringList{expectedLanguage().isEmpty()
+                             ? english
+                             : translated("FrmQuintell", "Cleared: name and hours")});
+    QVERIFY(notifications.spoken.constFirst() != english || expectedLanguage().isEmpty());
     QCOMPARE(ui.focused(), ui.box("txtName"));
 }
 
 void FrmQuintellTest::startState() {
     QCOMPARE(ui.window()->objectName(), QStringLiteral("frmQuintell"));
-    QCOMPARE(ui.window()->windowTitle(), QStringLiteral("Quintell"));
-    if (atTheTablesFont()) {
+    QCOMPARE(ui.window()->windowTitle(), translated("FrmQuintell", "Quintell"));
+    // The desktop's font, never made smaller to fit a text.
+    QCOMPARE(ui.window()->font().pointSizeF(), QApplication::font().pointSizeF());
+    QCOMPARE(ui.window()->font().pixelSize(), QApplication::font().pixelSize());
+    if (atTheTablesSize()) {
         QCOMPARE(ui.window()->size(), QSize(279, 326));
-    } else { // grown in proportion for a larger desktop font
-        QVERIFY(ui.window()->width() >= 279);
+    } else { // grown in proportion for a larger font or longer captions
+        QVERIFY(ui.window()->width() > 279);
         QVERIFY(qAbs(ui.window()->height() - 326 * grownBy()) <= 1.5);
     }
     QCOMPARE(ui.window()->minimumSize(), ui.window()->maximumSize()); // not resizable
@@ -339,12 +387,21 @@ void FrmQuintellTest::controlTable() {
         shown = e->text();
         QCOMPARE(e->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
     }
-    QCOMPARE(shown, caption);
+    // The table's caption in the language of the run.
+    QCOMPARE(shown, caption.isEmpty() ? caption
+                                      : translated("FrmQuintell", caption.toUtf8().constData()));
     const QRect table(twips.x() / 15, twips.y() / 15, twips.width() / 15, twips.height() / 15);
-    if (atTheTablesFont()) {
-        QCOMPARE(widget->geometry(), table);
+    // A right-to-left window holds each control at the mirrored place: as far from its parent's
+    // right edge as the table has it from the left. Seen in a mirror, it is the table.
+    QRect place = widget->geometry();
+    QCOMPARE(ui.window()->isRightToLeft(), QGuiApplication::isRightToLeft());
+    if (ui.window()->isRightToLeft()) {
+        place.moveLeft(widget->parentWidget()->width() - place.left() - place.width());
+    }
+    if (atTheTablesSize()) {
+        QCOMPARE(place, table);
     } else { // every edge grown by the window's one factor, to the nearest pixel
-        const QRect grown = widget->geometry();
+        const QRect grown = place;
         for (const auto& [edge, tableEdge] :
              {std::pair{grown.left(), table.left()},
               {grown.top(), table.top()},
@@ -467,6 +524,178 @@ void FrmQuintellTest::disabledPrintAccessKeyDoesNothing() {
     QCOMPARE(ui.focused(), ui.box("txtName"));
     QVERIFY(QApplication::activeModalWidget() == nullptr);
     QVERIFY(!ui.button("cmdPrint")->isEnabled());
+}
+
+void FrmQuintellTest::accessKeysClickTheirButtons() {
+    // Each button's access key, as its caption in the language of the run marks it. A key of
+    // one button alone clicks it; a key two buttons share, as Calculate and Clear share C in
+    // English, only moves between them (accessKeyCOnlyMovesTheFocus).
+    QMap<QString, QKeyCombination> keys;
+    for (const char* name : {"cmdCalculate", "cmdClear", "cmdPrint", "cmdExit"}) {
+        const QKeySequence key = QKeySequence::mnemonic(ui.button(name)->text());
+        QVERIFY2(key.count() == 1, qPrintable(ui.button(name)->text()));
+        keys.insert(QString::fromLatin1(name), key[0]);
+    }
+    const bool shared = keys.value("cmdCalculate") == keys.value("cmdClear");
+    QCOMPARE(shared, expectedLanguage().isEmpty() || expectedLanguage() == "en_XA");
+    QSet<int> different;
+    for (const QKeyCombination key : keys) {
+        different.insert(key.toCombined());
+    }
+    QCOMPARE(different.size(), shared ? 3 : 4);
+    const auto press = [this, &keys](const char* name) {
+        const QKeyCombination key = keys.value(QString::fromLatin1(name));
+        ui.key(key.key(), key.keyboardModifiers());
+    };
+
+    // Print is disabled at start: its key reaches nothing and types nothing.
+    ui.type("txtName", QStringLiteral("Ann"));
+    press("cmdPrint");
+    QCOMPARE(ui.box("txtName")->text(), QStringLiteral("Ann"));
+    QVERIFY(QApplication::activeModalWidget() == nullptr);
+    if (!shared) {
+        ui.type("txtHours", QStringLiteral("40"));
+        press("cmdCalculate"); // clicks once the button's short press animation is over
+        QTRY_VERIFY(!ui.label("lblBonus")->text().isEmpty());
+        QVERIFY(ui.button("cmdPrint")->isEnabled());
+        QCOMPARE(ui.box("txtName")->text(), QStringLiteral("Ann")); // nothing typed
+        const QString bonus = ui.label("lblBonus")->text();
+        press("cmdClear");
+        QTRY_VERIFY(!ui.button("cmdPrint")->isEnabled());
+        expectCleared(QString(), bonus);
+    }
+    QCOMPARE(ui.exitStatusAfter([&press] { press("cmdExit"); }), 0);
+    QVERIFY(!ui.window()->isVisible());
+}
+
+void FrmQuintellTest::qtsOwnWordsSpeakTheProgramsLanguage() {
+    // One language at a time, from the first frame: the program's choice, and Qt's own words (a
+    // text box's context menu, a message's button) in the same language before any message has
+    // shown, and English where the program speaks English.
+    const QString language = expectedLanguage();
+    QCOMPARE(programLanguage(), language);
+    QTranslator qts;
+    const bool qtTranslated =
+        !language.isEmpty() &&
+        qts.load(QLocale(language), QStringLiteral("qtbase"), QStringLiteral("_"),
+                 QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    const auto qtsWords = [&](const char* context, const char* english) {
+        const QString words = qtTranslated ? qts.translate(context, english) : QString();
+        return words.isEmpty() ? QString::fromLatin1(english) : words;
+    };
+
+    std::unique_ptr<QMenu> menu(ui.box("txtName")->createStandardContextMenu());
+    QStringList shown;
+    QStringList expected;
+    for (const char* english : {"&Undo", "&Redo", "Cu&t", "&Copy", "&Paste", "Delete",
+                                "Select All"}) {
+        expected << qtsWords("QLineEdit", english);
+    }
+    for (const QAction* action : menu->actions()) {
+        if (!action->isSeparator()) {
+            shown << action->text().section(QLatin1Char('\t'), 0, 0);
+        }
+    }
+    QCOMPARE(shown, expected);
+    if (qtTranslated && language != QLatin1String("en_XA")) {
+        QVERIFY2(shown.constFirst() != QLatin1String("&Undo"), "Qt's words are English");
+    }
+
+    QString okButton;
+    QTimer::singleShot(0, this, [&okButton] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            okButton = box->button(QMessageBox::Ok)->text();
+            box->accept();
+        }
+    });
+    ui.type("txtHours", QStringLiteral("40000"));
+    ui.key(Qt::Key_Return);
+    // Named by the platform theme: "OK", or "&OK" where it gives buttons access keys.
+    QVERIFY2(okButton.remove(QLatin1Char('&')) == qtsWords("QPlatformTheme", "OK") ||
+                 okButton == qtsWords("QGnomeTheme", "&OK").remove(QLatin1Char('&')),
+             qPrintable(okButton));
+}
+
+void FrmQuintellTest::captionsReadBackFromTheScreen() {
+    // What a person reads on the screen: each caption in full within its control, as a text
+    // reader makes it out of the control's own picture, in the language its data is given for.
+    const QString ocrLanguage = qEnvironmentVariable("QUINTELL_OCR_LANGUAGE");
+    if (ocrLanguage.isEmpty()) {
+        QSKIP("runs with QUINTELL_OCR_LANGUAGE set to a text reader's language only");
+    }
+    QTemporaryDir scratch;
+    QVERIFY(scratch.isValid());
+    const auto letters = [](QString text) {
+        return text.remove(QLatin1Char('&'))
+            .replace(QChar(0x2019), QLatin1Char('\''))
+            .remove(QRegularExpression(QStringLiteral("[\\s|]"),
+                                       QRegularExpression::UseUnicodePropertiesOption));
+    };
+    // Each caption with what of its control shows it: a label whole, a frame's top line, the
+    // inside of a button's frame.
+    QList<QPair<QString, QPixmap>> captions;
+    for (const char* name : {"Label1", "Label2", "Label3", "Label4", "lblProgrammer"}) {
+        captions.append({ui.label(name)->text(), ui.label(name)->grab()});
+    }
+    for (const char* name : {"fraInput", "fraOutput"}) {
+        auto* frame = ui.control<QGroupBox>(name);
+        const QRect top(0, 0, frame->width(), frame->fontMetrics().height() + 2);
+        captions.append({frame->title(), frame->grab(top)});
+    }
+    for (const char* name : {"cmdCalculate", "cmdClear", "cmdPrint", "cmdExit"}) {
+        QPushButton* button = ui.button(name);
+        QStyleOptionButton option;
+        option.initFrom(button);
+        const QRect contents =
+            button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+        captions.append({button->text(), button->grab(contents.adjusted(2, 2, -2, -2))});
+    }
+    // The reader makes out small text best a few times larger, with room round it, and in black
+    // on white (a disabled button's pale text on its shaded face too); where the pen's edge
+    // falls between black and white decides whether fine strokes such as accents stay, so the
+    // picture is read at three edges. A caption cut short reads short at every one.
+    const auto readings = [&scratch](const QPixmap& shown, const QString& language) {
+        QImage small = shown.toImage().convertToFormat(QImage::Format_Grayscale8);
+        small = small.scaled(small.size() * 4, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        int darkest = 255;
+        int lightest = 0;
+        for (int y = 0; y < small.height(); ++y) {
+            for (const uchar grey : QByteArrayView(small.constScanLine(y), small.width())) {
+                darkest = std::min<int>(darkest, grey);
+                lightest = std::max<int>(lightest, grey);
+            }
+        }
+        QStringList read;
+        for (const int tenths : {5, 7, 10}) {
+            const int edge = darkest + (lightest - darkest) * tenths / 10;
+            QImage blackOnWhite = small;
+            for (int y = 0; y < blackOnWhite.height() && tenths < 10; ++y) {
+                uchar* line = blackOnWhite.scanLine(y);
+                for (int x = 0; x < blackOnWhite.width(); ++x) {
+                    line[x] = line[x] < edge ? 0 : 255;
+                }
+            }
+            QImage large(small.size() + QSize(80, 80), QImage::Format_Grayscale8);
+            large.fill(Qt::white);
+            QPainter(&large).drawImage(QPoint(40, 40), blackOnWhite);
+            const QString picture = scratch.filePath(QStringLiteral("caption.png"));
+            large.save(picture);
+            QProcess ocr;
+            ocr.start(QStringLiteral("tesseract"), {picture, "-", "-l", language, "--psm", "7"});
+            ocr.waitForFinished(60000);
+            read << QString::fromUtf8(ocr.readAllStandardOutput()).trimmed();
+        }
+        return read;
+    };
+    for (const auto& [caption, shown] : captions) {
+        const QStringList read = readings(shown, ocrLanguage);
+        bool inFull = false;
+        for (const QString& reading : read) {
+            inFull = inFull || letters(reading).compare(letters(caption), Qt::CaseInsensitive) == 0;
+        }
+        QVERIFY2(inFull, qPrintable(QStringLiteral("\"%1\" read as \"%2\"")
+                                        .arg(caption, read.join(QStringLiteral("\", \"")))));
+    }
 }
 
 void FrmQuintellTest::calculate_data() {
@@ -721,12 +950,13 @@ void FrmQuintellTest::aFigureNotReadWholeIsMarked() {
 void FrmQuintellTest::theEmptyBonusReadsAsItsCaption() {
     // Not as its frame's caption, which Qt gives a control with no name of its own.
     QAccessibleInterface* bonus = QAccessible::queryAccessibleInterface(ui.label("lblBonus"));
-    QCOMPARE(bonus->text(QAccessible::Name), QStringLiteral("Bonus Earned"));
+    const QString caption = translated("FrmQuintell", "Bonus Earned");
+    QCOMPARE(bonus->text(QAccessible::Name), caption);
     QStringList labels;
     for (const auto& [label, relation] : bonus->relations(QAccessible::Label)) {
         labels << label->text(QAccessible::Name);
     }
-    QVERIFY2(labels.contains(QStringLiteral("Bonus Earned")), qPrintable(labels.join(", ")));
+    QVERIFY2(labels.contains(caption), qPrintable(labels.join(", ")));
 }
 
 void FrmQuintellTest::textBoxesTakeTextWholeOrNotAtAll_data() {

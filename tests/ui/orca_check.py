@@ -191,8 +191,10 @@ def main():
             return report(orca)
         geometry = dict(line.split("=") for line in xdotool(
             "getwindowgeometry", "--shell", window).splitlines())
-        x = int(geometry["X"]) + (765 + 1215 // 2) // 15
-        y = int(geometry["Y"]) + (2858 + 495 // 2) // 15
+        # The control table's place of Calculate, grown as the window has from its 279 pixels.
+        scale = int(geometry["WIDTH"]) / 279
+        x = int(geometry["X"]) + round((765 + 1215 // 2) // 15 * scale)
+        y = int(geometry["Y"]) + round((2858 + 495 // 2) // 15 * scale)
         start = len(orca.spoken())
         xdotool("mousemove", "--sync", str(x), str(y), "click", "1")
         found, said = said_after(orca, start, "$46.25")

@@ -321,13 +321,16 @@ void PrintTest::printsTheWindowAsItStands() {
         QFile::copy(page, keep);
     }
     // The window sits at the top left of the printable area (a quarter inch in, on the test
-    // printer) at its true size: 279 x 326 pixels at 96 dots per inch, here at 300.
+    // printer) at its true size: its pixels at 96 dots per inch (279 x 326 where its texts fit
+    // the control table), here at 300.
     const QImage sheet(page);
     QVERIFY(!sheet.isNull());
     const QRect ink = inkBounds(sheet);
     const auto near = [](double got, double want) { return std::abs(got - want) <= 4.0; };
     QVERIFY2(near(ink.left(), 75) && near(ink.top(), 75), qPrintable(QString::number(ink.x())));
-    QVERIFY2(near(ink.width(), 279 / 96.0 * 300) && near(ink.height(), 326 / 96.0 * 300),
+    const QSize window = ui.window()->size();
+    QVERIFY2(near(ink.width(), window.width() / 96.0 * 300) &&
+                 near(ink.height(), window.height() / 96.0 * 300),
              qPrintable(QStringLiteral("%1 x %2").arg(ink.width()).arg(ink.height())));
 
     const QString text = readText(page);

@@ -101,6 +101,14 @@ public:
     }
 
     void key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        // A letter beyond Latin-1 (an Arabic access key) goes with the text its key types, which
+        // QTest would otherwise look for in its table of Latin keys.
+        if (key > 0xff && key < Qt::Key_Escape) {
+            const QString text = QString(QChar(char16_t(key))).toLower();
+            QTest::sendKeyEvent(QTest::Press, window_->windowHandle(), key, text, modifiers);
+            QTest::sendKeyEvent(QTest::Release, window_->windowHandle(), key, text, modifiers);
+            return;
+        }
         QTest::keyClick(window_->windowHandle(), key, modifiers);
     }
     void type(const char* boxName, const QString& text) {

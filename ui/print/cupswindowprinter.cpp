@@ -230,16 +230,18 @@ WindowPrinter::Lookup CupsWindowPrinter::defaultPage(const GiveUp& giveUp) {
             return QLocale().toString(static_cast<qlonglong>(hundredths / 100));
         };
         lookup.outcome = Outcome::Failed;
+        const QString resolution =
+            dots == 0 ? tr("an unusable number of dots per inch")
+                      : tr("%1 dots per inch").arg(QLocale().toString(static_cast<qlonglong>(dots)));
+        //: %6 is the printer's resolution: "600 dots per inch", or that it is unusable.
         lookup.failure =
             tr("The window could not be printed: the printer \"%1\" states a page it cannot be "
-               "printed on (%2 by %3 mm, a printable area of %4 by %5 mm, %6 dots per inch). "
+               "printed on (%2 by %3 mm, a printable area of %4 by %5 mm, %6). "
                "Check the printer's paper in the system's printer settings, then press Print "
                "again.")
                 .arg(WindowPrinter::shortened(lookup.page.printer), mm(paper.width),
                      mm(paper.length), mm(paper.width - paper.left - paper.right),
-                     mm(paper.length - paper.top - paper.bottom),
-                     dots == 0 ? tr("an unusable number of")
-                               : QLocale().toString(static_cast<qlonglong>(dots)));
+                     mm(paper.length - paper.top - paper.bottom), resolution);
         return lookup;
     }
     lookup.page.layout = pageLayout(paper);

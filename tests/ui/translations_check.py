@@ -1,0 +1,123 @@
+#!/usr/bin/env python3
+"""Checks that every shipped language translates every text of the program, and keeps what the
+program fills in or acts on:
+
+    translations_check.py LUPDATE SOURCE_DIR TS_FILE...
+
+The .ts files are first brought up to date with the sources by lupdate itself, in a scratch copy
+with the options of `update_translations`, so a text added or changed in ui/ since the last update
+shows here, named by its context and its English, as lacking in every language. Then each
+translation must:
+- exist and be finished;
+- hold the same placeholders (%1, %2, ...) as its source, no more and no fewer;
+- mark an access key ("&P", "印刷(&P)") exactly where its source marks one;
+- give the window's four buttons four different access keys, and the bonus's menu two;
+- say its layout direction as Qt reads it, LTR or RTL.
+Prints each fault on a line of its own and "PASS" or "FAIL" last.
+"""
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import xml.etree.ElementTree as ET
+
+PLACEHOLDER = re.compile(r"%(\d+)")
+ACCESS_KEY = re.compile(r"&(?!&)(.)")
+# Captions whose access keys reach one place at a time, and so must differ within a language.
+TOGETHER = {
+    "window's buttons": ("FrmQuintell", ["&Calculate", "&Clear", "&Print", "E&xit"]),
+    "bonus's menu": ("BonusLabel", ["&Copy", "Select &All"]),
+}
+
+
+def access_keys(text):
+    return [key.upper() for key in ACCESS_KEY.findall(text.replace("&&", ""))]
+
+
+def placeholders(text):
+    return sorted(PLACEHOLDER.findall(text))
+
+
+def short(text):
+    text = text.replace("\n", "\\n")
+    return text if len(text) <= 90 else text[:87] + "..."
+
+
+def check(ts_file, name):
+    faults = []
+    root = ET.parse(ts_file).getroot()
+    language = root.get("language", "")
+    expected_language = name[len("quintell_"):-len(".ts")]
+    if language != expected_language:
+        faults.append(f'says its language is "{language}", not "{expected_language}"')
+    translations = {}
+    for context in root.iter("context"):
+        context_name = context.findtext("name")
+        for message in context.iter("message"):
+            source = message.findtext("source") or ""
+            element = message.find("translation")
+            kind = element.get("type", "") if element is not None else "missing"
+            if kind in ("vanished", "obsolete"):
+                continue
+            text = element.text or "" if element is not None else ""
+            where = f'{context_name} "{short(source)}"'
+            if kind == "unfinished" or not text:
+                faults.append(f"not translated: {where}")
+                continue
+            translations[(context_name, source)] = text
+            if placeholders(text) != placeholders(source):
+                faults.append(f"placeholders {placeholders(source)} of {where} are "
+                              f'{placeholders(text)} in "{short(text)}"')
+            if len(access_keys(text)) != len(access_keys(source)):
+                faults.append(f"{where} marks {len(access_keys(source))} access key(s), "
+                              f'"{short(text)}" {len(access_keys(text))}')
+            if source == "QT_LAYOUT_DIRECTION" and text not in ("LTR", "RTL"):
+                faults.append(f'the layout direction is "{text}", neither LTR nor RTL')
+    for what, (context_name, captions) in TOGETHER.items():
+        keys = {}
+        for caption in captions:
+            text = translations.get((context_name, caption))
+            if text is not None and access_keys(text):
+                keys.setdefault(access_keys(text)[0], []).append(text)
+        for key, texts in keys.items():
+            if len(texts) > 1:
+                faults.append(f"the {what} share the access key {key}: " + ", ".join(texts))
+    return faults
+
+
+def main(lupdate, source_dir, ts_files):
+    failed = False
+    with tempfile.TemporaryDirectory() as scratch:
+        copies = []
+        for ts_file in ts_files:
+            copy = os.path.join(scratch, os.path.basename(ts_file))
+            shutil.copyfile(ts_file, copy)
+            copies.append(copy)
+        update = subprocess.run(
+            [lupdate, "-silent", "-locations", "none", "-no-obsolete",
+             os.path.join(source_dir, "ui"), "-ts", *copies],
+            capture_output=True, text=True, env={**os.environ, "LC_ALL": "C.UTF-8"})
+        if update.returncode != 0:
+            print(f"lupdate failed:\n{update.stdout}{update.stderr}")
+            print("FAIL")
+            return 1
+        # lupdate's own words on what it could not read: a text it misses is untranslated too.
+        for line in (update.stdout + update.stderr).splitlines():
+            if line.strip():
+                print(f"lupdate: {line}")
+                failed = True
+        for copy in copies:
+            name = os.path.basename(copy)
+            for fault in check(copy, name):
+                print(f"{name}: {fault}")
+                failed = True
+    print("FAIL" if failed else "PASS: every shipped language translates every text")
+    return 1 if failed else 0
+
+
+if __name__ == "__main__":
+    if len(sys.argv) < 4:
+        sys.exit("usage: translations_check.py LUPDATE SOURCE_DIR TS_FILE...")
+    sys.exit(main(sys.argv[1], sys.argv[2], sys.argv[3:]))

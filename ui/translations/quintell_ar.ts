@@ -1,0 +1,361 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ar">
+<context>
+    <name>BonusLabel</name>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;نسخ</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>&amp;تحديد الكل</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: quintell [-h|--help] [--version] [Qt options]
+Works out an employee&apos;s bonus from the hours worked and the store&apos;s sales.
+
+  -h, --help  show this help and exit
+  --version   show the version and exit
+
+Qt&apos;s own options, such as -platform, -style and -display, are passed on to Qt.
+In the window: Enter calculates, Esc clears, %1 prints, %2 quits.
+</source>
+        <extracomment>The usage that --help prints. The option names stay as they are; %1 is the access key of Print and %2 the Quit key, as the keyboard names them.</extracomment>
+        <translation>الاستخدام: quintell [-h|--help] [--version] [خيارات Qt]
+يحسب مكافأة الموظف من ساعات العمل ومبيعات المتجر.
+
+  -h, --help  يعرض هذه المساعدة ثم يخرج
+  --version   يعرض الإصدار ثم يخرج
+
+تُمرَّر خيارات Qt الخاصة، مثل -platform و-style و-display، إلى Qt.
+في النافذة: Enter يحسب، وEsc يمسح، و%1 يطبع، و%2 يخرج.
+</translation>
+    </message>
+    <message>
+        <source>quintell: %1 Try &apos;quintell --help&apos;.
+</source>
+        <translation>quintell: %1 جرّب «quintell --help».
+</translation>
+    </message>
+    <message>
+        <source>quintell: Unexpected argument &apos;%1&apos;. Try &apos;quintell --help&apos;.
+</source>
+        <translation>quintell: وسيط غير متوقع «%1». جرّب «quintell --help».
+</translation>
+    </message>
+</context>
+<context>
+    <name>CupsWindowPrinter</name>
+    <message>
+        <source>The window could not be printed: the default printer &quot;%1&quot; is not set up. Choose a default printer in the system&apos;s printer settings, then press Print again.</source>
+        <translation>تعذّرت طباعة النافذة: الطابعة الافتراضية «%1» غير مُعدّة. اختر طابعة افتراضية في إعدادات الطابعات في النظام، ثم اضغط «طباعة» مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>The window could not be printed: the page for &quot;%1&quot; could not be drawn. Press Print again.</source>
+        <translation>تعذّرت طباعة النافذة: تعذّر رسم الصفحة الخاصة بـ«%1». اضغط «طباعة» مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>The printer &quot;%1&quot; did not accept the job: it takes jobs only from the users it allows, who sign in with a user name and password, which Quintell does not ask for. Ask whoever looks after the printers, or choose another default printer, then press Print again.</source>
+        <translation>لم تقبل الطابعة «%1» المهمة: فهي لا تقبل المهام إلا من المستخدمين المسموح لهم، الذين يسجّلون الدخول باسم مستخدم وكلمة مرور، وQuintell لا يطلبهما. اسأل المسؤول عن الطابعات، أو اختر طابعة افتراضية أخرى، ثم اضغط «طباعة» مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>The printer &quot;%1&quot; did not accept the job: %2. Check that the printer is switched on and accepting jobs, then press Print again.</source>
+        <translation>لم تقبل الطابعة «%1» المهمة: %2. تأكّد من أن الطابعة قيد التشغيل وتقبل المهام، ثم اضغط «طباعة» مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>The print service no longer knows the job for this window on the printer &quot;%1&quot;, so whether it printed cannot be told. Check the printer; press Print again if the page is not there.</source>
+        <translation>لم تعد خدمة الطباعة تعرف مهمة هذه النافذة على الطابعة «%1»، لذا لا يمكن معرفة ما إذا كانت قد طُبعت. افحص الطابعة، واضغط «طباعة» مرة أخرى إن لم تجد الصفحة.</translation>
+    </message>
+    <message>
+        <source>The job for this window has not printed: the printer &quot;%1&quot; is stopped, and the job waits until it is started again in the system&apos;s printer settings.%2</source>
+        <translation>لم تُطبع مهمة هذه النافذة: الطابعة «%1» متوقفة، والمهمة تنتظر حتى تُشغَّل الطابعة من جديد في إعدادات الطابعات في النظام.%2</translation>
+    </message>
+    <message>
+        <source>The job for this window has not printed: it is held at the printer &quot;%1&quot; and waits until it is released in the system&apos;s printer settings.%2</source>
+        <translation>لم تُطبع مهمة هذه النافذة: إنها محجوزة على الطابعة «%1» وتنتظر حتى يُفرَج عنها في إعدادات الطابعات في النظام.%2</translation>
+    </message>
+    <message>
+        <source>at the printer itself</source>
+        <translation>على الطابعة نفسها</translation>
+    </message>
+    <message>
+        <source>by an administrator</source>
+        <translation>من قِبل مسؤول</translation>
+    </message>
+    <message>
+        <source>by a user</source>
+        <translation>من قِبل مستخدم</translation>
+    </message>
+    <message>
+        <source>The job for this window was cancelled %2 before it printed on the printer &quot;%1&quot;. Press Print again if you still want the page.</source>
+        <translation>أُلغيت مهمة هذه النافذة %2 قبل أن تُطبع على الطابعة «%1». اضغط «طباعة» مرة أخرى إن كنت لا تزال تريد الصفحة.</translation>
+    </message>
+    <message>
+        <source>The printer &quot;%1&quot; stopped the job for this window without printing it.%2 Check the printer, then press Print again.</source>
+        <translation>أوقفت الطابعة «%1» مهمة هذه النافذة دون طباعتها.%2 افحص الطابعة، ثم اضغط «طباعة» مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>an unusable number of dots per inch</source>
+        <translation>دقة غير صالحة للاستخدام</translation>
+    </message>
+    <message>
+        <source>%1 dots per inch</source>
+        <translation>%1 نقطة في البوصة</translation>
+    </message>
+    <message>
+        <source>The window could not be printed: the printer &quot;%1&quot; states a page it cannot be printed on (%2 by %3 mm, a printable area of %4 by %5 mm, %6). Check the printer&apos;s paper in the system&apos;s printer settings, then press Print again.</source>
+        <extracomment>%6 is the printer&apos;s resolution: &quot;600 dots per inch&quot;, or that it is unusable.</extracomment>
+        <translation>تعذّرت طباعة النافذة: الطابعة «%1» تذكر صفحة لا يمكن طباعة النافذة عليها (%2 × %3 مم، ومساحة قابلة للطباعة %4 × %5 مم، و%6). افحص ورق الطابعة في إعدادات الطابعات في النظام، ثم اضغط «طباعة» مرة أخرى.</translation>
+    </message>
+</context>
+<context>
+    <name>FrmQuintell</name>
+    <message>
+        <source>&amp;Print</source>
+        <translation>&amp;طباعة</translation>
+    </message>
+    <message>
+        <source>Quintell</source>
+        <translation>Quintell</translation>
+    </message>
+    <message>
+        <source>Data Entry</source>
+        <translation>إدخال البيانات</translation>
+    </message>
+    <message>
+        <source>Employee Name</source>
+        <translation>اسم الموظف</translation>
+    </message>
+    <message>
+        <source>Hours Worked</source>
+        <translation>ساعات العمل</translation>
+    </message>
+    <message>
+        <source>Store Sales</source>
+        <translation>مبيعات المتجر</translation>
+    </message>
+    <message>
+        <source>Calculation</source>
+        <translation>الحساب</translation>
+    </message>
+    <message>
+        <source>Bonus Earned</source>
+        <translation>المكافأة المستحقة</translation>
+    </message>
+    <message>
+        <source>&amp;Calculate</source>
+        <translation>&amp;حساب</translation>
+    </message>
+    <message>
+        <source>&amp;Clear</source>
+        <translation>&amp;مسح</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;خروج</translation>
+    </message>
+    <message>
+        <source>Programmed by:  Fenwarry</source>
+        <translation>البرمجة:  Fenwarry</translation>
+    </message>
+    <message>
+        <source>Work out the bonus from the hours and the sales (Enter)</source>
+        <translation>حساب المكافأة من الساعات والمبيعات (Enter)</translation>
+    </message>
+    <message>
+        <source>Empty the name and the hours for the next employee (Esc)</source>
+        <translation>مسح الاسم والساعات للموظف التالي (Esc)</translation>
+    </message>
+    <message>
+        <source>Print the window on the default printer (%1)</source>
+        <extracomment>%1 is the access key of Print, as the keyboard names it: &quot;Alt+P&quot;.</extracomment>
+        <translation>طباعة النافذة على الطابعة الافتراضية (%1)</translation>
+    </message>
+    <message>
+        <source>End the program at once (%1)</source>
+        <extracomment>%1 is the access key of Exit, as the keyboard names it: &quot;Alt+X&quot;.</extracomment>
+        <translation>إنهاء البرنامج فورًا (%1)</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>What a screen reader says after Calculate: the caption &quot;Bonus Earned&quot;, then the bonus.</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Cleared: name and hours</source>
+        <extracomment>What a screen reader says after Clear, besides the box the focus lands in.</extracomment>
+        <translation>تم المسح: الاسم والساعات</translation>
+    </message>
+    <message>
+        <source>Sent to printer %1</source>
+        <extracomment>What a screen reader says once the print service has taken the job.</extracomment>
+        <translation>أُرسلت إلى الطابعة %1</translation>
+    </message>
+    <message>
+        <source>%1 moves between Calculate and Clear</source>
+        <extracomment>In the help: the access key that Calculate and Clear share, as in English.</extracomment>
+        <translation>%1 ينتقل بين «حساب» و«مسح»</translation>
+    </message>
+    <message>
+        <source>%1 calculates, %2 clears</source>
+        <extracomment>In the help: the access keys of Calculate and of Clear.</extracomment>
+        <translation>%1 يحسب، و%2 يمسح</translation>
+    </message>
+    <message>
+        <source>Quintell %1 works out an employee&apos;s bonus: %2 % of the store&apos;s sales, scaled by the hours worked over a base of %3 hours.
+
+Keys: Tab and Shift+Tab move between the boxes and buttons. Enter calculates, Esc clears the name and the hours, %4, %5 prints, %6 or %7 ends the program, F1 shows this help.
+
+Figures are read from their start, with the period as the decimal separator; blanks are skipped. Reading stops at the first character that cannot continue the number, such as a comma, a currency sign or a letter, and a box with no number at its start reads as %8.
+
+Released under the MIT licence.</source>
+        <extracomment>The help (F1). %1 is the version, %2 the bonus rate and %3 the hours base, as numbers; %4 the sentence on the access keys of Calculate and Clear; %5, %6 and %7 the keys of Print, Exit and Quit as the keyboard names them; %8 is zero, as a number.</extracomment>
+        <translation>يحسب Quintell %1 مكافأة الموظف: %2٪ من مبيعات المتجر، بنسبة ساعات العمل إلى أساس قدره %3 ساعة.
+
+المفاتيح: Tab وShift+Tab للتنقل بين الحقول والأزرار. Enter يحسب، وEsc يمسح الاسم والساعات، و%4، و%5 يطبع، و%6 أو %7 ينهي البرنامج، وF1 يعرض هذه المساعدة.
+
+تُقرأ الأرقام من بدايتها، والنقطة هي الفاصل العشري؛ وتُتخطّى المسافات. تتوقف القراءة عند أول حرف لا يمكن أن يكمل الرقم، مثل الفاصلة أو رمز العملة أو حرف من الحروف، والحقل الذي لا يبدأ برقم يُقرأ على أنه %8.
+
+صدر بموجب رخصة MIT.</translation>
+    </message>
+</context>
+<context>
+    <name>OverflowMessage</name>
+    <message>
+        <source>between %1 and %2</source>
+        <translation>بين %1 و%2</translation>
+    </message>
+    <message>
+        <source>from %1 to below %2</source>
+        <translation>من %1 إلى ما دون %2</translation>
+    </message>
+    <message>
+        <source>The hours worked must lie %1: they are rounded to whole hours, a half to the even hour.</source>
+        <translation>يجب أن تكون ساعات العمل %1: فهي تُقرَّب إلى ساعات كاملة، ونصف الساعة إلى الساعة الزوجية.</translation>
+    </message>
+    <message>
+        <source>The store sales must lie %1.</source>
+        <translation>يجب أن تكون مبيعات المتجر %1.</translation>
+    </message>
+    <message>
+        <source>The bonus is too large for a money value: it must lie %1.</source>
+        <translation>المكافأة أكبر من أن تكون مبلغًا ماليًا: يجب أن تكون %1.</translation>
+    </message>
+    <message>
+        <source>The amount is too large for a money value: it must lie %1.</source>
+        <translation>المبلغ أكبر من أن يكون قيمة مالية: يجب أن يكون %1.</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
+        <translation>RTL</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source> The printer says: %1</source>
+        <translation> تقول الطابعة: %1</translation>
+    </message>
+    <message>
+        <source>The window was not printed: the print service at %1 cannot be reached. Check that the print service is running, then press Print again.</source>
+        <translation>لم تُطبع النافذة: لا يمكن الوصول إلى خدمة الطباعة على %1. تأكّد من أن خدمة الطباعة تعمل، ثم اضغط «طباعة» مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>The window was not printed: %1. Press Print again; if it happens again, check the system&apos;s printer settings.</source>
+        <translation>لم تُطبع النافذة: %1. اضغط «طباعة» مرة أخرى؛ وإن تكرر ذلك، فافحص إعدادات الطابعات في النظام.</translation>
+    </message>
+    <message>
+        <source>The window was not printed: the print service reported an error (%1). Press Print again; if it happens again, check the system&apos;s printer settings.</source>
+        <translation>لم تُطبع النافذة: أبلغت خدمة الطباعة عن خطأ (%1). اضغط «طباعة» مرة أخرى؛ وإن تكرر ذلك، فافحص إعدادات الطابعات في النظام.</translation>
+    </message>
+    <message>
+        <source>The window could not be printed: no default printer is chosen. Choose a default printer in the system&apos;s printer settings, then press Print again.</source>
+        <translation>تعذّرت طباعة النافذة: لم تُختر طابعة افتراضية. اختر طابعة افتراضية في إعدادات الطابعات في النظام، ثم اضغط «طباعة» مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>The window could not be printed: no printer is set up. Set up a printer in the system&apos;s printer settings, then press Print again.</source>
+        <translation>تعذّرت طباعة النافذة: لا توجد طابعة مُعدّة. أعدّ طابعة في إعدادات الطابعات في النظام، ثم اضغط «طباعة» مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>the print service sent an answer of more than %1 MiB, far more than any answer about printing</source>
+        <translation>أرسلت خدمة الطباعة ردًّا يزيد على %1 ميبيبايت، وهو أكثر بكثير من أي رد يخص الطباعة</translation>
+    </message>
+    <message>
+        <source>the print service broke off its answer</source>
+        <translation>قطعت خدمة الطباعة ردّها</translation>
+    </message>
+    <message>
+        <source>the print service broke off the connection before it answered</source>
+        <translation>قطعت خدمة الطباعة الاتصال قبل أن ترد</translation>
+    </message>
+    <message>
+        <source>the print service at %1 takes only encrypted connections, and the system&apos;s settings do not allow them</source>
+        <translation>خدمة الطباعة على %1 لا تقبل إلا الاتصالات المشفّرة، وإعدادات النظام لا تسمح بها</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>quintell: cannot open a window: there is no display to show it on (check that DISPLAY or WAYLAND_DISPLAY names a running desktop); Qt&apos;s platform plugin &quot;%1&quot;: %2</source>
+        <translation>quintell: تعذّر فتح نافذة: لا توجد شاشة لعرضها عليها (تأكّد من أن DISPLAY أو WAYLAND_DISPLAY يشير إلى سطح مكتب قيد التشغيل)؛ ملحق منصة Qt «%1»: %2</translation>
+    </message>
+    <message>
+        <source>quintell: cannot open a window with Qt&apos;s platform plugin &quot;%1&quot;: %2</source>
+        <translation>quintell: تعذّر فتح نافذة باستخدام ملحق منصة Qt «%1»: %2</translation>
+    </message>
+    <message>
+        <source>quintell: cannot open a window with Qt&apos;s platform plugin &quot;%1&quot;: the Wayland compositor at &quot;%2&quot; took the connection but did not answer within %3 ms</source>
+        <translation>quintell: تعذّر فتح نافذة باستخدام ملحق منصة Qt «%1»: قَبِل مُركِّب Wayland على «%2» الاتصال لكنه لم يرد خلال %3 مللي ثانية</translation>
+    </message>
+    <message>
+        <source>quintell: cannot open a window with Qt&apos;s platform plugin &quot;%1&quot;: it has no screen to show it on (%2)</source>
+        <translation>quintell: تعذّر فتح نافذة باستخدام ملحق منصة Qt «%1»: ليست له شاشة لعرضها عليها (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>TextBox</name>
+    <message>
+        <source>The text was not pasted: it has %1 characters, and a box holds at most %2.</source>
+        <translation>لم يُلصق النص: عدد أحرفه %1، والحقل يتسع لـ%2 حرف على الأكثر.</translation>
+    </message>
+    <message>
+        <source>The text was not entered: it has %1 characters, and a box holds at most %2.</source>
+        <translation>لم يُدرج النص: عدد أحرفه %1، والحقل يتسع لـ%2 حرف على الأكثر.</translation>
+    </message>
+    <message>
+        <source>The text was not typed: it has %1 characters, and a box holds at most %2.</source>
+        <translation>لم يُكتب النص: عدد أحرفه %1، والحقل يتسع لـ%2 حرف على الأكثر.</translation>
+    </message>
+    <message>
+        <source>The text was not dropped: it has %1 characters, and a box holds at most %2.</source>
+        <translation>لم يُفلت النص: عدد أحرفه %1، والحقل يتسع لـ%2 حرف على الأكثر.</translation>
+    </message>
+</context>
+<context>
+    <name>PrintJobRunner</name>
+    <message>
+        <source>Printing is not available: the program&apos;s print module could not be loaded (%1). Reinstall Quintell to repair it.</source>
+        <translation>الطباعة غير متاحة: تعذّر تحميل وحدة الطباعة في البرنامج (%1). أعد تثبيت Quintell لإصلاحها.</translation>
+    </message>
+    <message>
+        <source>The window is still being sent to the printer. Press Print again once it has gone, if you want another copy.</source>
+        <translation>لا تزال النافذة قيد الإرسال إلى الطابعة. اضغط «طباعة» مرة أخرى بعد انتهاء الإرسال إن أردت نسخة أخرى.</translation>
+    </message>
+    <message>
+        <source>The window was not printed: the print service did not answer in time (within %1 seconds). Check that the print service is running, then press Print again.</source>
+        <translation>لم تُطبع النافذة: لم ترد خدمة الطباعة في الوقت المحدد (خلال %1 ثانية). تأكّد من أن خدمة الطباعة تعمل، ثم اضغط «طباعة» مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>The job for this window has not printed yet: the printer &quot;%1&quot; has not finished it within %2 minutes. Check the printer and its queue in the system&apos;s printer settings.</source>
+        <translation>لم تُطبع مهمة هذه النافذة بعد: لم تُنهِها الطابعة «%1» خلال %2 من الدقائق. افحص الطابعة وطابور مهامها في إعدادات الطابعات في النظام.</translation>
+    </message>
+</context>
+</TS>

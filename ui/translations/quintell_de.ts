@@ -1,0 +1,361 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name>BonusLabel</name>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>&amp;Alles auswählen</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: quintell [-h|--help] [--version] [Qt options]
+Works out an employee&apos;s bonus from the hours worked and the store&apos;s sales.
+
+  -h, --help  show this help and exit
+  --version   show the version and exit
+
+Qt&apos;s own options, such as -platform, -style and -display, are passed on to Qt.
+In the window: Enter calculates, Esc clears, %1 prints, %2 quits.
+</source>
+        <extracomment>The usage that --help prints. The option names stay as they are; %1 is the access key of Print and %2 the Quit key, as the keyboard names them.</extracomment>
+        <translation>Aufruf: quintell [-h|--help] [--version] [Qt-Optionen]
+Berechnet die Prämie eines Mitarbeiters aus den geleisteten Stunden und dem Umsatz der Filiale.
+
+  -h, --help  diese Hilfe zeigen und beenden
+  --version   die Version zeigen und beenden
+
+Qts eigene Optionen wie -platform, -style und -display werden an Qt weitergegeben.
+Im Fenster: Eingabetaste berechnet, Esc löscht, %1 druckt, %2 beendet.
+</translation>
+    </message>
+    <message>
+        <source>quintell: %1 Try &apos;quintell --help&apos;.
+</source>
+        <translation>quintell: %1 Weitere Informationen mit „quintell --help“.
+</translation>
+    </message>
+    <message>
+        <source>quintell: Unexpected argument &apos;%1&apos;. Try &apos;quintell --help&apos;.
+</source>
+        <translation>quintell: Unerwartetes Argument „%1“. Weitere Informationen mit „quintell --help“.
+</translation>
+    </message>
+</context>
+<context>
+    <name>CupsWindowPrinter</name>
+    <message>
+        <source>The window could not be printed: the default printer &quot;%1&quot; is not set up. Choose a default printer in the system&apos;s printer settings, then press Print again.</source>
+        <translation>Das Fenster konnte nicht gedruckt werden: Der Standarddrucker „%1“ ist nicht eingerichtet. Wählen Sie in den Druckereinstellungen des Systems einen Standarddrucker und klicken Sie dann erneut auf „Drucken“.</translation>
+    </message>
+    <message>
+        <source>The window could not be printed: the page for &quot;%1&quot; could not be drawn. Press Print again.</source>
+        <translation>Das Fenster konnte nicht gedruckt werden: Die Seite für „%1“ konnte nicht erstellt werden. Klicken Sie erneut auf „Drucken“.</translation>
+    </message>
+    <message>
+        <source>The printer &quot;%1&quot; did not accept the job: it takes jobs only from the users it allows, who sign in with a user name and password, which Quintell does not ask for. Ask whoever looks after the printers, or choose another default printer, then press Print again.</source>
+        <translation>Der Drucker „%1“ hat den Auftrag nicht angenommen: Er nimmt Aufträge nur von zugelassenen Benutzern an, die sich mit Benutzername und Passwort anmelden, und danach fragt Quintell nicht. Wenden Sie sich an die Person, die die Drucker betreut, oder wählen Sie einen anderen Standarddrucker und klicken Sie dann erneut auf „Drucken“.</translation>
+    </message>
+    <message>
+        <source>The printer &quot;%1&quot; did not accept the job: %2. Check that the printer is switched on and accepting jobs, then press Print again.</source>
+        <translation>Der Drucker „%1“ hat den Auftrag nicht angenommen: %2. Prüfen Sie, ob der Drucker eingeschaltet ist und Aufträge annimmt, und klicken Sie dann erneut auf „Drucken“.</translation>
+    </message>
+    <message>
+        <source>The print service no longer knows the job for this window on the printer &quot;%1&quot;, so whether it printed cannot be told. Check the printer; press Print again if the page is not there.</source>
+        <translation>Der Druckdienst kennt den Auftrag für dieses Fenster auf dem Drucker „%1“ nicht mehr, daher lässt sich nicht feststellen, ob er gedruckt wurde. Prüfen Sie den Drucker; klicken Sie erneut auf „Drucken“, falls die Seite fehlt.</translation>
+    </message>
+    <message>
+        <source>The job for this window has not printed: the printer &quot;%1&quot; is stopped, and the job waits until it is started again in the system&apos;s printer settings.%2</source>
+        <translation>Der Auftrag für dieses Fenster wurde nicht gedruckt: Der Drucker „%1“ ist angehalten, und der Auftrag wartet, bis der Drucker in den Druckereinstellungen des Systems wieder gestartet wird.%2</translation>
+    </message>
+    <message>
+        <source>The job for this window has not printed: it is held at the printer &quot;%1&quot; and waits until it is released in the system&apos;s printer settings.%2</source>
+        <translation>Der Auftrag für dieses Fenster wurde nicht gedruckt: Er wird am Drucker „%1“ zurückgehalten und wartet, bis er in den Druckereinstellungen des Systems freigegeben wird.%2</translation>
+    </message>
+    <message>
+        <source>at the printer itself</source>
+        <translation>am Drucker selbst</translation>
+    </message>
+    <message>
+        <source>by an administrator</source>
+        <translation>von einem Administrator</translation>
+    </message>
+    <message>
+        <source>by a user</source>
+        <translation>von einem Benutzer</translation>
+    </message>
+    <message>
+        <source>The job for this window was cancelled %2 before it printed on the printer &quot;%1&quot;. Press Print again if you still want the page.</source>
+        <translation>Der Auftrag für dieses Fenster wurde %2 abgebrochen, bevor er auf dem Drucker „%1“ gedruckt wurde. Klicken Sie erneut auf „Drucken“, wenn Sie die Seite noch brauchen.</translation>
+    </message>
+    <message>
+        <source>The printer &quot;%1&quot; stopped the job for this window without printing it.%2 Check the printer, then press Print again.</source>
+        <translation>Der Drucker „%1“ hat den Auftrag für dieses Fenster abgebrochen, ohne ihn zu drucken.%2 Prüfen Sie den Drucker und klicken Sie dann erneut auf „Drucken“.</translation>
+    </message>
+    <message>
+        <source>an unusable number of dots per inch</source>
+        <translation>eine unbrauchbare Auflösung</translation>
+    </message>
+    <message>
+        <source>%1 dots per inch</source>
+        <translation>%1 dpi</translation>
+    </message>
+    <message>
+        <source>The window could not be printed: the printer &quot;%1&quot; states a page it cannot be printed on (%2 by %3 mm, a printable area of %4 by %5 mm, %6). Check the printer&apos;s paper in the system&apos;s printer settings, then press Print again.</source>
+        <extracomment>%6 is the printer&apos;s resolution: &quot;600 dots per inch&quot;, or that it is unusable.</extracomment>
+        <translation>Das Fenster konnte nicht gedruckt werden: Der Drucker „%1“ gibt eine Seite an, auf die es nicht gedruckt werden kann (%2 × %3 mm, bedruckbarer Bereich %4 × %5 mm, %6). Prüfen Sie das Papier des Druckers in den Druckereinstellungen des Systems und klicken Sie dann erneut auf „Drucken“.</translation>
+    </message>
+</context>
+<context>
+    <name>FrmQuintell</name>
+    <message>
+        <source>&amp;Print</source>
+        <translation>&amp;Drucken</translation>
+    </message>
+    <message>
+        <source>Quintell</source>
+        <translation>Quintell</translation>
+    </message>
+    <message>
+        <source>Data Entry</source>
+        <translation>Dateneingabe</translation>
+    </message>
+    <message>
+        <source>Employee Name</source>
+        <translation>Mitarbeitername</translation>
+    </message>
+    <message>
+        <source>Hours Worked</source>
+        <translation>Geleistete Stunden</translation>
+    </message>
+    <message>
+        <source>Store Sales</source>
+        <translation>Filialumsatz</translation>
+    </message>
+    <message>
+        <source>Calculation</source>
+        <translation>Berechnung</translation>
+    </message>
+    <message>
+        <source>Bonus Earned</source>
+        <translation>Erzielte Prämie</translation>
+    </message>
+    <message>
+        <source>&amp;Calculate</source>
+        <translation>&amp;Berechnen</translation>
+    </message>
+    <message>
+        <source>&amp;Clear</source>
+        <translation>&amp;Löschen</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>B&amp;eenden</translation>
+    </message>
+    <message>
+        <source>Programmed by:  Fenwarry</source>
+        <translation>Programmiert von:  Fenwarry</translation>
+    </message>
+    <message>
+        <source>Work out the bonus from the hours and the sales (Enter)</source>
+        <translation>Die Prämie aus den Stunden und dem Umsatz berechnen (Eingabetaste)</translation>
+    </message>
+    <message>
+        <source>Empty the name and the hours for the next employee (Esc)</source>
+        <translation>Name und Stunden für den nächsten Mitarbeiter löschen (Esc)</translation>
+    </message>
+    <message>
+        <source>Print the window on the default printer (%1)</source>
+        <extracomment>%1 is the access key of Print, as the keyboard names it: &quot;Alt+P&quot;.</extracomment>
+        <translation>Das Fenster auf dem Standarddrucker drucken (%1)</translation>
+    </message>
+    <message>
+        <source>End the program at once (%1)</source>
+        <extracomment>%1 is the access key of Exit, as the keyboard names it: &quot;Alt+X&quot;.</extracomment>
+        <translation>Das Programm sofort beenden (%1)</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>What a screen reader says after Calculate: the caption &quot;Bonus Earned&quot;, then the bonus.</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Cleared: name and hours</source>
+        <extracomment>What a screen reader says after Clear, besides the box the focus lands in.</extracomment>
+        <translation>Gelöscht: Name und Stunden</translation>
+    </message>
+    <message>
+        <source>Sent to printer %1</source>
+        <extracomment>What a screen reader says once the print service has taken the job.</extracomment>
+        <translation>An Drucker %1 gesendet</translation>
+    </message>
+    <message>
+        <source>%1 moves between Calculate and Clear</source>
+        <extracomment>In the help: the access key that Calculate and Clear share, as in English.</extracomment>
+        <translation>%1 wechselt zwischen „Berechnen“ und „Löschen“</translation>
+    </message>
+    <message>
+        <source>%1 calculates, %2 clears</source>
+        <extracomment>In the help: the access keys of Calculate and of Clear.</extracomment>
+        <translation>%1 berechnet, %2 löscht</translation>
+    </message>
+    <message>
+        <source>Quintell %1 works out an employee&apos;s bonus: %2 % of the store&apos;s sales, scaled by the hours worked over a base of %3 hours.
+
+Keys: Tab and Shift+Tab move between the boxes and buttons. Enter calculates, Esc clears the name and the hours, %4, %5 prints, %6 or %7 ends the program, F1 shows this help.
+
+Figures are read from their start, with the period as the decimal separator; blanks are skipped. Reading stops at the first character that cannot continue the number, such as a comma, a currency sign or a letter, and a box with no number at its start reads as %8.
+
+Released under the MIT licence.</source>
+        <extracomment>The help (F1). %1 is the version, %2 the bonus rate and %3 the hours base, as numbers; %4 the sentence on the access keys of Calculate and Clear; %5, %6 and %7 the keys of Print, Exit and Quit as the keyboard names them; %8 is zero, as a number.</extracomment>
+        <translation>Quintell %1 berechnet die Prämie eines Mitarbeiters: %2 % des Filialumsatzes, anteilig nach den geleisteten Stunden, bezogen auf %3 Stunden.
+
+Tasten: Tab und Umschalt+Tab wechseln zwischen den Feldern und Schaltflächen. Die Eingabetaste berechnet, Esc löscht Name und Stunden, %4, %5 druckt, %6 oder %7 beendet das Programm, F1 zeigt diese Hilfe.
+
+Zahlen werden von ihrem Anfang an gelesen, mit dem Punkt als Dezimaltrennzeichen; Leerzeichen werden übersprungen. Das Lesen endet beim ersten Zeichen, das die Zahl nicht fortsetzen kann, etwa einem Komma, einem Währungszeichen oder einem Buchstaben, und ein Feld, das nicht mit einer Zahl beginnt, gilt als %8.
+
+Veröffentlicht unter der MIT-Lizenz.</translation>
+    </message>
+</context>
+<context>
+    <name>OverflowMessage</name>
+    <message>
+        <source>between %1 and %2</source>
+        <translation>zwischen %1 und %2</translation>
+    </message>
+    <message>
+        <source>from %1 to below %2</source>
+        <translation>von %1 bis unter %2</translation>
+    </message>
+    <message>
+        <source>The hours worked must lie %1: they are rounded to whole hours, a half to the even hour.</source>
+        <translation>Die geleisteten Stunden müssen %1 liegen: Sie werden auf ganze Stunden gerundet, eine halbe Stunde zur geraden Stunde hin.</translation>
+    </message>
+    <message>
+        <source>The store sales must lie %1.</source>
+        <translation>Der Filialumsatz muss %1 liegen.</translation>
+    </message>
+    <message>
+        <source>The bonus is too large for a money value: it must lie %1.</source>
+        <translation>Die Prämie ist zu groß für einen Geldbetrag: Sie muss %1 liegen.</translation>
+    </message>
+    <message>
+        <source>The amount is too large for a money value: it must lie %1.</source>
+        <translation>Der Betrag ist zu groß für einen Geldbetrag: Er muss %1 liegen.</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source> The printer says: %1</source>
+        <translation> Der Drucker meldet: %1</translation>
+    </message>
+    <message>
+        <source>The window was not printed: the print service at %1 cannot be reached. Check that the print service is running, then press Print again.</source>
+        <translation>Das Fenster wurde nicht gedruckt: Der Druckdienst unter %1 ist nicht erreichbar. Prüfen Sie, ob der Druckdienst läuft, und klicken Sie dann erneut auf „Drucken“.</translation>
+    </message>
+    <message>
+        <source>The window was not printed: %1. Press Print again; if it happens again, check the system&apos;s printer settings.</source>
+        <translation>Das Fenster wurde nicht gedruckt: %1. Klicken Sie erneut auf „Drucken“; falls es wieder geschieht, prüfen Sie die Druckereinstellungen des Systems.</translation>
+    </message>
+    <message>
+        <source>The window was not printed: the print service reported an error (%1). Press Print again; if it happens again, check the system&apos;s printer settings.</source>
+        <translation>Das Fenster wurde nicht gedruckt: Der Druckdienst hat einen Fehler gemeldet (%1). Klicken Sie erneut auf „Drucken“; falls es wieder geschieht, prüfen Sie die Druckereinstellungen des Systems.</translation>
+    </message>
+    <message>
+        <source>The window could not be printed: no default printer is chosen. Choose a default printer in the system&apos;s printer settings, then press Print again.</source>
+        <translation>Das Fenster konnte nicht gedruckt werden: Es ist kein Standarddrucker gewählt. Wählen Sie in den Druckereinstellungen des Systems einen Standarddrucker und klicken Sie dann erneut auf „Drucken“.</translation>
+    </message>
+    <message>
+        <source>The window could not be printed: no printer is set up. Set up a printer in the system&apos;s printer settings, then press Print again.</source>
+        <translation>Das Fenster konnte nicht gedruckt werden: Es ist kein Drucker eingerichtet. Richten Sie in den Druckereinstellungen des Systems einen Drucker ein und klicken Sie dann erneut auf „Drucken“.</translation>
+    </message>
+    <message>
+        <source>the print service sent an answer of more than %1 MiB, far more than any answer about printing</source>
+        <translation>Der Druckdienst hat eine Antwort von mehr als %1 MiB geschickt, weit mehr als jede Antwort zum Drucken</translation>
+    </message>
+    <message>
+        <source>the print service broke off its answer</source>
+        <translation>Der Druckdienst hat seine Antwort abgebrochen</translation>
+    </message>
+    <message>
+        <source>the print service broke off the connection before it answered</source>
+        <translation>Der Druckdienst hat die Verbindung abgebrochen, bevor er geantwortet hat</translation>
+    </message>
+    <message>
+        <source>the print service at %1 takes only encrypted connections, and the system&apos;s settings do not allow them</source>
+        <translation>Der Druckdienst unter %1 nimmt nur verschlüsselte Verbindungen an, und die Einstellungen des Systems erlauben sie nicht</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>quintell: cannot open a window: there is no display to show it on (check that DISPLAY or WAYLAND_DISPLAY names a running desktop); Qt&apos;s platform plugin &quot;%1&quot;: %2</source>
+        <translation>quintell: Fenster kann nicht geöffnet werden: Es gibt keine Anzeige, auf der es erscheinen könnte (prüfen Sie, ob DISPLAY oder WAYLAND_DISPLAY eine laufende Arbeitsumgebung nennt); Qts Plattform-Plugin „%1“: %2</translation>
+    </message>
+    <message>
+        <source>quintell: cannot open a window with Qt&apos;s platform plugin &quot;%1&quot;: %2</source>
+        <translation>quintell: Fenster kann mit Qts Plattform-Plugin „%1“ nicht geöffnet werden: %2</translation>
+    </message>
+    <message>
+        <source>quintell: cannot open a window with Qt&apos;s platform plugin &quot;%1&quot;: the Wayland compositor at &quot;%2&quot; took the connection but did not answer within %3 ms</source>
+        <translation>quintell: Fenster kann mit Qts Plattform-Plugin „%1“ nicht geöffnet werden: Der Wayland-Compositor unter „%2“ hat die Verbindung angenommen, aber nicht innerhalb von %3 ms geantwortet</translation>
+    </message>
+    <message>
+        <source>quintell: cannot open a window with Qt&apos;s platform plugin &quot;%1&quot;: it has no screen to show it on (%2)</source>
+        <translation>quintell: Fenster kann mit Qts Plattform-Plugin „%1“ nicht geöffnet werden: Es gibt keinen Bildschirm, auf dem es erscheinen könnte (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>TextBox</name>
+    <message>
+        <source>The text was not pasted: it has %1 characters, and a box holds at most %2.</source>
+        <translation>Der Text wurde nicht eingefügt: Er hat %1 Zeichen, und ein Feld fasst höchstens %2.</translation>
+    </message>
+    <message>
+        <source>The text was not entered: it has %1 characters, and a box holds at most %2.</source>
+        <translation>Der Text wurde nicht übernommen: Er hat %1 Zeichen, und ein Feld fasst höchstens %2.</translation>
+    </message>
+    <message>
+        <source>The text was not typed: it has %1 characters, and a box holds at most %2.</source>
+        <translation>Der Text wurde nicht eingegeben: Er hat %1 Zeichen, und ein Feld fasst höchstens %2.</translation>
+    </message>
+    <message>
+        <source>The text was not dropped: it has %1 characters, and a box holds at most %2.</source>
+        <translation>Der Text wurde nicht abgelegt: Er hat %1 Zeichen, und ein Feld fasst höchstens %2.</translation>
+    </message>
+</context>
+<context>
+    <name>PrintJobRunner</name>
+    <message>
+        <source>Printing is not available: the program&apos;s print module could not be loaded (%1). Reinstall Quintell to repair it.</source>
+        <translation>Drucken ist nicht verfügbar: Das Druckmodul des Programms konnte nicht geladen werden (%1). Installieren Sie Quintell neu, um es zu reparieren.</translation>
+    </message>
+    <message>
+        <source>The window is still being sent to the printer. Press Print again once it has gone, if you want another copy.</source>
+        <translation>Das Fenster wird noch an den Drucker gesendet. Klicken Sie erneut auf „Drucken“, sobald es fort ist, wenn Sie ein weiteres Exemplar möchten.</translation>
+    </message>
+    <message>
+        <source>The window was not printed: the print service did not answer in time (within %1 seconds). Check that the print service is running, then press Print again.</source>
+        <translation>Das Fenster wurde nicht gedruckt: Der Druckdienst hat nicht rechtzeitig geantwortet (innerhalb von %1 Sekunden). Prüfen Sie, ob der Druckdienst läuft, und klicken Sie dann erneut auf „Drucken“.</translation>
+    </message>
+    <message>
+        <source>The job for this window has not printed yet: the printer &quot;%1&quot; has not finished it within %2 minutes. Check the printer and its queue in the system&apos;s printer settings.</source>
+        <translation>Der Auftrag für dieses Fenster ist noch nicht gedruckt: Der Drucker „%1“ hat ihn nicht innerhalb von %2 Minuten fertiggestellt. Prüfen Sie den Drucker und seine Warteschlange in den Druckereinstellungen des Systems.</translation>
+    </message>
+</context>
+</TS>

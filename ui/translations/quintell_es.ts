@@ -1,0 +1,361 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es">
+<context>
+    <name>BonusLabel</name>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copiar</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>Seleccionar &amp;todo</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: quintell [-h|--help] [--version] [Qt options]
+Works out an employee&apos;s bonus from the hours worked and the store&apos;s sales.
+
+  -h, --help  show this help and exit
+  --version   show the version and exit
+
+Qt&apos;s own options, such as -platform, -style and -display, are passed on to Qt.
+In the window: Enter calculates, Esc clears, %1 prints, %2 quits.
+</source>
+        <extracomment>The usage that --help prints. The option names stay as they are; %1 is the access key of Print and %2 the Quit key, as the keyboard names them.</extracomment>
+        <translation>Uso: quintell [-h|--help] [--version] [opciones de Qt]
+Calcula la bonificación de un empleado a partir de las horas trabajadas y las ventas de la tienda.
+
+  -h, --help  muestra esta ayuda y sale
+  --version   muestra la versión y sale
+
+Las opciones propias de Qt, como -platform, -style y -display, se pasan a Qt.
+En la ventana: Intro calcula, Esc borra, %1 imprime, %2 sale.
+</translation>
+    </message>
+    <message>
+        <source>quintell: %1 Try &apos;quintell --help&apos;.
+</source>
+        <translation>quintell: %1 Pruebe «quintell --help».
+</translation>
+    </message>
+    <message>
+        <source>quintell: Unexpected argument &apos;%1&apos;. Try &apos;quintell --help&apos;.
+</source>
+        <translation>quintell: argumento inesperado «%1». Pruebe «quintell --help».
+</translation>
+    </message>
+</context>
+<context>
+    <name>CupsWindowPrinter</name>
+    <message>
+        <source>The window could not be printed: the default printer &quot;%1&quot; is not set up. Choose a default printer in the system&apos;s printer settings, then press Print again.</source>
+        <translation>No se pudo imprimir la ventana: la impresora predeterminada «%1» no está configurada. Elija una impresora predeterminada en la configuración de impresoras del sistema y vuelva a pulsar Imprimir.</translation>
+    </message>
+    <message>
+        <source>The window could not be printed: the page for &quot;%1&quot; could not be drawn. Press Print again.</source>
+        <translation>No se pudo imprimir la ventana: no se pudo dibujar la página para «%1». Vuelva a pulsar Imprimir.</translation>
+    </message>
+    <message>
+        <source>The printer &quot;%1&quot; did not accept the job: it takes jobs only from the users it allows, who sign in with a user name and password, which Quintell does not ask for. Ask whoever looks after the printers, or choose another default printer, then press Print again.</source>
+        <translation>La impresora «%1» no aceptó el trabajo: solo acepta trabajos de los usuarios autorizados, que inician sesión con un nombre de usuario y una contraseña, y Quintell no los solicita. Consulte a quien administre las impresoras o elija otra impresora predeterminada y vuelva a pulsar Imprimir.</translation>
+    </message>
+    <message>
+        <source>The printer &quot;%1&quot; did not accept the job: %2. Check that the printer is switched on and accepting jobs, then press Print again.</source>
+        <translation>La impresora «%1» no aceptó el trabajo: %2. Compruebe que la impresora esté encendida y acepte trabajos, y vuelva a pulsar Imprimir.</translation>
+    </message>
+    <message>
+        <source>The print service no longer knows the job for this window on the printer &quot;%1&quot;, so whether it printed cannot be told. Check the printer; press Print again if the page is not there.</source>
+        <translation>El servicio de impresión ya no conoce el trabajo de esta ventana en la impresora «%1», así que no se puede saber si se imprimió. Compruebe la impresora y vuelva a pulsar Imprimir si la página no está.</translation>
+    </message>
+    <message>
+        <source>The job for this window has not printed: the printer &quot;%1&quot; is stopped, and the job waits until it is started again in the system&apos;s printer settings.%2</source>
+        <translation>El trabajo de esta ventana no se ha impreso: la impresora «%1» está detenida y el trabajo espera hasta que se vuelva a iniciar en la configuración de impresoras del sistema.%2</translation>
+    </message>
+    <message>
+        <source>The job for this window has not printed: it is held at the printer &quot;%1&quot; and waits until it is released in the system&apos;s printer settings.%2</source>
+        <translation>El trabajo de esta ventana no se ha impreso: está retenido en la impresora «%1» y espera hasta que se libere en la configuración de impresoras del sistema.%2</translation>
+    </message>
+    <message>
+        <source>at the printer itself</source>
+        <translation>en la propia impresora</translation>
+    </message>
+    <message>
+        <source>by an administrator</source>
+        <translation>por un administrador</translation>
+    </message>
+    <message>
+        <source>by a user</source>
+        <translation>por un usuario</translation>
+    </message>
+    <message>
+        <source>The job for this window was cancelled %2 before it printed on the printer &quot;%1&quot;. Press Print again if you still want the page.</source>
+        <translation>El trabajo de esta ventana se canceló %2 antes de imprimirse en la impresora «%1». Vuelva a pulsar Imprimir si aún quiere la página.</translation>
+    </message>
+    <message>
+        <source>The printer &quot;%1&quot; stopped the job for this window without printing it.%2 Check the printer, then press Print again.</source>
+        <translation>La impresora «%1» detuvo el trabajo de esta ventana sin imprimirlo.%2 Compruebe la impresora y vuelva a pulsar Imprimir.</translation>
+    </message>
+    <message>
+        <source>an unusable number of dots per inch</source>
+        <translation>una resolución inservible</translation>
+    </message>
+    <message>
+        <source>%1 dots per inch</source>
+        <translation>%1 puntos por pulgada</translation>
+    </message>
+    <message>
+        <source>The window could not be printed: the printer &quot;%1&quot; states a page it cannot be printed on (%2 by %3 mm, a printable area of %4 by %5 mm, %6). Check the printer&apos;s paper in the system&apos;s printer settings, then press Print again.</source>
+        <extracomment>%6 is the printer&apos;s resolution: &quot;600 dots per inch&quot;, or that it is unusable.</extracomment>
+        <translation>No se pudo imprimir la ventana: la impresora «%1» indica una página en la que no se puede imprimir (%2 × %3 mm, un área imprimible de %4 × %5 mm, %6). Compruebe el papel de la impresora en la configuración de impresoras del sistema y vuelva a pulsar Imprimir.</translation>
+    </message>
+</context>
+<context>
+    <name>FrmQuintell</name>
+    <message>
+        <source>&amp;Print</source>
+        <translation>&amp;Imprimir</translation>
+    </message>
+    <message>
+        <source>Quintell</source>
+        <translation>Quintell</translation>
+    </message>
+    <message>
+        <source>Data Entry</source>
+        <translation>Entrada de datos</translation>
+    </message>
+    <message>
+        <source>Employee Name</source>
+        <translation>Nombre del empleado</translation>
+    </message>
+    <message>
+        <source>Hours Worked</source>
+        <translation>Horas trabajadas</translation>
+    </message>
+    <message>
+        <source>Store Sales</source>
+        <translation>Ventas de la tienda</translation>
+    </message>
+    <message>
+        <source>Calculation</source>
+        <translation>Cálculo</translation>
+    </message>
+    <message>
+        <source>Bonus Earned</source>
+        <translation>Bonificación obtenida</translation>
+    </message>
+    <message>
+        <source>&amp;Calculate</source>
+        <translation>&amp;Calcular</translation>
+    </message>
+    <message>
+        <source>&amp;Clear</source>
+        <translation>&amp;Borrar</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>Programmed by:  Fenwarry</source>
+        <translation>Programado por:  Fenwarry</translation>
+    </message>
+    <message>
+        <source>Work out the bonus from the hours and the sales (Enter)</source>
+        <translation>Calcular la bonificación a partir de las horas y las ventas (Intro)</translation>
+    </message>
+    <message>
+        <source>Empty the name and the hours for the next employee (Esc)</source>
+        <translation>Borrar el nombre y las horas para el siguiente empleado (Esc)</translation>
+    </message>
+    <message>
+        <source>Print the window on the default printer (%1)</source>
+        <extracomment>%1 is the access key of Print, as the keyboard names it: &quot;Alt+P&quot;.</extracomment>
+        <translation>Imprimir la ventana en la impresora predeterminada (%1)</translation>
+    </message>
+    <message>
+        <source>End the program at once (%1)</source>
+        <extracomment>%1 is the access key of Exit, as the keyboard names it: &quot;Alt+X&quot;.</extracomment>
+        <translation>Salir del programa de inmediato (%1)</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>What a screen reader says after Calculate: the caption &quot;Bonus Earned&quot;, then the bonus.</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Cleared: name and hours</source>
+        <extracomment>What a screen reader says after Clear, besides the box the focus lands in.</extracomment>
+        <translation>Borrados: nombre y horas</translation>
+    </message>
+    <message>
+        <source>Sent to printer %1</source>
+        <extracomment>What a screen reader says once the print service has taken the job.</extracomment>
+        <translation>Enviado a la impresora %1</translation>
+    </message>
+    <message>
+        <source>%1 moves between Calculate and Clear</source>
+        <extracomment>In the help: the access key that Calculate and Clear share, as in English.</extracomment>
+        <translation>%1 alterna entre Calcular y Borrar</translation>
+    </message>
+    <message>
+        <source>%1 calculates, %2 clears</source>
+        <extracomment>In the help: the access keys of Calculate and of Clear.</extracomment>
+        <translation>%1 calcula, %2 borra</translation>
+    </message>
+    <message>
+        <source>Quintell %1 works out an employee&apos;s bonus: %2 % of the store&apos;s sales, scaled by the hours worked over a base of %3 hours.
+
+Keys: Tab and Shift+Tab move between the boxes and buttons. Enter calculates, Esc clears the name and the hours, %4, %5 prints, %6 or %7 ends the program, F1 shows this help.
+
+Figures are read from their start, with the period as the decimal separator; blanks are skipped. Reading stops at the first character that cannot continue the number, such as a comma, a currency sign or a letter, and a box with no number at its start reads as %8.
+
+Released under the MIT licence.</source>
+        <extracomment>The help (F1). %1 is the version, %2 the bonus rate and %3 the hours base, as numbers; %4 the sentence on the access keys of Calculate and Clear; %5, %6 and %7 the keys of Print, Exit and Quit as the keyboard names them; %8 is zero, as a number.</extracomment>
+        <translation>Quintell %1 calcula la bonificación de un empleado: el %2 % de las ventas de la tienda, en proporción a las horas trabajadas sobre una base de %3 horas.
+
+Teclas: Tab y Mayús+Tab pasan de un campo o botón a otro. Intro calcula, Esc borra el nombre y las horas, %4, %5 imprime, %6 o %7 sale del programa, F1 muestra esta ayuda.
+
+Las cifras se leen desde su comienzo, con el punto como separador decimal; los espacios se omiten. La lectura se detiene en el primer carácter que no puede continuar el número, como una coma, un símbolo de moneda o una letra, y un campo que no empieza por un número vale %8.
+
+Publicado bajo la licencia MIT.</translation>
+    </message>
+</context>
+<context>
+    <name>OverflowMessage</name>
+    <message>
+        <source>between %1 and %2</source>
+        <translation>entre %1 y %2</translation>
+    </message>
+    <message>
+        <source>from %1 to below %2</source>
+        <translation>desde %1 hasta menos de %2</translation>
+    </message>
+    <message>
+        <source>The hours worked must lie %1: they are rounded to whole hours, a half to the even hour.</source>
+        <translation>Las horas trabajadas deben estar %1: se redondean a horas enteras, y media hora a la hora par.</translation>
+    </message>
+    <message>
+        <source>The store sales must lie %1.</source>
+        <translation>Las ventas de la tienda deben estar %1.</translation>
+    </message>
+    <message>
+        <source>The bonus is too large for a money value: it must lie %1.</source>
+        <translation>La bonificación es demasiado grande para un importe: debe estar %1.</translation>
+    </message>
+    <message>
+        <source>The amount is too large for a money value: it must lie %1.</source>
+        <translation>La cantidad es demasiado grande para un importe: debe estar %1.</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source> The printer says: %1</source>
+        <translation> La impresora indica: %1</translation>
+    </message>
+    <message>
+        <source>The window was not printed: the print service at %1 cannot be reached. Check that the print service is running, then press Print again.</source>
+        <translation>No se imprimió la ventana: no se puede contactar con el servicio de impresión en %1. Compruebe que el servicio de impresión esté en marcha y vuelva a pulsar Imprimir.</translation>
+    </message>
+    <message>
+        <source>The window was not printed: %1. Press Print again; if it happens again, check the system&apos;s printer settings.</source>
+        <translation>No se imprimió la ventana: %1. Vuelva a pulsar Imprimir; si vuelve a ocurrir, revise la configuración de impresoras del sistema.</translation>
+    </message>
+    <message>
+        <source>The window was not printed: the print service reported an error (%1). Press Print again; if it happens again, check the system&apos;s printer settings.</source>
+        <translation>No se imprimió la ventana: el servicio de impresión informó de un error (%1). Vuelva a pulsar Imprimir; si vuelve a ocurrir, revise la configuración de impresoras del sistema.</translation>
+    </message>
+    <message>
+        <source>The window could not be printed: no default printer is chosen. Choose a default printer in the system&apos;s printer settings, then press Print again.</source>
+        <translation>No se pudo imprimir la ventana: no hay ninguna impresora predeterminada elegida. Elija una impresora predeterminada en la configuración de impresoras del sistema y vuelva a pulsar Imprimir.</translation>
+    </message>
+    <message>
+        <source>The window could not be printed: no printer is set up. Set up a printer in the system&apos;s printer settings, then press Print again.</source>
+        <translation>No se pudo imprimir la ventana: no hay ninguna impresora configurada. Configure una impresora en la configuración de impresoras del sistema y vuelva a pulsar Imprimir.</translation>
+    </message>
+    <message>
+        <source>the print service sent an answer of more than %1 MiB, far more than any answer about printing</source>
+        <translation>el servicio de impresión envió una respuesta de más de %1 MiB, mucho más que cualquier respuesta sobre una impresión</translation>
+    </message>
+    <message>
+        <source>the print service broke off its answer</source>
+        <translation>el servicio de impresión interrumpió su respuesta</translation>
+    </message>
+    <message>
+        <source>the print service broke off the connection before it answered</source>
+        <translation>el servicio de impresión cortó la conexión antes de responder</translation>
+    </message>
+    <message>
+        <source>the print service at %1 takes only encrypted connections, and the system&apos;s settings do not allow them</source>
+        <translation>el servicio de impresión en %1 solo acepta conexiones cifradas, y la configuración del sistema no las permite</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>quintell: cannot open a window: there is no display to show it on (check that DISPLAY or WAYLAND_DISPLAY names a running desktop); Qt&apos;s platform plugin &quot;%1&quot;: %2</source>
+        <translation>quintell: no se puede abrir una ventana: no hay ninguna pantalla en la que mostrarla (compruebe que DISPLAY o WAYLAND_DISPLAY indique un escritorio en marcha); complemento de plataforma de Qt «%1»: %2</translation>
+    </message>
+    <message>
+        <source>quintell: cannot open a window with Qt&apos;s platform plugin &quot;%1&quot;: %2</source>
+        <translation>quintell: no se puede abrir una ventana con el complemento de plataforma de Qt «%1»: %2</translation>
+    </message>
+    <message>
+        <source>quintell: cannot open a window with Qt&apos;s platform plugin &quot;%1&quot;: the Wayland compositor at &quot;%2&quot; took the connection but did not answer within %3 ms</source>
+        <translation>quintell: no se puede abrir una ventana con el complemento de plataforma de Qt «%1»: el compositor de Wayland en «%2» aceptó la conexión pero no respondió en %3 ms</translation>
+    </message>
+    <message>
+        <source>quintell: cannot open a window with Qt&apos;s platform plugin &quot;%1&quot;: it has no screen to show it on (%2)</source>
+        <translation>quintell: no se puede abrir una ventana con el complemento de plataforma de Qt «%1»: no tiene ninguna pantalla en la que mostrarla (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>TextBox</name>
+    <message>
+        <source>The text was not pasted: it has %1 characters, and a box holds at most %2.</source>
+        <translation>No se pegó el texto: tiene %1 caracteres y un campo admite como máximo %2.</translation>
+    </message>
+    <message>
+        <source>The text was not entered: it has %1 characters, and a box holds at most %2.</source>
+        <translation>No se introdujo el texto: tiene %1 caracteres y un campo admite como máximo %2.</translation>
+    </message>
+    <message>
+        <source>The text was not typed: it has %1 characters, and a box holds at most %2.</source>
+        <translation>No se escribió el texto: tiene %1 caracteres y un campo admite como máximo %2.</translation>
+    </message>
+    <message>
+        <source>The text was not dropped: it has %1 characters, and a box holds at most %2.</source>
+        <translation>No se soltó el texto: tiene %1 caracteres y un campo admite como máximo %2.</translation>
+    </message>
+</context>
+<context>
+    <name>PrintJobRunner</name>
+    <message>
+        <source>Printing is not available: the program&apos;s print module could not be loaded (%1). Reinstall Quintell to repair it.</source>
+        <translation>La impresión no está disponible: no se pudo cargar el módulo de impresión del programa (%1). Reinstale Quintell para repararlo.</translation>
+    </message>
+    <message>
+        <source>The window is still being sent to the printer. Press Print again once it has gone, if you want another copy.</source>
+        <translation>La ventana todavía se está enviando a la impresora. Vuelva a pulsar Imprimir cuando haya terminado, si quiere otra copia.</translation>
+    </message>
+    <message>
+        <source>The window was not printed: the print service did not answer in time (within %1 seconds). Check that the print service is running, then press Print again.</source>
+        <translation>No se imprimió la ventana: el servicio de impresión no respondió a tiempo (en %1 segundos). Compruebe que el servicio de impresión esté en marcha y vuelva a pulsar Imprimir.</translation>
+    </message>
+    <message>
+        <source>The job for this window has not printed yet: the printer &quot;%1&quot; has not finished it within %2 minutes. Check the printer and its queue in the system&apos;s printer settings.</source>
+        <translation>El trabajo de esta ventana aún no se ha impreso: la impresora «%1» no lo ha terminado en %2 minutos. Revise la impresora y su cola en la configuración de impresoras del sistema.</translation>
+    </message>
+</context>
+</TS>

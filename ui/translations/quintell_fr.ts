@@ -1,0 +1,361 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr">
+<context>
+    <name>BonusLabel</name>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copier</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>&amp;Tout sélectionner</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: quintell [-h|--help] [--version] [Qt options]
+Works out an employee&apos;s bonus from the hours worked and the store&apos;s sales.
+
+  -h, --help  show this help and exit
+  --version   show the version and exit
+
+Qt&apos;s own options, such as -platform, -style and -display, are passed on to Qt.
+In the window: Enter calculates, Esc clears, %1 prints, %2 quits.
+</source>
+        <extracomment>The usage that --help prints. The option names stay as they are; %1 is the access key of Print and %2 the Quit key, as the keyboard names them.</extracomment>
+        <translation>Utilisation&#xa0;: quintell [-h|--help] [--version] [options de Qt]
+Calcule la prime d’un employé à partir des heures travaillées et des ventes du magasin.
+
+  -h, --help  afficher cette aide et quitter
+  --version   afficher la version et quitter
+
+Les options propres à Qt, comme -platform, -style et -display, sont transmises à Qt.
+Dans la fenêtre&#xa0;: Entrée calcule, Échap efface, %1 imprime, %2 quitte.
+</translation>
+    </message>
+    <message>
+        <source>quintell: %1 Try &apos;quintell --help&apos;.
+</source>
+        <translation>quintell&#xa0;: %1 Essayez «&#xa0;quintell --help&#xa0;».
+</translation>
+    </message>
+    <message>
+        <source>quintell: Unexpected argument &apos;%1&apos;. Try &apos;quintell --help&apos;.
+</source>
+        <translation>quintell&#xa0;: argument inattendu «&#xa0;%1&#xa0;». Essayez «&#xa0;quintell --help&#xa0;».
+</translation>
+    </message>
+</context>
+<context>
+    <name>CupsWindowPrinter</name>
+    <message>
+        <source>The window could not be printed: the default printer &quot;%1&quot; is not set up. Choose a default printer in the system&apos;s printer settings, then press Print again.</source>
+        <translation>Impossible d’imprimer la fenêtre&#xa0;: l’imprimante par défaut «&#xa0;%1&#xa0;» n’est pas configurée. Choisissez une imprimante par défaut dans les paramètres d’impression du système, puis cliquez de nouveau sur Imprimer.</translation>
+    </message>
+    <message>
+        <source>The window could not be printed: the page for &quot;%1&quot; could not be drawn. Press Print again.</source>
+        <translation>Impossible d’imprimer la fenêtre&#xa0;: la page pour «&#xa0;%1&#xa0;» n’a pas pu être dessinée. Cliquez de nouveau sur Imprimer.</translation>
+    </message>
+    <message>
+        <source>The printer &quot;%1&quot; did not accept the job: it takes jobs only from the users it allows, who sign in with a user name and password, which Quintell does not ask for. Ask whoever looks after the printers, or choose another default printer, then press Print again.</source>
+        <translation>L’imprimante «&#xa0;%1&#xa0;» n’a pas accepté la tâche&#xa0;: elle n’accepte que les tâches des utilisateurs autorisés, qui s’identifient avec un nom d’utilisateur et un mot de passe, ce que Quintell ne demande pas. Adressez-vous à la personne qui gère les imprimantes ou choisissez une autre imprimante par défaut, puis cliquez de nouveau sur Imprimer.</translation>
+    </message>
+    <message>
+        <source>The printer &quot;%1&quot; did not accept the job: %2. Check that the printer is switched on and accepting jobs, then press Print again.</source>
+        <translation>L’imprimante «&#xa0;%1&#xa0;» n’a pas accepté la tâche&#xa0;: %2. Vérifiez que l’imprimante est allumée et qu’elle accepte les tâches, puis cliquez de nouveau sur Imprimer.</translation>
+    </message>
+    <message>
+        <source>The print service no longer knows the job for this window on the printer &quot;%1&quot;, so whether it printed cannot be told. Check the printer; press Print again if the page is not there.</source>
+        <translation>Le service d’impression ne connaît plus la tâche de cette fenêtre sur l’imprimante «&#xa0;%1&#xa0;»&#xa0;; impossible de savoir si elle a été imprimée. Vérifiez l’imprimante et cliquez de nouveau sur Imprimer si la page n’y est pas.</translation>
+    </message>
+    <message>
+        <source>The job for this window has not printed: the printer &quot;%1&quot; is stopped, and the job waits until it is started again in the system&apos;s printer settings.%2</source>
+        <translation>La tâche de cette fenêtre n’a pas été imprimée&#xa0;: l’imprimante «&#xa0;%1&#xa0;» est arrêtée, et la tâche attend qu’elle soit redémarrée dans les paramètres d’impression du système.%2</translation>
+    </message>
+    <message>
+        <source>The job for this window has not printed: it is held at the printer &quot;%1&quot; and waits until it is released in the system&apos;s printer settings.%2</source>
+        <translation>La tâche de cette fenêtre n’a pas été imprimée&#xa0;: elle est retenue sur l’imprimante «&#xa0;%1&#xa0;» et attend d’être libérée dans les paramètres d’impression du système.%2</translation>
+    </message>
+    <message>
+        <source>at the printer itself</source>
+        <translation>sur l’imprimante elle-même</translation>
+    </message>
+    <message>
+        <source>by an administrator</source>
+        <translation>par un administrateur</translation>
+    </message>
+    <message>
+        <source>by a user</source>
+        <translation>par un utilisateur</translation>
+    </message>
+    <message>
+        <source>The job for this window was cancelled %2 before it printed on the printer &quot;%1&quot;. Press Print again if you still want the page.</source>
+        <translation>La tâche de cette fenêtre a été annulée %2 avant d’être imprimée sur l’imprimante «&#xa0;%1&#xa0;». Cliquez de nouveau sur Imprimer si vous voulez toujours la page.</translation>
+    </message>
+    <message>
+        <source>The printer &quot;%1&quot; stopped the job for this window without printing it.%2 Check the printer, then press Print again.</source>
+        <translation>L’imprimante «&#xa0;%1&#xa0;» a arrêté la tâche de cette fenêtre sans l’imprimer.%2 Vérifiez l’imprimante, puis cliquez de nouveau sur Imprimer.</translation>
+    </message>
+    <message>
+        <source>an unusable number of dots per inch</source>
+        <translation>une résolution inutilisable</translation>
+    </message>
+    <message>
+        <source>%1 dots per inch</source>
+        <translation>%1 points par pouce</translation>
+    </message>
+    <message>
+        <source>The window could not be printed: the printer &quot;%1&quot; states a page it cannot be printed on (%2 by %3 mm, a printable area of %4 by %5 mm, %6). Check the printer&apos;s paper in the system&apos;s printer settings, then press Print again.</source>
+        <extracomment>%6 is the printer&apos;s resolution: &quot;600 dots per inch&quot;, or that it is unusable.</extracomment>
+        <translation>Impossible d’imprimer la fenêtre&#xa0;: l’imprimante «&#xa0;%1&#xa0;» indique une page sur laquelle elle ne peut pas être imprimée (%2 × %3 mm, zone imprimable de %4 × %5 mm, %6). Vérifiez le papier de l’imprimante dans les paramètres d’impression du système, puis cliquez de nouveau sur Imprimer.</translation>
+    </message>
+</context>
+<context>
+    <name>FrmQuintell</name>
+    <message>
+        <source>&amp;Print</source>
+        <translation>&amp;Imprimer</translation>
+    </message>
+    <message>
+        <source>Quintell</source>
+        <translation>Quintell</translation>
+    </message>
+    <message>
+        <source>Data Entry</source>
+        <translation>Saisie des données</translation>
+    </message>
+    <message>
+        <source>Employee Name</source>
+        <translation>Nom de l’employé</translation>
+    </message>
+    <message>
+        <source>Hours Worked</source>
+        <translation>Heures travaillées</translation>
+    </message>
+    <message>
+        <source>Store Sales</source>
+        <translation>Ventes du magasin</translation>
+    </message>
+    <message>
+        <source>Calculation</source>
+        <translation>Calcul</translation>
+    </message>
+    <message>
+        <source>Bonus Earned</source>
+        <translation>Prime obtenue</translation>
+    </message>
+    <message>
+        <source>&amp;Calculate</source>
+        <translation>&amp;Calculer</translation>
+    </message>
+    <message>
+        <source>&amp;Clear</source>
+        <translation>&amp;Effacer</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>Programmed by:  Fenwarry</source>
+        <translation>Programmé par&#xa0;:  Fenwarry</translation>
+    </message>
+    <message>
+        <source>Work out the bonus from the hours and the sales (Enter)</source>
+        <translation>Calculer la prime à partir des heures et des ventes (Entrée)</translation>
+    </message>
+    <message>
+        <source>Empty the name and the hours for the next employee (Esc)</source>
+        <translation>Effacer le nom et les heures pour l’employé suivant (Échap)</translation>
+    </message>
+    <message>
+        <source>Print the window on the default printer (%1)</source>
+        <extracomment>%1 is the access key of Print, as the keyboard names it: &quot;Alt+P&quot;.</extracomment>
+        <translation>Imprimer la fenêtre sur l’imprimante par défaut (%1)</translation>
+    </message>
+    <message>
+        <source>End the program at once (%1)</source>
+        <extracomment>%1 is the access key of Exit, as the keyboard names it: &quot;Alt+X&quot;.</extracomment>
+        <translation>Quitter le programme immédiatement (%1)</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>What a screen reader says after Calculate: the caption &quot;Bonus Earned&quot;, then the bonus.</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Cleared: name and hours</source>
+        <extracomment>What a screen reader says after Clear, besides the box the focus lands in.</extracomment>
+        <translation>Effacés&#xa0;: nom et heures</translation>
+    </message>
+    <message>
+        <source>Sent to printer %1</source>
+        <extracomment>What a screen reader says once the print service has taken the job.</extracomment>
+        <translation>Envoyé à l’imprimante %1</translation>
+    </message>
+    <message>
+        <source>%1 moves between Calculate and Clear</source>
+        <extracomment>In the help: the access key that Calculate and Clear share, as in English.</extracomment>
+        <translation>%1 passe de Calculer à Effacer et inversement</translation>
+    </message>
+    <message>
+        <source>%1 calculates, %2 clears</source>
+        <extracomment>In the help: the access keys of Calculate and of Clear.</extracomment>
+        <translation>%1 calcule, %2 efface</translation>
+    </message>
+    <message>
+        <source>Quintell %1 works out an employee&apos;s bonus: %2 % of the store&apos;s sales, scaled by the hours worked over a base of %3 hours.
+
+Keys: Tab and Shift+Tab move between the boxes and buttons. Enter calculates, Esc clears the name and the hours, %4, %5 prints, %6 or %7 ends the program, F1 shows this help.
+
+Figures are read from their start, with the period as the decimal separator; blanks are skipped. Reading stops at the first character that cannot continue the number, such as a comma, a currency sign or a letter, and a box with no number at its start reads as %8.
+
+Released under the MIT licence.</source>
+        <extracomment>The help (F1). %1 is the version, %2 the bonus rate and %3 the hours base, as numbers; %4 the sentence on the access keys of Calculate and Clear; %5, %6 and %7 the keys of Print, Exit and Quit as the keyboard names them; %8 is zero, as a number.</extracomment>
+        <translation>Quintell %1 calcule la prime d’un employé&#xa0;: %2 % des ventes du magasin, au prorata des heures travaillées sur une base de %3 heures.
+
+Touches&#xa0;: Tab et Maj+Tab passent d’une zone ou d’un bouton à l’autre. Entrée calcule, Échap efface le nom et les heures, %4, %5 imprime, %6 ou %7 quitte le programme, F1 affiche cette aide.
+
+Les nombres sont lus depuis leur début, avec le point comme séparateur décimal&#xa0;; les espaces sont ignorés. La lecture s’arrête au premier caractère qui ne peut pas prolonger le nombre, comme une virgule, un symbole monétaire ou une lettre, et une zone qui ne commence pas par un nombre vaut %8.
+
+Publié sous la licence MIT.</translation>
+    </message>
+</context>
+<context>
+    <name>OverflowMessage</name>
+    <message>
+        <source>between %1 and %2</source>
+        <translation>entre %1 et %2</translation>
+    </message>
+    <message>
+        <source>from %1 to below %2</source>
+        <translation>de %1 à moins de %2</translation>
+    </message>
+    <message>
+        <source>The hours worked must lie %1: they are rounded to whole hours, a half to the even hour.</source>
+        <translation>Les heures travaillées doivent être comprises %1&#xa0;: elles sont arrondies à l’heure entière, une demi-heure à l’heure paire.</translation>
+    </message>
+    <message>
+        <source>The store sales must lie %1.</source>
+        <translation>Les ventes du magasin doivent être comprises %1.</translation>
+    </message>
+    <message>
+        <source>The bonus is too large for a money value: it must lie %1.</source>
+        <translation>La prime est trop élevée pour un montant&#xa0;: elle doit être comprise %1.</translation>
+    </message>
+    <message>
+        <source>The amount is too large for a money value: it must lie %1.</source>
+        <translation>Le montant est trop élevé pour une valeur monétaire&#xa0;: il doit être compris %1.</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source> The printer says: %1</source>
+        <translation> L’imprimante indique&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>The window was not printed: the print service at %1 cannot be reached. Check that the print service is running, then press Print again.</source>
+        <translation>La fenêtre n’a pas été imprimée&#xa0;: le service d’impression à l’adresse %1 est injoignable. Vérifiez que le service d’impression fonctionne, puis cliquez de nouveau sur Imprimer.</translation>
+    </message>
+    <message>
+        <source>The window was not printed: %1. Press Print again; if it happens again, check the system&apos;s printer settings.</source>
+        <translation>La fenêtre n’a pas été imprimée&#xa0;: %1. Cliquez de nouveau sur Imprimer&#xa0;; si cela se reproduit, vérifiez les paramètres d’impression du système.</translation>
+    </message>
+    <message>
+        <source>The window was not printed: the print service reported an error (%1). Press Print again; if it happens again, check the system&apos;s printer settings.</source>
+        <translation>La fenêtre n’a pas été imprimée&#xa0;: le service d’impression a signalé une erreur (%1). Cliquez de nouveau sur Imprimer&#xa0;; si cela se reproduit, vérifiez les paramètres d’impression du système.</translation>
+    </message>
+    <message>
+        <source>The window could not be printed: no default printer is chosen. Choose a default printer in the system&apos;s printer settings, then press Print again.</source>
+        <translation>Impossible d’imprimer la fenêtre&#xa0;: aucune imprimante par défaut n’est choisie. Choisissez une imprimante par défaut dans les paramètres d’impression du système, puis cliquez de nouveau sur Imprimer.</translation>
+    </message>
+    <message>
+        <source>The window could not be printed: no printer is set up. Set up a printer in the system&apos;s printer settings, then press Print again.</source>
+        <translation>Impossible d’imprimer la fenêtre&#xa0;: aucune imprimante n’est configurée. Configurez une imprimante dans les paramètres d’impression du système, puis cliquez de nouveau sur Imprimer.</translation>
+    </message>
+    <message>
+        <source>the print service sent an answer of more than %1 MiB, far more than any answer about printing</source>
+        <translation>le service d’impression a envoyé une réponse de plus de %1 Mio, bien plus que toute réponse concernant une impression</translation>
+    </message>
+    <message>
+        <source>the print service broke off its answer</source>
+        <translation>le service d’impression a interrompu sa réponse</translation>
+    </message>
+    <message>
+        <source>the print service broke off the connection before it answered</source>
+        <translation>le service d’impression a coupé la connexion avant de répondre</translation>
+    </message>
+    <message>
+        <source>the print service at %1 takes only encrypted connections, and the system&apos;s settings do not allow them</source>
+        <translation>le service d’impression à l’adresse %1 n’accepte que les connexions chiffrées, et les paramètres du système ne les autorisent pas</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>quintell: cannot open a window: there is no display to show it on (check that DISPLAY or WAYLAND_DISPLAY names a running desktop); Qt&apos;s platform plugin &quot;%1&quot;: %2</source>
+        <translation>quintell&#xa0;: impossible d’ouvrir une fenêtre&#xa0;: aucun écran pour l’afficher (vérifiez que DISPLAY ou WAYLAND_DISPLAY désigne un bureau en cours d’exécution)&#xa0;; module de plateforme de Qt «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>quintell: cannot open a window with Qt&apos;s platform plugin &quot;%1&quot;: %2</source>
+        <translation>quintell&#xa0;: impossible d’ouvrir une fenêtre avec le module de plateforme de Qt «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>quintell: cannot open a window with Qt&apos;s platform plugin &quot;%1&quot;: the Wayland compositor at &quot;%2&quot; took the connection but did not answer within %3 ms</source>
+        <translation>quintell&#xa0;: impossible d’ouvrir une fenêtre avec le module de plateforme de Qt «&#xa0;%1&#xa0;»&#xa0;: le compositeur Wayland à l’adresse «&#xa0;%2&#xa0;» a accepté la connexion mais n’a pas répondu dans les %3 ms</translation>
+    </message>
+    <message>
+        <source>quintell: cannot open a window with Qt&apos;s platform plugin &quot;%1&quot;: it has no screen to show it on (%2)</source>
+        <translation>quintell&#xa0;: impossible d’ouvrir une fenêtre avec le module de plateforme de Qt «&#xa0;%1&#xa0;»&#xa0;: il n’a aucun écran pour l’afficher (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>TextBox</name>
+    <message>
+        <source>The text was not pasted: it has %1 characters, and a box holds at most %2.</source>
+        <translation>Le texte n’a pas été collé&#xa0;: il compte %1 caractères, et une zone en contient au plus %2.</translation>
+    </message>
+    <message>
+        <source>The text was not entered: it has %1 characters, and a box holds at most %2.</source>
+        <translation>Le texte n’a pas été saisi&#xa0;: il compte %1 caractères, et une zone en contient au plus %2.</translation>
+    </message>
+    <message>
+        <source>The text was not typed: it has %1 characters, and a box holds at most %2.</source>
+        <translation>Le texte n’a pas été tapé&#xa0;: il compte %1 caractères, et une zone en contient au plus %2.</translation>
+    </message>
+    <message>
+        <source>The text was not dropped: it has %1 characters, and a box holds at most %2.</source>
+        <translation>Le texte n’a pas été déposé&#xa0;: il compte %1 caractères, et une zone en contient au plus %2.</translation>
+    </message>
+</context>
+<context>
+    <name>PrintJobRunner</name>
+    <message>
+        <source>Printing is not available: the program&apos;s print module could not be loaded (%1). Reinstall Quintell to repair it.</source>
+        <translation>L’impression n’est pas disponible&#xa0;: le module d’impression du programme n’a pas pu être chargé (%1). Réinstallez Quintell pour le réparer.</translation>
+    </message>
+    <message>
+        <source>The window is still being sent to the printer. Press Print again once it has gone, if you want another copy.</source>
+        <translation>La fenêtre est encore en cours d’envoi à l’imprimante. Cliquez de nouveau sur Imprimer une fois l’envoi terminé si vous voulez un autre exemplaire.</translation>
+    </message>
+    <message>
+        <source>The window was not printed: the print service did not answer in time (within %1 seconds). Check that the print service is running, then press Print again.</source>
+        <translation>La fenêtre n’a pas été imprimée&#xa0;: le service d’impression n’a pas répondu à temps (dans les %1 secondes). Vérifiez que le service d’impression fonctionne, puis cliquez de nouveau sur Imprimer.</translation>
+    </message>
+    <message>
+        <source>The job for this window has not printed yet: the printer &quot;%1&quot; has not finished it within %2 minutes. Check the printer and its queue in the system&apos;s printer settings.</source>
+        <translation>La tâche de cette fenêtre n’est pas encore imprimée&#xa0;: l’imprimante «&#xa0;%1&#xa0;» ne l’a pas terminée en %2 minutes. Vérifiez l’imprimante et sa file d’attente dans les paramètres d’impression du système.</translation>
+    </message>
+</context>
+</TS>

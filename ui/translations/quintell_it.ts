@@ -1,0 +1,361 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it">
+<context>
+    <name>BonusLabel</name>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copia</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>Seleziona &amp;tutto</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: quintell [-h|--help] [--version] [Qt options]
+Works out an employee&apos;s bonus from the hours worked and the store&apos;s sales.
+
+  -h, --help  show this help and exit
+  --version   show the version and exit
+
+Qt&apos;s own options, such as -platform, -style and -display, are passed on to Qt.
+In the window: Enter calculates, Esc clears, %1 prints, %2 quits.
+</source>
+        <extracomment>The usage that --help prints. The option names stay as they are; %1 is the access key of Print and %2 the Quit key, as the keyboard names them.</extracomment>
+        <translation>Uso: quintell [-h|--help] [--version] [opzioni di Qt]
+Calcola il premio di un dipendente in base alle ore lavorate e alle vendite del negozio.
+
+  -h, --help  mostra questo aiuto ed esce
+  --version   mostra la versione ed esce
+
+Le opzioni proprie di Qt, come -platform, -style e -display, vengono passate a Qt.
+Nella finestra: Invio calcola, Esc azzera, %1 stampa, %2 esce.
+</translation>
+    </message>
+    <message>
+        <source>quintell: %1 Try &apos;quintell --help&apos;.
+</source>
+        <translation>quintell: %1 Provare «quintell --help».
+</translation>
+    </message>
+    <message>
+        <source>quintell: Unexpected argument &apos;%1&apos;. Try &apos;quintell --help&apos;.
+</source>
+        <translation>quintell: argomento inatteso «%1». Provare «quintell --help».
+</translation>
+    </message>
+</context>
+<context>
+    <name>CupsWindowPrinter</name>
+    <message>
+        <source>The window could not be printed: the default printer &quot;%1&quot; is not set up. Choose a default printer in the system&apos;s printer settings, then press Print again.</source>
+        <translation>Impossibile stampare la finestra: la stampante predefinita «%1» non è configurata. Scegliere una stampante predefinita nelle impostazioni di stampa del sistema, poi premere di nuovo Stampa.</translation>
+    </message>
+    <message>
+        <source>The window could not be printed: the page for &quot;%1&quot; could not be drawn. Press Print again.</source>
+        <translation>Impossibile stampare la finestra: non è stato possibile disegnare la pagina per «%1». Premere di nuovo Stampa.</translation>
+    </message>
+    <message>
+        <source>The printer &quot;%1&quot; did not accept the job: it takes jobs only from the users it allows, who sign in with a user name and password, which Quintell does not ask for. Ask whoever looks after the printers, or choose another default printer, then press Print again.</source>
+        <translation>La stampante «%1» non ha accettato il lavoro: accetta lavori solo dagli utenti autorizzati, che accedono con nome utente e password, e Quintell non li chiede. Rivolgersi a chi gestisce le stampanti o scegliere un&apos;altra stampante predefinita, poi premere di nuovo Stampa.</translation>
+    </message>
+    <message>
+        <source>The printer &quot;%1&quot; did not accept the job: %2. Check that the printer is switched on and accepting jobs, then press Print again.</source>
+        <translation>La stampante «%1» non ha accettato il lavoro: %2. Verificare che la stampante sia accesa e accetti lavori, poi premere di nuovo Stampa.</translation>
+    </message>
+    <message>
+        <source>The print service no longer knows the job for this window on the printer &quot;%1&quot;, so whether it printed cannot be told. Check the printer; press Print again if the page is not there.</source>
+        <translation>Il servizio di stampa non conosce più il lavoro di questa finestra sulla stampante «%1», quindi non si può sapere se è stato stampato. Controllare la stampante e premere di nuovo Stampa se la pagina non c&apos;è.</translation>
+    </message>
+    <message>
+        <source>The job for this window has not printed: the printer &quot;%1&quot; is stopped, and the job waits until it is started again in the system&apos;s printer settings.%2</source>
+        <translation>Il lavoro di questa finestra non è stato stampato: la stampante «%1» è ferma e il lavoro attende che venga riavviata nelle impostazioni di stampa del sistema.%2</translation>
+    </message>
+    <message>
+        <source>The job for this window has not printed: it is held at the printer &quot;%1&quot; and waits until it is released in the system&apos;s printer settings.%2</source>
+        <translation>Il lavoro di questa finestra non è stato stampato: è trattenuto sulla stampante «%1» e attende di essere rilasciato nelle impostazioni di stampa del sistema.%2</translation>
+    </message>
+    <message>
+        <source>at the printer itself</source>
+        <translation>sulla stampante stessa</translation>
+    </message>
+    <message>
+        <source>by an administrator</source>
+        <translation>da un amministratore</translation>
+    </message>
+    <message>
+        <source>by a user</source>
+        <translation>da un utente</translation>
+    </message>
+    <message>
+        <source>The job for this window was cancelled %2 before it printed on the printer &quot;%1&quot;. Press Print again if you still want the page.</source>
+        <translation>Il lavoro di questa finestra è stato annullato %2 prima di essere stampato sulla stampante «%1». Premere di nuovo Stampa se la pagina serve ancora.</translation>
+    </message>
+    <message>
+        <source>The printer &quot;%1&quot; stopped the job for this window without printing it.%2 Check the printer, then press Print again.</source>
+        <translation>La stampante «%1» ha interrotto il lavoro di questa finestra senza stamparlo.%2 Controllare la stampante, poi premere di nuovo Stampa.</translation>
+    </message>
+    <message>
+        <source>an unusable number of dots per inch</source>
+        <translation>una risoluzione inutilizzabile</translation>
+    </message>
+    <message>
+        <source>%1 dots per inch</source>
+        <translation>%1 punti per pollice</translation>
+    </message>
+    <message>
+        <source>The window could not be printed: the printer &quot;%1&quot; states a page it cannot be printed on (%2 by %3 mm, a printable area of %4 by %5 mm, %6). Check the printer&apos;s paper in the system&apos;s printer settings, then press Print again.</source>
+        <extracomment>%6 is the printer&apos;s resolution: &quot;600 dots per inch&quot;, or that it is unusable.</extracomment>
+        <translation>Impossibile stampare la finestra: la stampante «%1» indica una pagina su cui non può essere stampata (%2 × %3 mm, area stampabile di %4 × %5 mm, %6). Controllare la carta della stampante nelle impostazioni di stampa del sistema, poi premere di nuovo Stampa.</translation>
+    </message>
+</context>
+<context>
+    <name>FrmQuintell</name>
+    <message>
+        <source>&amp;Print</source>
+        <translation>&amp;Stampa</translation>
+    </message>
+    <message>
+        <source>Quintell</source>
+        <translation>Quintell</translation>
+    </message>
+    <message>
+        <source>Data Entry</source>
+        <translation>Inserimento dati</translation>
+    </message>
+    <message>
+        <source>Employee Name</source>
+        <translation>Nome dipendente</translation>
+    </message>
+    <message>
+        <source>Hours Worked</source>
+        <translation>Ore lavorate</translation>
+    </message>
+    <message>
+        <source>Store Sales</source>
+        <translation>Vendite del negozio</translation>
+    </message>
+    <message>
+        <source>Calculation</source>
+        <translation>Calcolo</translation>
+    </message>
+    <message>
+        <source>Bonus Earned</source>
+        <translation>Premio maturato</translation>
+    </message>
+    <message>
+        <source>&amp;Calculate</source>
+        <translation>&amp;Calcola</translation>
+    </message>
+    <message>
+        <source>&amp;Clear</source>
+        <translation>&amp;Azzera</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Esci</translation>
+    </message>
+    <message>
+        <source>Programmed by:  Fenwarry</source>
+        <translation>Programmato da:  Fenwarry</translation>
+    </message>
+    <message>
+        <source>Work out the bonus from the hours and the sales (Enter)</source>
+        <translation>Calcola il premio in base alle ore e alle vendite (Invio)</translation>
+    </message>
+    <message>
+        <source>Empty the name and the hours for the next employee (Esc)</source>
+        <translation>Azzera il nome e le ore per il dipendente successivo (Esc)</translation>
+    </message>
+    <message>
+        <source>Print the window on the default printer (%1)</source>
+        <extracomment>%1 is the access key of Print, as the keyboard names it: &quot;Alt+P&quot;.</extracomment>
+        <translation>Stampa la finestra sulla stampante predefinita (%1)</translation>
+    </message>
+    <message>
+        <source>End the program at once (%1)</source>
+        <extracomment>%1 is the access key of Exit, as the keyboard names it: &quot;Alt+X&quot;.</extracomment>
+        <translation>Chiude subito il programma (%1)</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>What a screen reader says after Calculate: the caption &quot;Bonus Earned&quot;, then the bonus.</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Cleared: name and hours</source>
+        <extracomment>What a screen reader says after Clear, besides the box the focus lands in.</extracomment>
+        <translation>Azzerati: nome e ore</translation>
+    </message>
+    <message>
+        <source>Sent to printer %1</source>
+        <extracomment>What a screen reader says once the print service has taken the job.</extracomment>
+        <translation>Inviato alla stampante %1</translation>
+    </message>
+    <message>
+        <source>%1 moves between Calculate and Clear</source>
+        <extracomment>In the help: the access key that Calculate and Clear share, as in English.</extracomment>
+        <translation>%1 passa da Calcola ad Azzera e viceversa</translation>
+    </message>
+    <message>
+        <source>%1 calculates, %2 clears</source>
+        <extracomment>In the help: the access keys of Calculate and of Clear.</extracomment>
+        <translation>%1 calcola, %2 azzera</translation>
+    </message>
+    <message>
+        <source>Quintell %1 works out an employee&apos;s bonus: %2 % of the store&apos;s sales, scaled by the hours worked over a base of %3 hours.
+
+Keys: Tab and Shift+Tab move between the boxes and buttons. Enter calculates, Esc clears the name and the hours, %4, %5 prints, %6 or %7 ends the program, F1 shows this help.
+
+Figures are read from their start, with the period as the decimal separator; blanks are skipped. Reading stops at the first character that cannot continue the number, such as a comma, a currency sign or a letter, and a box with no number at its start reads as %8.
+
+Released under the MIT licence.</source>
+        <extracomment>The help (F1). %1 is the version, %2 the bonus rate and %3 the hours base, as numbers; %4 the sentence on the access keys of Calculate and Clear; %5, %6 and %7 the keys of Print, Exit and Quit as the keyboard names them; %8 is zero, as a number.</extracomment>
+        <translation>Quintell %1 calcola il premio di un dipendente: il %2 % delle vendite del negozio, in proporzione alle ore lavorate su una base di %3 ore.
+
+Tasti: Tab e Maiusc+Tab passano da un campo o pulsante all&apos;altro. Invio calcola, Esc azzera il nome e le ore, %4, %5 stampa, %6 o %7 chiude il programma, F1 mostra questo aiuto.
+
+I numeri vengono letti dall&apos;inizio, con il punto come separatore decimale; gli spazi vengono ignorati. La lettura si ferma al primo carattere che non può continuare il numero, come una virgola, un simbolo di valuta o una lettera, e un campo che non inizia con un numero vale %8.
+
+Distribuito con licenza MIT.</translation>
+    </message>
+</context>
+<context>
+    <name>OverflowMessage</name>
+    <message>
+        <source>between %1 and %2</source>
+        <translation>tra %1 e %2</translation>
+    </message>
+    <message>
+        <source>from %1 to below %2</source>
+        <translation>da %1 a meno di %2</translation>
+    </message>
+    <message>
+        <source>The hours worked must lie %1: they are rounded to whole hours, a half to the even hour.</source>
+        <translation>Le ore lavorate devono essere comprese %1: vengono arrotondate a ore intere, la mezz&apos;ora all&apos;ora pari.</translation>
+    </message>
+    <message>
+        <source>The store sales must lie %1.</source>
+        <translation>Le vendite del negozio devono essere comprese %1.</translation>
+    </message>
+    <message>
+        <source>The bonus is too large for a money value: it must lie %1.</source>
+        <translation>Il premio è troppo grande per un importo: deve essere compreso %1.</translation>
+    </message>
+    <message>
+        <source>The amount is too large for a money value: it must lie %1.</source>
+        <translation>La cifra è troppo grande per un importo: deve essere compresa %1.</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source> The printer says: %1</source>
+        <translation> La stampante segnala: %1</translation>
+    </message>
+    <message>
+        <source>The window was not printed: the print service at %1 cannot be reached. Check that the print service is running, then press Print again.</source>
+        <translation>La finestra non è stata stampata: il servizio di stampa all&apos;indirizzo %1 non è raggiungibile. Verificare che il servizio di stampa sia attivo, poi premere di nuovo Stampa.</translation>
+    </message>
+    <message>
+        <source>The window was not printed: %1. Press Print again; if it happens again, check the system&apos;s printer settings.</source>
+        <translation>La finestra non è stata stampata: %1. Premere di nuovo Stampa; se succede ancora, controllare le impostazioni di stampa del sistema.</translation>
+    </message>
+    <message>
+        <source>The window was not printed: the print service reported an error (%1). Press Print again; if it happens again, check the system&apos;s printer settings.</source>
+        <translation>La finestra non è stata stampata: il servizio di stampa ha segnalato un errore (%1). Premere di nuovo Stampa; se succede ancora, controllare le impostazioni di stampa del sistema.</translation>
+    </message>
+    <message>
+        <source>The window could not be printed: no default printer is chosen. Choose a default printer in the system&apos;s printer settings, then press Print again.</source>
+        <translation>Impossibile stampare la finestra: non è stata scelta una stampante predefinita. Sceglierne una nelle impostazioni di stampa del sistema, poi premere di nuovo Stampa.</translation>
+    </message>
+    <message>
+        <source>The window could not be printed: no printer is set up. Set up a printer in the system&apos;s printer settings, then press Print again.</source>
+        <translation>Impossibile stampare la finestra: non è configurata alcuna stampante. Configurare una stampante nelle impostazioni di stampa del sistema, poi premere di nuovo Stampa.</translation>
+    </message>
+    <message>
+        <source>the print service sent an answer of more than %1 MiB, far more than any answer about printing</source>
+        <translation>il servizio di stampa ha inviato una risposta di oltre %1 MiB, molto più di qualsiasi risposta su una stampa</translation>
+    </message>
+    <message>
+        <source>the print service broke off its answer</source>
+        <translation>il servizio di stampa ha interrotto la sua risposta</translation>
+    </message>
+    <message>
+        <source>the print service broke off the connection before it answered</source>
+        <translation>il servizio di stampa ha chiuso la connessione prima di rispondere</translation>
+    </message>
+    <message>
+        <source>the print service at %1 takes only encrypted connections, and the system&apos;s settings do not allow them</source>
+        <translation>il servizio di stampa all&apos;indirizzo %1 accetta solo connessioni cifrate, e le impostazioni del sistema non le consentono</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>quintell: cannot open a window: there is no display to show it on (check that DISPLAY or WAYLAND_DISPLAY names a running desktop); Qt&apos;s platform plugin &quot;%1&quot;: %2</source>
+        <translation>quintell: impossibile aprire una finestra: non c&apos;è uno schermo su cui mostrarla (verificare che DISPLAY o WAYLAND_DISPLAY indichi un desktop in esecuzione); plugin di piattaforma di Qt «%1»: %2</translation>
+    </message>
+    <message>
+        <source>quintell: cannot open a window with Qt&apos;s platform plugin &quot;%1&quot;: %2</source>
+        <translation>quintell: impossibile aprire una finestra con il plugin di piattaforma di Qt «%1»: %2</translation>
+    </message>
+    <message>
+        <source>quintell: cannot open a window with Qt&apos;s platform plugin &quot;%1&quot;: the Wayland compositor at &quot;%2&quot; took the connection but did not answer within %3 ms</source>
+        <translation>quintell: impossibile aprire una finestra con il plugin di piattaforma di Qt «%1»: il compositor Wayland all&apos;indirizzo «%2» ha accettato la connessione ma non ha risposto entro %3 ms</translation>
+    </message>
+    <message>
+        <source>quintell: cannot open a window with Qt&apos;s platform plugin &quot;%1&quot;: it has no screen to show it on (%2)</source>
+        <translation>quintell: impossibile aprire una finestra con il plugin di piattaforma di Qt «%1»: non ha uno schermo su cui mostrarla (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>TextBox</name>
+    <message>
+        <source>The text was not pasted: it has %1 characters, and a box holds at most %2.</source>
+        <translation>Il testo non è stato incollato: ha %1 caratteri, e un campo ne contiene al massimo %2.</translation>
+    </message>
+    <message>
+        <source>The text was not entered: it has %1 characters, and a box holds at most %2.</source>
+        <translation>Il testo non è stato inserito: ha %1 caratteri, e un campo ne contiene al massimo %2.</translation>
+    </message>
+    <message>
+        <source>The text was not typed: it has %1 characters, and a box holds at most %2.</source>
+        <translation>Il testo non è stato digitato: ha %1 caratteri, e un campo ne contiene al massimo %2.</translation>
+    </message>
+    <message>
+        <source>The text was not dropped: it has %1 characters, and a box holds at most %2.</source>
+        <translation>Il testo non è stato rilasciato: ha %1 caratteri, e un campo ne contiene al massimo %2.</translation>
+    </message>
+</context>
+<context>
+    <name>PrintJobRunner</name>
+    <message>
+        <source>Printing is not available: the program&apos;s print module could not be loaded (%1). Reinstall Quintell to repair it.</source>
+        <translation>La stampa non è disponibile: non è stato possibile caricare il modulo di stampa del programma (%1). Reinstallare Quintell per ripararlo.</translation>
+    </message>
+    <message>
+        <source>The window is still being sent to the printer. Press Print again once it has gone, if you want another copy.</source>
+        <translation>La finestra è ancora in invio alla stampante. Premere di nuovo Stampa quando l&apos;invio è terminato, se serve un&apos;altra copia.</translation>
+    </message>
+    <message>
+        <source>The window was not printed: the print service did not answer in time (within %1 seconds). Check that the print service is running, then press Print again.</source>
+        <translation>La finestra non è stata stampata: il servizio di stampa non ha risposto in tempo (entro %1 secondi). Verificare che il servizio di stampa sia attivo, poi premere di nuovo Stampa.</translation>
+    </message>
+    <message>
+        <source>The job for this window has not printed yet: the printer &quot;%1&quot; has not finished it within %2 minutes. Check the printer and its queue in the system&apos;s printer settings.</source>
+        <translation>Il lavoro di questa finestra non è ancora stato stampato: la stampante «%1» non l&apos;ha terminato entro %2 minuti. Controllare la stampante e la sua coda nelle impostazioni di stampa del sistema.</translation>
+    </message>
+</context>
+</TS>

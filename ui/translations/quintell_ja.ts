@@ -1,0 +1,361 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ja">
+<context>
+    <name>BonusLabel</name>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>コピー(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>すべて選択(&amp;A)</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: quintell [-h|--help] [--version] [Qt options]
+Works out an employee&apos;s bonus from the hours worked and the store&apos;s sales.
+
+  -h, --help  show this help and exit
+  --version   show the version and exit
+
+Qt&apos;s own options, such as -platform, -style and -display, are passed on to Qt.
+In the window: Enter calculates, Esc clears, %1 prints, %2 quits.
+</source>
+        <extracomment>The usage that --help prints. The option names stay as they are; %1 is the access key of Print and %2 the Quit key, as the keyboard names them.</extracomment>
+        <translation>使い方: quintell [-h|--help] [--version] [Qt のオプション]
+勤務時間と店舗の売上から従業員のボーナスを計算します。
+
+  -h, --help  このヘルプを表示して終了する
+  --version   バージョンを表示して終了する
+
+-platform、-style、-display など Qt 自身のオプションは Qt に渡されます。
+ウィンドウでは: Enter で計算、Esc でクリア、%1 で印刷、%2 で終了。
+</translation>
+    </message>
+    <message>
+        <source>quintell: %1 Try &apos;quintell --help&apos;.
+</source>
+        <translation>quintell: %1「quintell --help」を試してください。
+</translation>
+    </message>
+    <message>
+        <source>quintell: Unexpected argument &apos;%1&apos;. Try &apos;quintell --help&apos;.
+</source>
+        <translation>quintell: 予期しない引数「%1」があります。「quintell --help」を試してください。
+</translation>
+    </message>
+</context>
+<context>
+    <name>CupsWindowPrinter</name>
+    <message>
+        <source>The window could not be printed: the default printer &quot;%1&quot; is not set up. Choose a default printer in the system&apos;s printer settings, then press Print again.</source>
+        <translation>ウィンドウを印刷できませんでした: 既定のプリンター「%1」が設定されていません。システムのプリンター設定で既定のプリンターを選んでから、もう一度 [印刷] を押してください。</translation>
+    </message>
+    <message>
+        <source>The window could not be printed: the page for &quot;%1&quot; could not be drawn. Press Print again.</source>
+        <translation>ウィンドウを印刷できませんでした: 「%1」用のページを描画できませんでした。もう一度 [印刷] を押してください。</translation>
+    </message>
+    <message>
+        <source>The printer &quot;%1&quot; did not accept the job: it takes jobs only from the users it allows, who sign in with a user name and password, which Quintell does not ask for. Ask whoever looks after the printers, or choose another default printer, then press Print again.</source>
+        <translation>プリンター「%1」はジョブを受け付けませんでした: このプリンターは、ユーザー名とパスワードでサインインする許可されたユーザーからのジョブしか受け付けませんが、Quintell はそれを尋ねません。プリンターの管理者に相談するか、別の既定のプリンターを選んでから、もう一度 [印刷] を押してください。</translation>
+    </message>
+    <message>
+        <source>The printer &quot;%1&quot; did not accept the job: %2. Check that the printer is switched on and accepting jobs, then press Print again.</source>
+        <translation>プリンター「%1」はジョブを受け付けませんでした: %2。プリンターの電源が入っていてジョブを受け付けていることを確かめてから、もう一度 [印刷] を押してください。</translation>
+    </message>
+    <message>
+        <source>The print service no longer knows the job for this window on the printer &quot;%1&quot;, so whether it printed cannot be told. Check the printer; press Print again if the page is not there.</source>
+        <translation>印刷サービスは、プリンター「%1」でのこのウィンドウのジョブをもう把握していないため、印刷されたかどうかはわかりません。プリンターを確認し、ページがなければもう一度 [印刷] を押してください。</translation>
+    </message>
+    <message>
+        <source>The job for this window has not printed: the printer &quot;%1&quot; is stopped, and the job waits until it is started again in the system&apos;s printer settings.%2</source>
+        <translation>このウィンドウのジョブは印刷されていません: プリンター「%1」が停止しており、ジョブはシステムのプリンター設定でプリンターが再開されるまで待機します。%2</translation>
+    </message>
+    <message>
+        <source>The job for this window has not printed: it is held at the printer &quot;%1&quot; and waits until it is released in the system&apos;s printer settings.%2</source>
+        <translation>このウィンドウのジョブは印刷されていません: ジョブはプリンター「%1」で保留されており、システムのプリンター設定で解放されるまで待機します。%2</translation>
+    </message>
+    <message>
+        <source>at the printer itself</source>
+        <translation>プリンター本体で</translation>
+    </message>
+    <message>
+        <source>by an administrator</source>
+        <translation>管理者によって</translation>
+    </message>
+    <message>
+        <source>by a user</source>
+        <translation>ユーザーによって</translation>
+    </message>
+    <message>
+        <source>The job for this window was cancelled %2 before it printed on the printer &quot;%1&quot;. Press Print again if you still want the page.</source>
+        <translation>このウィンドウのジョブは、プリンター「%1」で印刷される前に%2キャンセルされました。まだページが必要なら、もう一度 [印刷] を押してください。</translation>
+    </message>
+    <message>
+        <source>The printer &quot;%1&quot; stopped the job for this window without printing it.%2 Check the printer, then press Print again.</source>
+        <translation>プリンター「%1」は、このウィンドウのジョブを印刷せずに停止しました。%2プリンターを確認してから、もう一度 [印刷] を押してください。</translation>
+    </message>
+    <message>
+        <source>an unusable number of dots per inch</source>
+        <translation>使用できない解像度</translation>
+    </message>
+    <message>
+        <source>%1 dots per inch</source>
+        <translation>%1 dpi</translation>
+    </message>
+    <message>
+        <source>The window could not be printed: the printer &quot;%1&quot; states a page it cannot be printed on (%2 by %3 mm, a printable area of %4 by %5 mm, %6). Check the printer&apos;s paper in the system&apos;s printer settings, then press Print again.</source>
+        <extracomment>%6 is the printer&apos;s resolution: &quot;600 dots per inch&quot;, or that it is unusable.</extracomment>
+        <translation>ウィンドウを印刷できませんでした: プリンター「%1」が示すページには印刷できません (%2 × %3 mm、印刷可能領域 %4 × %5 mm、%6)。システムのプリンター設定でプリンターの用紙を確認してから、もう一度 [印刷] を押してください。</translation>
+    </message>
+</context>
+<context>
+    <name>FrmQuintell</name>
+    <message>
+        <source>&amp;Print</source>
+        <translation>印刷(&amp;P)</translation>
+    </message>
+    <message>
+        <source>Quintell</source>
+        <translation>Quintell</translation>
+    </message>
+    <message>
+        <source>Data Entry</source>
+        <translation>データ入力</translation>
+    </message>
+    <message>
+        <source>Employee Name</source>
+        <translation>従業員名</translation>
+    </message>
+    <message>
+        <source>Hours Worked</source>
+        <translation>勤務時間</translation>
+    </message>
+    <message>
+        <source>Store Sales</source>
+        <translation>店舗売上</translation>
+    </message>
+    <message>
+        <source>Calculation</source>
+        <translation>計算</translation>
+    </message>
+    <message>
+        <source>Bonus Earned</source>
+        <translation>獲得ボーナス</translation>
+    </message>
+    <message>
+        <source>&amp;Calculate</source>
+        <translation>計算(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Clear</source>
+        <translation>クリア(&amp;L)</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>終了(&amp;X)</translation>
+    </message>
+    <message>
+        <source>Programmed by:  Fenwarry</source>
+        <translation>プログラム作成:  Fenwarry</translation>
+    </message>
+    <message>
+        <source>Work out the bonus from the hours and the sales (Enter)</source>
+        <translation>勤務時間と売上からボーナスを計算します (Enter)</translation>
+    </message>
+    <message>
+        <source>Empty the name and the hours for the next employee (Esc)</source>
+        <translation>次の従業員のために名前と勤務時間を消去します (Esc)</translation>
+    </message>
+    <message>
+        <source>Print the window on the default printer (%1)</source>
+        <extracomment>%1 is the access key of Print, as the keyboard names it: &quot;Alt+P&quot;.</extracomment>
+        <translation>ウィンドウを既定のプリンターで印刷します (%1)</translation>
+    </message>
+    <message>
+        <source>End the program at once (%1)</source>
+        <extracomment>%1 is the access key of Exit, as the keyboard names it: &quot;Alt+X&quot;.</extracomment>
+        <translation>プログラムをただちに終了します (%1)</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>What a screen reader says after Calculate: the caption &quot;Bonus Earned&quot;, then the bonus.</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Cleared: name and hours</source>
+        <extracomment>What a screen reader says after Clear, besides the box the focus lands in.</extracomment>
+        <translation>消去しました: 名前と勤務時間</translation>
+    </message>
+    <message>
+        <source>Sent to printer %1</source>
+        <extracomment>What a screen reader says once the print service has taken the job.</extracomment>
+        <translation>プリンター %1 に送信しました</translation>
+    </message>
+    <message>
+        <source>%1 moves between Calculate and Clear</source>
+        <extracomment>In the help: the access key that Calculate and Clear share, as in English.</extracomment>
+        <translation>%1 で [計算] と [クリア] を切り替え</translation>
+    </message>
+    <message>
+        <source>%1 calculates, %2 clears</source>
+        <extracomment>In the help: the access keys of Calculate and of Clear.</extracomment>
+        <translation>%1 で計算、%2 でクリア</translation>
+    </message>
+    <message>
+        <source>Quintell %1 works out an employee&apos;s bonus: %2 % of the store&apos;s sales, scaled by the hours worked over a base of %3 hours.
+
+Keys: Tab and Shift+Tab move between the boxes and buttons. Enter calculates, Esc clears the name and the hours, %4, %5 prints, %6 or %7 ends the program, F1 shows this help.
+
+Figures are read from their start, with the period as the decimal separator; blanks are skipped. Reading stops at the first character that cannot continue the number, such as a comma, a currency sign or a letter, and a box with no number at its start reads as %8.
+
+Released under the MIT licence.</source>
+        <extracomment>The help (F1). %1 is the version, %2 the bonus rate and %3 the hours base, as numbers; %4 the sentence on the access keys of Calculate and Clear; %5, %6 and %7 the keys of Print, Exit and Quit as the keyboard names them; %8 is zero, as a number.</extracomment>
+        <translation>Quintell %1 は従業員のボーナスを計算します: 店舗売上の %2% を、基準 %3 時間に対する勤務時間の割合で按分します。
+
+キー: Tab と Shift+Tab で入力欄とボタンの間を移動します。Enter で計算、Esc で名前と勤務時間を消去、%4、%5 で印刷、%6 または %7 でプログラムを終了、F1 でこのヘルプを表示します。
+
+数値は先頭から読み取られ、小数点にはピリオドを使います。空白は読み飛ばされます。読み取りは、カンマ、通貨記号、文字など、数値の続きにならない最初の文字で止まり、先頭に数値がない欄は %8 として読み取られます。
+
+MIT ライセンスで公開されています。</translation>
+    </message>
+</context>
+<context>
+    <name>OverflowMessage</name>
+    <message>
+        <source>between %1 and %2</source>
+        <translation>%1 から %2 の範囲</translation>
+    </message>
+    <message>
+        <source>from %1 to below %2</source>
+        <translation>%1 以上 %2 未満</translation>
+    </message>
+    <message>
+        <source>The hours worked must lie %1: they are rounded to whole hours, a half to the even hour.</source>
+        <translation>勤務時間は %1 でなければなりません: 勤務時間は整数の時間に丸められ、ちょうど半分の場合は偶数の時間になります。</translation>
+    </message>
+    <message>
+        <source>The store sales must lie %1.</source>
+        <translation>店舗売上は %1 でなければなりません。</translation>
+    </message>
+    <message>
+        <source>The bonus is too large for a money value: it must lie %1.</source>
+        <translation>ボーナスが金額として大きすぎます: %1 でなければなりません。</translation>
+    </message>
+    <message>
+        <source>The amount is too large for a money value: it must lie %1.</source>
+        <translation>金額が大きすぎて扱えません: %1 でなければなりません。</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source> The printer says: %1</source>
+        <translation>プリンターからのメッセージ: %1</translation>
+    </message>
+    <message>
+        <source>The window was not printed: the print service at %1 cannot be reached. Check that the print service is running, then press Print again.</source>
+        <translation>ウィンドウは印刷されませんでした: %1 の印刷サービスに接続できません。印刷サービスが動作していることを確かめてから、もう一度 [印刷] を押してください。</translation>
+    </message>
+    <message>
+        <source>The window was not printed: %1. Press Print again; if it happens again, check the system&apos;s printer settings.</source>
+        <translation>ウィンドウは印刷されませんでした: %1。もう一度 [印刷] を押してください。再び起きる場合は、システムのプリンター設定を確認してください。</translation>
+    </message>
+    <message>
+        <source>The window was not printed: the print service reported an error (%1). Press Print again; if it happens again, check the system&apos;s printer settings.</source>
+        <translation>ウィンドウは印刷されませんでした: 印刷サービスがエラーを報告しました (%1)。もう一度 [印刷] を押してください。再び起きる場合は、システムのプリンター設定を確認してください。</translation>
+    </message>
+    <message>
+        <source>The window could not be printed: no default printer is chosen. Choose a default printer in the system&apos;s printer settings, then press Print again.</source>
+        <translation>ウィンドウを印刷できませんでした: 既定のプリンターが選ばれていません。システムのプリンター設定で既定のプリンターを選んでから、もう一度 [印刷] を押してください。</translation>
+    </message>
+    <message>
+        <source>The window could not be printed: no printer is set up. Set up a printer in the system&apos;s printer settings, then press Print again.</source>
+        <translation>ウィンドウを印刷できませんでした: プリンターが設定されていません。システムのプリンター設定でプリンターを設定してから、もう一度 [印刷] を押してください。</translation>
+    </message>
+    <message>
+        <source>the print service sent an answer of more than %1 MiB, far more than any answer about printing</source>
+        <translation>印刷サービスが %1 MiB を超える応答を送ってきました。印刷に関するどんな応答よりもはるかに大きなものです</translation>
+    </message>
+    <message>
+        <source>the print service broke off its answer</source>
+        <translation>印刷サービスが応答を途中で打ち切りました</translation>
+    </message>
+    <message>
+        <source>the print service broke off the connection before it answered</source>
+        <translation>印刷サービスが応答する前に接続を切りました</translation>
+    </message>
+    <message>
+        <source>the print service at %1 takes only encrypted connections, and the system&apos;s settings do not allow them</source>
+        <translation>%1 の印刷サービスは暗号化された接続しか受け付けませんが、システムの設定では暗号化された接続が許可されていません</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>quintell: cannot open a window: there is no display to show it on (check that DISPLAY or WAYLAND_DISPLAY names a running desktop); Qt&apos;s platform plugin &quot;%1&quot;: %2</source>
+        <translation>quintell: ウィンドウを開けません: 表示するディスプレイがありません (DISPLAY または WAYLAND_DISPLAY が動作中のデスクトップを指しているか確認してください)。Qt のプラットフォームプラグイン「%1」: %2</translation>
+    </message>
+    <message>
+        <source>quintell: cannot open a window with Qt&apos;s platform plugin &quot;%1&quot;: %2</source>
+        <translation>quintell: Qt のプラットフォームプラグイン「%1」でウィンドウを開けません: %2</translation>
+    </message>
+    <message>
+        <source>quintell: cannot open a window with Qt&apos;s platform plugin &quot;%1&quot;: the Wayland compositor at &quot;%2&quot; took the connection but did not answer within %3 ms</source>
+        <translation>quintell: Qt のプラットフォームプラグイン「%1」でウィンドウを開けません: 「%2」の Wayland コンポジターは接続を受け付けましたが、%3 ms 以内に応答しませんでした</translation>
+    </message>
+    <message>
+        <source>quintell: cannot open a window with Qt&apos;s platform plugin &quot;%1&quot;: it has no screen to show it on (%2)</source>
+        <translation>quintell: Qt のプラットフォームプラグイン「%1」でウィンドウを開けません: 表示する画面がありません (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>TextBox</name>
+    <message>
+        <source>The text was not pasted: it has %1 characters, and a box holds at most %2.</source>
+        <translation>テキストは貼り付けられませんでした: このテキストは %1 文字ありますが、入力欄に入るのは最大 %2 文字です。</translation>
+    </message>
+    <message>
+        <source>The text was not entered: it has %1 characters, and a box holds at most %2.</source>
+        <translation>テキストは挿入されませんでした: このテキストは %1 文字ありますが、入力欄に入るのは最大 %2 文字です。</translation>
+    </message>
+    <message>
+        <source>The text was not typed: it has %1 characters, and a box holds at most %2.</source>
+        <translation>テキストは入力されませんでした: このテキストは %1 文字ありますが、入力欄に入るのは最大 %2 文字です。</translation>
+    </message>
+    <message>
+        <source>The text was not dropped: it has %1 characters, and a box holds at most %2.</source>
+        <translation>テキストはドロップされませんでした: このテキストは %1 文字ありますが、入力欄に入るのは最大 %2 文字です。</translation>
+    </message>
+</context>
+<context>
+    <name>PrintJobRunner</name>
+    <message>
+        <source>Printing is not available: the program&apos;s print module could not be loaded (%1). Reinstall Quintell to repair it.</source>
+        <translation>印刷を利用できません: プログラムの印刷モジュールを読み込めませんでした (%1)。Quintell を再インストールして修復してください。</translation>
+    </message>
+    <message>
+        <source>The window is still being sent to the printer. Press Print again once it has gone, if you want another copy.</source>
+        <translation>ウィンドウはまだプリンターに送信中です。もう一度印刷したい場合は、送信が終わってから [印刷] を押してください。</translation>
+    </message>
+    <message>
+        <source>The window was not printed: the print service did not answer in time (within %1 seconds). Check that the print service is running, then press Print again.</source>
+        <translation>ウィンドウは印刷されませんでした: 印刷サービスが時間内 (%1 秒以内) に応答しませんでした。印刷サービスが動作していることを確かめてから、もう一度 [印刷] を押してください。</translation>
+    </message>
+    <message>
+        <source>The job for this window has not printed yet: the printer &quot;%1&quot; has not finished it within %2 minutes. Check the printer and its queue in the system&apos;s printer settings.</source>
+        <translation>このウィンドウのジョブはまだ印刷されていません: プリンター「%1」は %2 分以内にジョブを完了しませんでした。システムのプリンター設定でプリンターとそのキューを確認してください。</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,361 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="nl">
+<context>
+    <name>BonusLabel</name>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopiëren</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>&amp;Alles selecteren</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: quintell [-h|--help] [--version] [Qt options]
+Works out an employee&apos;s bonus from the hours worked and the store&apos;s sales.
+
+  -h, --help  show this help and exit
+  --version   show the version and exit
+
+Qt&apos;s own options, such as -platform, -style and -display, are passed on to Qt.
+In the window: Enter calculates, Esc clears, %1 prints, %2 quits.
+</source>
+        <extracomment>The usage that --help prints. The option names stay as they are; %1 is the access key of Print and %2 the Quit key, as the keyboard names them.</extracomment>
+        <translation>Gebruik: quintell [-h|--help] [--version] [Qt-opties]
+Berekent de bonus van een werknemer uit de gewerkte uren en de omzet van de winkel.
+
+  -h, --help  deze hulp tonen en afsluiten
+  --version   de versie tonen en afsluiten
+
+Qt&apos;s eigen opties, zoals -platform, -style en -display, worden aan Qt doorgegeven.
+In het venster: Enter berekent, Esc wist, %1 drukt af, %2 sluit af.
+</translation>
+    </message>
+    <message>
+        <source>quintell: %1 Try &apos;quintell --help&apos;.
+</source>
+        <translation>quintell: %1 Probeer ‘quintell --help’.
+</translation>
+    </message>
+    <message>
+        <source>quintell: Unexpected argument &apos;%1&apos;. Try &apos;quintell --help&apos;.
+</source>
+        <translation>quintell: onverwacht argument ‘%1’. Probeer ‘quintell --help’.
+</translation>
+    </message>
+</context>
+<context>
+    <name>CupsWindowPrinter</name>
+    <message>
+        <source>The window could not be printed: the default printer &quot;%1&quot; is not set up. Choose a default printer in the system&apos;s printer settings, then press Print again.</source>
+        <translation>Het venster kon niet worden afgedrukt: de standaardprinter ‘%1’ is niet ingesteld. Kies een standaardprinter in de printerinstellingen van het systeem en klik daarna opnieuw op Afdrukken.</translation>
+    </message>
+    <message>
+        <source>The window could not be printed: the page for &quot;%1&quot; could not be drawn. Press Print again.</source>
+        <translation>Het venster kon niet worden afgedrukt: de pagina voor ‘%1’ kon niet worden getekend. Klik opnieuw op Afdrukken.</translation>
+    </message>
+    <message>
+        <source>The printer &quot;%1&quot; did not accept the job: it takes jobs only from the users it allows, who sign in with a user name and password, which Quintell does not ask for. Ask whoever looks after the printers, or choose another default printer, then press Print again.</source>
+        <translation>De printer ‘%1’ heeft de opdracht niet aangenomen: hij neemt alleen opdrachten aan van toegelaten gebruikers die zich aanmelden met een gebruikersnaam en wachtwoord, en daar vraagt Quintell niet om. Vraag het aan degene die de printers beheert, of kies een andere standaardprinter, en klik daarna opnieuw op Afdrukken.</translation>
+    </message>
+    <message>
+        <source>The printer &quot;%1&quot; did not accept the job: %2. Check that the printer is switched on and accepting jobs, then press Print again.</source>
+        <translation>De printer ‘%1’ heeft de opdracht niet aangenomen: %2. Controleer of de printer aanstaat en opdrachten aanneemt, en klik daarna opnieuw op Afdrukken.</translation>
+    </message>
+    <message>
+        <source>The print service no longer knows the job for this window on the printer &quot;%1&quot;, so whether it printed cannot be told. Check the printer; press Print again if the page is not there.</source>
+        <translation>De afdrukservice kent de opdracht voor dit venster op de printer ‘%1’ niet meer, dus of ze is afgedrukt valt niet te zeggen. Controleer de printer; klik opnieuw op Afdrukken als de pagina er niet is.</translation>
+    </message>
+    <message>
+        <source>The job for this window has not printed: the printer &quot;%1&quot; is stopped, and the job waits until it is started again in the system&apos;s printer settings.%2</source>
+        <translation>De opdracht voor dit venster is niet afgedrukt: de printer ‘%1’ is gestopt, en de opdracht wacht tot hij in de printerinstellingen van het systeem weer wordt gestart.%2</translation>
+    </message>
+    <message>
+        <source>The job for this window has not printed: it is held at the printer &quot;%1&quot; and waits until it is released in the system&apos;s printer settings.%2</source>
+        <translation>De opdracht voor dit venster is niet afgedrukt: ze wordt op de printer ‘%1’ vastgehouden en wacht tot ze in de printerinstellingen van het systeem wordt vrijgegeven.%2</translation>
+    </message>
+    <message>
+        <source>at the printer itself</source>
+        <translation>op de printer zelf</translation>
+    </message>
+    <message>
+        <source>by an administrator</source>
+        <translation>door een beheerder</translation>
+    </message>
+    <message>
+        <source>by a user</source>
+        <translation>door een gebruiker</translation>
+    </message>
+    <message>
+        <source>The job for this window was cancelled %2 before it printed on the printer &quot;%1&quot;. Press Print again if you still want the page.</source>
+        <translation>De opdracht voor dit venster is %2 geannuleerd voordat ze op de printer ‘%1’ werd afgedrukt. Klik opnieuw op Afdrukken als u de pagina nog wilt.</translation>
+    </message>
+    <message>
+        <source>The printer &quot;%1&quot; stopped the job for this window without printing it.%2 Check the printer, then press Print again.</source>
+        <translation>De printer ‘%1’ heeft de opdracht voor dit venster gestopt zonder haar af te drukken.%2 Controleer de printer en klik daarna opnieuw op Afdrukken.</translation>
+    </message>
+    <message>
+        <source>an unusable number of dots per inch</source>
+        <translation>een onbruikbare resolutie</translation>
+    </message>
+    <message>
+        <source>%1 dots per inch</source>
+        <translation>%1 dpi</translation>
+    </message>
+    <message>
+        <source>The window could not be printed: the printer &quot;%1&quot; states a page it cannot be printed on (%2 by %3 mm, a printable area of %4 by %5 mm, %6). Check the printer&apos;s paper in the system&apos;s printer settings, then press Print again.</source>
+        <extracomment>%6 is the printer&apos;s resolution: &quot;600 dots per inch&quot;, or that it is unusable.</extracomment>
+        <translation>Het venster kon niet worden afgedrukt: de printer ‘%1’ geeft een pagina op waarop het niet kan worden afgedrukt (%2 × %3 mm, een afdrukbaar gebied van %4 × %5 mm, %6). Controleer het papier van de printer in de printerinstellingen van het systeem en klik daarna opnieuw op Afdrukken.</translation>
+    </message>
+</context>
+<context>
+    <name>FrmQuintell</name>
+    <message>
+        <source>&amp;Print</source>
+        <translation>&amp;Afdrukken</translation>
+    </message>
+    <message>
+        <source>Quintell</source>
+        <translation>Quintell</translation>
+    </message>
+    <message>
+        <source>Data Entry</source>
+        <translation>Gegevensinvoer</translation>
+    </message>
+    <message>
+        <source>Employee Name</source>
+        <translation>Naam werknemer</translation>
+    </message>
+    <message>
+        <source>Hours Worked</source>
+        <translation>Gewerkte uren</translation>
+    </message>
+    <message>
+        <source>Store Sales</source>
+        <translation>Winkelomzet</translation>
+    </message>
+    <message>
+        <source>Calculation</source>
+        <translation>Berekening</translation>
+    </message>
+    <message>
+        <source>Bonus Earned</source>
+        <translation>Verdiende bonus</translation>
+    </message>
+    <message>
+        <source>&amp;Calculate</source>
+        <translation>&amp;Berekenen</translation>
+    </message>
+    <message>
+        <source>&amp;Clear</source>
+        <translation>&amp;Wissen</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>A&amp;fsluiten</translation>
+    </message>
+    <message>
+        <source>Programmed by:  Fenwarry</source>
+        <translation>Geprogrammeerd door:  Fenwarry</translation>
+    </message>
+    <message>
+        <source>Work out the bonus from the hours and the sales (Enter)</source>
+        <translation>De bonus berekenen uit de uren en de omzet (Enter)</translation>
+    </message>
+    <message>
+        <source>Empty the name and the hours for the next employee (Esc)</source>
+        <translation>De naam en de uren wissen voor de volgende werknemer (Esc)</translation>
+    </message>
+    <message>
+        <source>Print the window on the default printer (%1)</source>
+        <extracomment>%1 is the access key of Print, as the keyboard names it: &quot;Alt+P&quot;.</extracomment>
+        <translation>Het venster afdrukken op de standaardprinter (%1)</translation>
+    </message>
+    <message>
+        <source>End the program at once (%1)</source>
+        <extracomment>%1 is the access key of Exit, as the keyboard names it: &quot;Alt+X&quot;.</extracomment>
+        <translation>Het programma meteen afsluiten (%1)</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>What a screen reader says after Calculate: the caption &quot;Bonus Earned&quot;, then the bonus.</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Cleared: name and hours</source>
+        <extracomment>What a screen reader says after Clear, besides the box the focus lands in.</extracomment>
+        <translation>Gewist: naam en uren</translation>
+    </message>
+    <message>
+        <source>Sent to printer %1</source>
+        <extracomment>What a screen reader says once the print service has taken the job.</extracomment>
+        <translation>Naar printer %1 verzonden</translation>
+    </message>
+    <message>
+        <source>%1 moves between Calculate and Clear</source>
+        <extracomment>In the help: the access key that Calculate and Clear share, as in English.</extracomment>
+        <translation>%1 wisselt tussen Berekenen en Wissen</translation>
+    </message>
+    <message>
+        <source>%1 calculates, %2 clears</source>
+        <extracomment>In the help: the access keys of Calculate and of Clear.</extracomment>
+        <translation>%1 berekent, %2 wist</translation>
+    </message>
+    <message>
+        <source>Quintell %1 works out an employee&apos;s bonus: %2 % of the store&apos;s sales, scaled by the hours worked over a base of %3 hours.
+
+Keys: Tab and Shift+Tab move between the boxes and buttons. Enter calculates, Esc clears the name and the hours, %4, %5 prints, %6 or %7 ends the program, F1 shows this help.
+
+Figures are read from their start, with the period as the decimal separator; blanks are skipped. Reading stops at the first character that cannot continue the number, such as a comma, a currency sign or a letter, and a box with no number at its start reads as %8.
+
+Released under the MIT licence.</source>
+        <extracomment>The help (F1). %1 is the version, %2 the bonus rate and %3 the hours base, as numbers; %4 the sentence on the access keys of Calculate and Clear; %5, %6 and %7 the keys of Print, Exit and Quit as the keyboard names them; %8 is zero, as a number.</extracomment>
+        <translation>Quintell %1 berekent de bonus van een werknemer: %2 % van de winkelomzet, naar verhouding van de gewerkte uren op een basis van %3 uur.
+
+Toetsen: Tab en Shift+Tab gaan van vak naar vak en van knop naar knop. Enter berekent, Esc wist de naam en de uren, %4, %5 drukt af, %6 of %7 sluit het programma af, F1 toont deze hulp.
+
+Getallen worden vanaf hun begin gelezen, met de punt als decimaalteken; spaties worden overgeslagen. Het lezen stopt bij het eerste teken dat het getal niet kan voortzetten, zoals een komma, een valutateken of een letter, en een vak dat niet met een getal begint, telt als %8.
+
+Uitgebracht onder de MIT-licentie.</translation>
+    </message>
+</context>
+<context>
+    <name>OverflowMessage</name>
+    <message>
+        <source>between %1 and %2</source>
+        <translation>tussen %1 en %2</translation>
+    </message>
+    <message>
+        <source>from %1 to below %2</source>
+        <translation>van %1 tot onder %2</translation>
+    </message>
+    <message>
+        <source>The hours worked must lie %1: they are rounded to whole hours, a half to the even hour.</source>
+        <translation>De gewerkte uren moeten %1 liggen: ze worden afgerond op hele uren, een half uur naar het even uur.</translation>
+    </message>
+    <message>
+        <source>The store sales must lie %1.</source>
+        <translation>De winkelomzet moet %1 liggen.</translation>
+    </message>
+    <message>
+        <source>The bonus is too large for a money value: it must lie %1.</source>
+        <translation>De bonus is te groot voor een geldbedrag: hij moet %1 liggen.</translation>
+    </message>
+    <message>
+        <source>The amount is too large for a money value: it must lie %1.</source>
+        <translation>Het bedrag is te groot voor een geldbedrag: het moet %1 liggen.</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source> The printer says: %1</source>
+        <translation> De printer meldt: %1</translation>
+    </message>
+    <message>
+        <source>The window was not printed: the print service at %1 cannot be reached. Check that the print service is running, then press Print again.</source>
+        <translation>Het venster is niet afgedrukt: de afdrukservice op %1 is niet bereikbaar. Controleer of de afdrukservice draait en klik daarna opnieuw op Afdrukken.</translation>
+    </message>
+    <message>
+        <source>The window was not printed: %1. Press Print again; if it happens again, check the system&apos;s printer settings.</source>
+        <translation>Het venster is niet afgedrukt: %1. Klik opnieuw op Afdrukken; gebeurt het weer, controleer dan de printerinstellingen van het systeem.</translation>
+    </message>
+    <message>
+        <source>The window was not printed: the print service reported an error (%1). Press Print again; if it happens again, check the system&apos;s printer settings.</source>
+        <translation>Het venster is niet afgedrukt: de afdrukservice meldde een fout (%1). Klik opnieuw op Afdrukken; gebeurt het weer, controleer dan de printerinstellingen van het systeem.</translation>
+    </message>
+    <message>
+        <source>The window could not be printed: no default printer is chosen. Choose a default printer in the system&apos;s printer settings, then press Print again.</source>
+        <translation>Het venster kon niet worden afgedrukt: er is geen standaardprinter gekozen. Kies een standaardprinter in de printerinstellingen van het systeem en klik daarna opnieuw op Afdrukken.</translation>
+    </message>
+    <message>
+        <source>The window could not be printed: no printer is set up. Set up a printer in the system&apos;s printer settings, then press Print again.</source>
+        <translation>Het venster kon niet worden afgedrukt: er is geen printer ingesteld. Stel een printer in via de printerinstellingen van het systeem en klik daarna opnieuw op Afdrukken.</translation>
+    </message>
+    <message>
+        <source>the print service sent an answer of more than %1 MiB, far more than any answer about printing</source>
+        <translation>de afdrukservice stuurde een antwoord van meer dan %1 MiB, veel meer dan welk antwoord over afdrukken ook</translation>
+    </message>
+    <message>
+        <source>the print service broke off its answer</source>
+        <translation>de afdrukservice brak zijn antwoord af</translation>
+    </message>
+    <message>
+        <source>the print service broke off the connection before it answered</source>
+        <translation>de afdrukservice verbrak de verbinding voordat hij antwoordde</translation>
+    </message>
+    <message>
+        <source>the print service at %1 takes only encrypted connections, and the system&apos;s settings do not allow them</source>
+        <translation>de afdrukservice op %1 neemt alleen versleutelde verbindingen aan, en de instellingen van het systeem staan die niet toe</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>quintell: cannot open a window: there is no display to show it on (check that DISPLAY or WAYLAND_DISPLAY names a running desktop); Qt&apos;s platform plugin &quot;%1&quot;: %2</source>
+        <translation>quintell: kan geen venster openen: er is geen scherm om het op te tonen (controleer of DISPLAY of WAYLAND_DISPLAY een draaiende bureaubladomgeving noemt); Qt-platformplug-in ‘%1’: %2</translation>
+    </message>
+    <message>
+        <source>quintell: cannot open a window with Qt&apos;s platform plugin &quot;%1&quot;: %2</source>
+        <translation>quintell: kan geen venster openen met de Qt-platformplug-in ‘%1’: %2</translation>
+    </message>
+    <message>
+        <source>quintell: cannot open a window with Qt&apos;s platform plugin &quot;%1&quot;: the Wayland compositor at &quot;%2&quot; took the connection but did not answer within %3 ms</source>
+        <translation>quintell: kan geen venster openen met de Qt-platformplug-in ‘%1’: de Wayland-compositor op ‘%2’ nam de verbinding aan maar antwoordde niet binnen %3 ms</translation>
+    </message>
+    <message>
+        <source>quintell: cannot open a window with Qt&apos;s platform plugin &quot;%1&quot;: it has no screen to show it on (%2)</source>
+        <translation>quintell: kan geen venster openen met de Qt-platformplug-in ‘%1’: die heeft geen scherm om het op te tonen (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>TextBox</name>
+    <message>
+        <source>The text was not pasted: it has %1 characters, and a box holds at most %2.</source>
+        <translation>De tekst is niet geplakt: hij telt %1 tekens, en een vak bevat er hoogstens %2.</translation>
+    </message>
+    <message>
+        <source>The text was not entered: it has %1 characters, and a box holds at most %2.</source>
+        <translation>De tekst is niet ingevoerd: hij telt %1 tekens, en een vak bevat er hoogstens %2.</translation>
+    </message>
+    <message>
+        <source>The text was not typed: it has %1 characters, and a box holds at most %2.</source>
+        <translation>De tekst is niet getypt: hij telt %1 tekens, en een vak bevat er hoogstens %2.</translation>
+    </message>
+    <message>
+        <source>The text was not dropped: it has %1 characters, and a box holds at most %2.</source>
+        <translation>De tekst is niet neergezet: hij telt %1 tekens, en een vak bevat er hoogstens %2.</translation>
+    </message>
+</context>
+<context>
+    <name>PrintJobRunner</name>
+    <message>
+        <source>Printing is not available: the program&apos;s print module could not be loaded (%1). Reinstall Quintell to repair it.</source>
+        <translation>Afdrukken is niet beschikbaar: de afdrukmodule van het programma kon niet worden geladen (%1). Installeer Quintell opnieuw om dit te herstellen.</translation>
+    </message>
+    <message>
+        <source>The window is still being sent to the printer. Press Print again once it has gone, if you want another copy.</source>
+        <translation>Het venster wordt nog naar de printer verzonden. Klik opnieuw op Afdrukken zodra het weg is, als u nog een exemplaar wilt.</translation>
+    </message>
+    <message>
+        <source>The window was not printed: the print service did not answer in time (within %1 seconds). Check that the print service is running, then press Print again.</source>
+        <translation>Het venster is niet afgedrukt: de afdrukservice antwoordde niet op tijd (binnen %1 seconden). Controleer of de afdrukservice draait en klik daarna opnieuw op Afdrukken.</translation>
+    </message>
+    <message>
+        <source>The job for this window has not printed yet: the printer &quot;%1&quot; has not finished it within %2 minutes. Check the printer and its queue in the system&apos;s printer settings.</source>
+        <translation>De opdracht voor dit venster is nog niet afgedrukt: de printer ‘%1’ heeft haar niet binnen %2 minuten voltooid. Controleer de printer en zijn wachtrij in de printerinstellingen van het systeem.</translation>
+    </message>
+</context>
+</TS>

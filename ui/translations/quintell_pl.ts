@@ -1,0 +1,361 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pl">
+<context>
+    <name>BonusLabel</name>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopiuj</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>Zaznacz &amp;wszystko</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: quintell [-h|--help] [--version] [Qt options]
+Works out an employee&apos;s bonus from the hours worked and the store&apos;s sales.
+
+  -h, --help  show this help and exit
+  --version   show the version and exit
+
+Qt&apos;s own options, such as -platform, -style and -display, are passed on to Qt.
+In the window: Enter calculates, Esc clears, %1 prints, %2 quits.
+</source>
+        <extracomment>The usage that --help prints. The option names stay as they are; %1 is the access key of Print and %2 the Quit key, as the keyboard names them.</extracomment>
+        <translation>Użycie: quintell [-h|--help] [--version] [opcje Qt]
+Oblicza premię pracownika na podstawie przepracowanych godzin i sprzedaży sklepu.
+
+  -h, --help  wyświetla tę pomoc i kończy działanie
+  --version   wyświetla wersję i kończy działanie
+
+Własne opcje Qt, takie jak -platform, -style i -display, są przekazywane do Qt.
+W oknie: Enter oblicza, Esc czyści, %1 drukuje, %2 kończy.
+</translation>
+    </message>
+    <message>
+        <source>quintell: %1 Try &apos;quintell --help&apos;.
+</source>
+        <translation>quintell: %1 Więcej informacji: „quintell --help”.
+</translation>
+    </message>
+    <message>
+        <source>quintell: Unexpected argument &apos;%1&apos;. Try &apos;quintell --help&apos;.
+</source>
+        <translation>quintell: nieoczekiwany argument „%1”. Więcej informacji: „quintell --help”.
+</translation>
+    </message>
+</context>
+<context>
+    <name>CupsWindowPrinter</name>
+    <message>
+        <source>The window could not be printed: the default printer &quot;%1&quot; is not set up. Choose a default printer in the system&apos;s printer settings, then press Print again.</source>
+        <translation>Nie można wydrukować okna: domyślna drukarka „%1” nie jest skonfigurowana. Wybierz domyślną drukarkę w ustawieniach drukarek systemu, a następnie ponownie kliknij Drukuj.</translation>
+    </message>
+    <message>
+        <source>The window could not be printed: the page for &quot;%1&quot; could not be drawn. Press Print again.</source>
+        <translation>Nie można wydrukować okna: nie udało się narysować strony dla „%1”. Ponownie kliknij Drukuj.</translation>
+    </message>
+    <message>
+        <source>The printer &quot;%1&quot; did not accept the job: it takes jobs only from the users it allows, who sign in with a user name and password, which Quintell does not ask for. Ask whoever looks after the printers, or choose another default printer, then press Print again.</source>
+        <translation>Drukarka „%1” nie przyjęła zadania: przyjmuje zadania tylko od uprawnionych użytkowników, którzy logują się nazwą użytkownika i hasłem, a Quintell o nie nie pyta. Zwróć się do osoby, która zarządza drukarkami, lub wybierz inną domyślną drukarkę, a następnie ponownie kliknij Drukuj.</translation>
+    </message>
+    <message>
+        <source>The printer &quot;%1&quot; did not accept the job: %2. Check that the printer is switched on and accepting jobs, then press Print again.</source>
+        <translation>Drukarka „%1” nie przyjęła zadania: %2. Sprawdź, czy drukarka jest włączona i przyjmuje zadania, a następnie ponownie kliknij Drukuj.</translation>
+    </message>
+    <message>
+        <source>The print service no longer knows the job for this window on the printer &quot;%1&quot;, so whether it printed cannot be told. Check the printer; press Print again if the page is not there.</source>
+        <translation>Usługa drukowania nie zna już zadania tego okna na drukarce „%1”, więc nie wiadomo, czy zostało wydrukowane. Sprawdź drukarkę; jeśli strony nie ma, ponownie kliknij Drukuj.</translation>
+    </message>
+    <message>
+        <source>The job for this window has not printed: the printer &quot;%1&quot; is stopped, and the job waits until it is started again in the system&apos;s printer settings.%2</source>
+        <translation>Zadanie tego okna nie zostało wydrukowane: drukarka „%1” jest zatrzymana, a zadanie czeka, aż zostanie ona ponownie uruchomiona w ustawieniach drukarek systemu.%2</translation>
+    </message>
+    <message>
+        <source>The job for this window has not printed: it is held at the printer &quot;%1&quot; and waits until it is released in the system&apos;s printer settings.%2</source>
+        <translation>Zadanie tego okna nie zostało wydrukowane: jest wstrzymane na drukarce „%1” i czeka na zwolnienie w ustawieniach drukarek systemu.%2</translation>
+    </message>
+    <message>
+        <source>at the printer itself</source>
+        <translation>na samej drukarce</translation>
+    </message>
+    <message>
+        <source>by an administrator</source>
+        <translation>przez administratora</translation>
+    </message>
+    <message>
+        <source>by a user</source>
+        <translation>przez użytkownika</translation>
+    </message>
+    <message>
+        <source>The job for this window was cancelled %2 before it printed on the printer &quot;%1&quot;. Press Print again if you still want the page.</source>
+        <translation>Zadanie tego okna zostało anulowane %2, zanim zostało wydrukowane na drukarce „%1”. Ponownie kliknij Drukuj, jeśli strona jest nadal potrzebna.</translation>
+    </message>
+    <message>
+        <source>The printer &quot;%1&quot; stopped the job for this window without printing it.%2 Check the printer, then press Print again.</source>
+        <translation>Drukarka „%1” przerwała zadanie tego okna bez wydrukowania go.%2 Sprawdź drukarkę, a następnie ponownie kliknij Drukuj.</translation>
+    </message>
+    <message>
+        <source>an unusable number of dots per inch</source>
+        <translation>nieużyteczna rozdzielczość</translation>
+    </message>
+    <message>
+        <source>%1 dots per inch</source>
+        <translation>rozdzielczość %1 dpi</translation>
+    </message>
+    <message>
+        <source>The window could not be printed: the printer &quot;%1&quot; states a page it cannot be printed on (%2 by %3 mm, a printable area of %4 by %5 mm, %6). Check the printer&apos;s paper in the system&apos;s printer settings, then press Print again.</source>
+        <extracomment>%6 is the printer&apos;s resolution: &quot;600 dots per inch&quot;, or that it is unusable.</extracomment>
+        <translation>Nie można wydrukować okna: drukarka „%1” podaje stronę, na której nie da się go wydrukować (%2 × %3 mm, obszar wydruku %4 × %5 mm, %6). Sprawdź papier drukarki w ustawieniach drukarek systemu, a następnie ponownie kliknij Drukuj.</translation>
+    </message>
+</context>
+<context>
+    <name>FrmQuintell</name>
+    <message>
+        <source>&amp;Print</source>
+        <translation>&amp;Drukuj</translation>
+    </message>
+    <message>
+        <source>Quintell</source>
+        <translation>Quintell</translation>
+    </message>
+    <message>
+        <source>Data Entry</source>
+        <translation>Wprowadzanie danych</translation>
+    </message>
+    <message>
+        <source>Employee Name</source>
+        <translation>Imię i nazwisko</translation>
+    </message>
+    <message>
+        <source>Hours Worked</source>
+        <translation>Przepracowane godziny</translation>
+    </message>
+    <message>
+        <source>Store Sales</source>
+        <translation>Sprzedaż sklepu</translation>
+    </message>
+    <message>
+        <source>Calculation</source>
+        <translation>Obliczenie</translation>
+    </message>
+    <message>
+        <source>Bonus Earned</source>
+        <translation>Należna premia</translation>
+    </message>
+    <message>
+        <source>&amp;Calculate</source>
+        <translation>&amp;Oblicz</translation>
+    </message>
+    <message>
+        <source>&amp;Clear</source>
+        <translation>&amp;Wyczyść</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Zakończ</translation>
+    </message>
+    <message>
+        <source>Programmed by:  Fenwarry</source>
+        <translation>Autor programu:  Fenwarry</translation>
+    </message>
+    <message>
+        <source>Work out the bonus from the hours and the sales (Enter)</source>
+        <translation>Oblicz premię na podstawie godzin i sprzedaży (Enter)</translation>
+    </message>
+    <message>
+        <source>Empty the name and the hours for the next employee (Esc)</source>
+        <translation>Wyczyść imię i nazwisko oraz godziny dla następnego pracownika (Esc)</translation>
+    </message>
+    <message>
+        <source>Print the window on the default printer (%1)</source>
+        <extracomment>%1 is the access key of Print, as the keyboard names it: &quot;Alt+P&quot;.</extracomment>
+        <translation>Drukuj okno na domyślnej drukarce (%1)</translation>
+    </message>
+    <message>
+        <source>End the program at once (%1)</source>
+        <extracomment>%1 is the access key of Exit, as the keyboard names it: &quot;Alt+X&quot;.</extracomment>
+        <translation>Natychmiast zakończ program (%1)</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>What a screen reader says after Calculate: the caption &quot;Bonus Earned&quot;, then the bonus.</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Cleared: name and hours</source>
+        <extracomment>What a screen reader says after Clear, besides the box the focus lands in.</extracomment>
+        <translation>Wyczyszczono: imię i nazwisko oraz godziny</translation>
+    </message>
+    <message>
+        <source>Sent to printer %1</source>
+        <extracomment>What a screen reader says once the print service has taken the job.</extracomment>
+        <translation>Wysłano do drukarki %1</translation>
+    </message>
+    <message>
+        <source>%1 moves between Calculate and Clear</source>
+        <extracomment>In the help: the access key that Calculate and Clear share, as in English.</extracomment>
+        <translation>%1 przełącza między Oblicz i Wyczyść</translation>
+    </message>
+    <message>
+        <source>%1 calculates, %2 clears</source>
+        <extracomment>In the help: the access keys of Calculate and of Clear.</extracomment>
+        <translation>%1 oblicza, %2 czyści</translation>
+    </message>
+    <message>
+        <source>Quintell %1 works out an employee&apos;s bonus: %2 % of the store&apos;s sales, scaled by the hours worked over a base of %3 hours.
+
+Keys: Tab and Shift+Tab move between the boxes and buttons. Enter calculates, Esc clears the name and the hours, %4, %5 prints, %6 or %7 ends the program, F1 shows this help.
+
+Figures are read from their start, with the period as the decimal separator; blanks are skipped. Reading stops at the first character that cannot continue the number, such as a comma, a currency sign or a letter, and a box with no number at its start reads as %8.
+
+Released under the MIT licence.</source>
+        <extracomment>The help (F1). %1 is the version, %2 the bonus rate and %3 the hours base, as numbers; %4 the sentence on the access keys of Calculate and Clear; %5, %6 and %7 the keys of Print, Exit and Quit as the keyboard names them; %8 is zero, as a number.</extracomment>
+        <translation>Quintell %1 oblicza premię pracownika: %2% sprzedaży sklepu, proporcjonalnie do przepracowanych godzin w odniesieniu do %3 godzin.
+
+Klawisze: Tab i Shift+Tab przechodzą między polami i przyciskami. Enter oblicza, Esc czyści imię i nazwisko oraz godziny, %4, %5 drukuje, %6 lub %7 kończy program, F1 wyświetla tę pomoc.
+
+Liczby są odczytywane od początku, z kropką jako separatorem dziesiętnym; spacje są pomijane. Odczyt kończy się na pierwszym znaku, który nie może kontynuować liczby, np. przecinku, symbolu waluty lub literze, a pole, które nie zaczyna się od liczby, jest odczytywane jako %8.
+
+Udostępniono na licencji MIT.</translation>
+    </message>
+</context>
+<context>
+    <name>OverflowMessage</name>
+    <message>
+        <source>between %1 and %2</source>
+        <translation>w przedziale od %1 do %2</translation>
+    </message>
+    <message>
+        <source>from %1 to below %2</source>
+        <translation>w przedziale od %1 do poniżej %2</translation>
+    </message>
+    <message>
+        <source>The hours worked must lie %1: they are rounded to whole hours, a half to the even hour.</source>
+        <translation>Przepracowane godziny muszą mieścić się %1: są zaokrąglane do pełnych godzin, a połówki do parzystej godziny.</translation>
+    </message>
+    <message>
+        <source>The store sales must lie %1.</source>
+        <translation>Sprzedaż sklepu musi mieścić się %1.</translation>
+    </message>
+    <message>
+        <source>The bonus is too large for a money value: it must lie %1.</source>
+        <translation>Premia jest za duża jak na kwotę pieniężną: musi mieścić się %1.</translation>
+    </message>
+    <message>
+        <source>The amount is too large for a money value: it must lie %1.</source>
+        <translation>Kwota jest za duża jak na wartość pieniężną: musi mieścić się %1.</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source> The printer says: %1</source>
+        <translation> Komunikat drukarki: %1</translation>
+    </message>
+    <message>
+        <source>The window was not printed: the print service at %1 cannot be reached. Check that the print service is running, then press Print again.</source>
+        <translation>Okno nie zostało wydrukowane: usługa drukowania pod adresem %1 jest nieosiągalna. Sprawdź, czy usługa drukowania działa, a następnie ponownie kliknij Drukuj.</translation>
+    </message>
+    <message>
+        <source>The window was not printed: %1. Press Print again; if it happens again, check the system&apos;s printer settings.</source>
+        <translation>Okno nie zostało wydrukowane: %1. Ponownie kliknij Drukuj; jeśli to się powtórzy, sprawdź ustawienia drukarek systemu.</translation>
+    </message>
+    <message>
+        <source>The window was not printed: the print service reported an error (%1). Press Print again; if it happens again, check the system&apos;s printer settings.</source>
+        <translation>Okno nie zostało wydrukowane: usługa drukowania zgłosiła błąd (%1). Ponownie kliknij Drukuj; jeśli to się powtórzy, sprawdź ustawienia drukarek systemu.</translation>
+    </message>
+    <message>
+        <source>The window could not be printed: no default printer is chosen. Choose a default printer in the system&apos;s printer settings, then press Print again.</source>
+        <translation>Nie można wydrukować okna: nie wybrano domyślnej drukarki. Wybierz domyślną drukarkę w ustawieniach drukarek systemu, a następnie ponownie kliknij Drukuj.</translation>
+    </message>
+    <message>
+        <source>The window could not be printed: no printer is set up. Set up a printer in the system&apos;s printer settings, then press Print again.</source>
+        <translation>Nie można wydrukować okna: nie skonfigurowano żadnej drukarki. Skonfiguruj drukarkę w ustawieniach drukarek systemu, a następnie ponownie kliknij Drukuj.</translation>
+    </message>
+    <message>
+        <source>the print service sent an answer of more than %1 MiB, far more than any answer about printing</source>
+        <translation>usługa drukowania wysłała odpowiedź większą niż %1 MiB, znacznie większą niż jakakolwiek odpowiedź dotycząca drukowania</translation>
+    </message>
+    <message>
+        <source>the print service broke off its answer</source>
+        <translation>usługa drukowania przerwała swoją odpowiedź</translation>
+    </message>
+    <message>
+        <source>the print service broke off the connection before it answered</source>
+        <translation>usługa drukowania zerwała połączenie, zanim odpowiedziała</translation>
+    </message>
+    <message>
+        <source>the print service at %1 takes only encrypted connections, and the system&apos;s settings do not allow them</source>
+        <translation>usługa drukowania pod adresem %1 przyjmuje tylko połączenia szyfrowane, a ustawienia systemu na nie nie pozwalają</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>quintell: cannot open a window: there is no display to show it on (check that DISPLAY or WAYLAND_DISPLAY names a running desktop); Qt&apos;s platform plugin &quot;%1&quot;: %2</source>
+        <translation>quintell: nie można otworzyć okna: brak ekranu, na którym mogłoby się pojawić (sprawdź, czy DISPLAY lub WAYLAND_DISPLAY wskazuje działający pulpit); wtyczka platformy Qt „%1”: %2</translation>
+    </message>
+    <message>
+        <source>quintell: cannot open a window with Qt&apos;s platform plugin &quot;%1&quot;: %2</source>
+        <translation>quintell: nie można otworzyć okna za pomocą wtyczki platformy Qt „%1”: %2</translation>
+    </message>
+    <message>
+        <source>quintell: cannot open a window with Qt&apos;s platform plugin &quot;%1&quot;: the Wayland compositor at &quot;%2&quot; took the connection but did not answer within %3 ms</source>
+        <translation>quintell: nie można otworzyć okna za pomocą wtyczki platformy Qt „%1”: kompozytor Wayland pod adresem „%2” przyjął połączenie, ale nie odpowiedział w ciągu %3 ms</translation>
+    </message>
+    <message>
+        <source>quintell: cannot open a window with Qt&apos;s platform plugin &quot;%1&quot;: it has no screen to show it on (%2)</source>
+        <translation>quintell: nie można otworzyć okna za pomocą wtyczki platformy Qt „%1”: nie ma ona ekranu, na którym okno mogłoby się pojawić (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>TextBox</name>
+    <message>
+        <source>The text was not pasted: it has %1 characters, and a box holds at most %2.</source>
+        <translation>Tekst nie został wklejony: liczba jego znaków to %1, a pole mieści ich najwyżej %2.</translation>
+    </message>
+    <message>
+        <source>The text was not entered: it has %1 characters, and a box holds at most %2.</source>
+        <translation>Tekst nie został wprowadzony: liczba jego znaków to %1, a pole mieści ich najwyżej %2.</translation>
+    </message>
+    <message>
+        <source>The text was not typed: it has %1 characters, and a box holds at most %2.</source>
+        <translation>Tekst nie został wpisany: liczba jego znaków to %1, a pole mieści ich najwyżej %2.</translation>
+    </message>
+    <message>
+        <source>The text was not dropped: it has %1 characters, and a box holds at most %2.</source>
+        <translation>Tekst nie został upuszczony: liczba jego znaków to %1, a pole mieści ich najwyżej %2.</translation>
+    </message>
+</context>
+<context>
+    <name>PrintJobRunner</name>
+    <message>
+        <source>Printing is not available: the program&apos;s print module could not be loaded (%1). Reinstall Quintell to repair it.</source>
+        <translation>Drukowanie jest niedostępne: nie udało się wczytać modułu drukowania programu (%1). Zainstaluj Quintell ponownie, aby to naprawić.</translation>
+    </message>
+    <message>
+        <source>The window is still being sent to the printer. Press Print again once it has gone, if you want another copy.</source>
+        <translation>Okno jest jeszcze wysyłane do drukarki. Jeśli potrzebna jest kolejna kopia, ponownie kliknij Drukuj po zakończeniu wysyłania.</translation>
+    </message>
+    <message>
+        <source>The window was not printed: the print service did not answer in time (within %1 seconds). Check that the print service is running, then press Print again.</source>
+        <translation>Okno nie zostało wydrukowane: usługa drukowania nie odpowiedziała na czas (w ciągu %1 s). Sprawdź, czy usługa drukowania działa, a następnie ponownie kliknij Drukuj.</translation>
+    </message>
+    <message>
+        <source>The job for this window has not printed yet: the printer &quot;%1&quot; has not finished it within %2 minutes. Check the printer and its queue in the system&apos;s printer settings.</source>
+        <translation>Zadanie tego okna nie zostało jeszcze wydrukowane: drukarka „%1” nie ukończyła go w ciągu %2 min. Sprawdź drukarkę i jej kolejkę w ustawieniach drukarek systemu.</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,361 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt_BR">
+<context>
+    <name>BonusLabel</name>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copiar</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>Selecionar &amp;tudo</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: quintell [-h|--help] [--version] [Qt options]
+Works out an employee&apos;s bonus from the hours worked and the store&apos;s sales.
+
+  -h, --help  show this help and exit
+  --version   show the version and exit
+
+Qt&apos;s own options, such as -platform, -style and -display, are passed on to Qt.
+In the window: Enter calculates, Esc clears, %1 prints, %2 quits.
+</source>
+        <extracomment>The usage that --help prints. The option names stay as they are; %1 is the access key of Print and %2 the Quit key, as the keyboard names them.</extracomment>
+        <translation>Uso: quintell [-h|--help] [--version] [opções do Qt]
+Calcula o bônus de um funcionário a partir das horas trabalhadas e das vendas da loja.
+
+  -h, --help  mostra esta ajuda e sai
+  --version   mostra a versão e sai
+
+As opções do próprio Qt, como -platform, -style e -display, são repassadas ao Qt.
+Na janela: Enter calcula, Esc limpa, %1 imprime, %2 sai.
+</translation>
+    </message>
+    <message>
+        <source>quintell: %1 Try &apos;quintell --help&apos;.
+</source>
+        <translation>quintell: %1 Tente &quot;quintell --help&quot;.
+</translation>
+    </message>
+    <message>
+        <source>quintell: Unexpected argument &apos;%1&apos;. Try &apos;quintell --help&apos;.
+</source>
+        <translation>quintell: argumento inesperado &quot;%1&quot;. Tente &quot;quintell --help&quot;.
+</translation>
+    </message>
+</context>
+<context>
+    <name>CupsWindowPrinter</name>
+    <message>
+        <source>The window could not be printed: the default printer &quot;%1&quot; is not set up. Choose a default printer in the system&apos;s printer settings, then press Print again.</source>
+        <translation>Não foi possível imprimir a janela: a impressora padrão &quot;%1&quot; não está configurada. Escolha uma impressora padrão nas configurações de impressão do sistema e clique em Imprimir novamente.</translation>
+    </message>
+    <message>
+        <source>The window could not be printed: the page for &quot;%1&quot; could not be drawn. Press Print again.</source>
+        <translation>Não foi possível imprimir a janela: não foi possível desenhar a página para &quot;%1&quot;. Clique em Imprimir novamente.</translation>
+    </message>
+    <message>
+        <source>The printer &quot;%1&quot; did not accept the job: it takes jobs only from the users it allows, who sign in with a user name and password, which Quintell does not ask for. Ask whoever looks after the printers, or choose another default printer, then press Print again.</source>
+        <translation>A impressora &quot;%1&quot; não aceitou o trabalho: ela só aceita trabalhos dos usuários autorizados, que entram com nome de usuário e senha, e o Quintell não pede esses dados. Fale com quem cuida das impressoras ou escolha outra impressora padrão e clique em Imprimir novamente.</translation>
+    </message>
+    <message>
+        <source>The printer &quot;%1&quot; did not accept the job: %2. Check that the printer is switched on and accepting jobs, then press Print again.</source>
+        <translation>A impressora &quot;%1&quot; não aceitou o trabalho: %2. Verifique se a impressora está ligada e aceitando trabalhos e clique em Imprimir novamente.</translation>
+    </message>
+    <message>
+        <source>The print service no longer knows the job for this window on the printer &quot;%1&quot;, so whether it printed cannot be told. Check the printer; press Print again if the page is not there.</source>
+        <translation>O serviço de impressão não conhece mais o trabalho desta janela na impressora &quot;%1&quot;, então não é possível saber se ele foi impresso. Verifique a impressora; clique em Imprimir novamente se a página não estiver lá.</translation>
+    </message>
+    <message>
+        <source>The job for this window has not printed: the printer &quot;%1&quot; is stopped, and the job waits until it is started again in the system&apos;s printer settings.%2</source>
+        <translation>O trabalho desta janela não foi impresso: a impressora &quot;%1&quot; está parada, e o trabalho aguarda até que ela seja reiniciada nas configurações de impressão do sistema.%2</translation>
+    </message>
+    <message>
+        <source>The job for this window has not printed: it is held at the printer &quot;%1&quot; and waits until it is released in the system&apos;s printer settings.%2</source>
+        <translation>O trabalho desta janela não foi impresso: ele está retido na impressora &quot;%1&quot; e aguarda até ser liberado nas configurações de impressão do sistema.%2</translation>
+    </message>
+    <message>
+        <source>at the printer itself</source>
+        <translation>na própria impressora</translation>
+    </message>
+    <message>
+        <source>by an administrator</source>
+        <translation>por um administrador</translation>
+    </message>
+    <message>
+        <source>by a user</source>
+        <translation>por um usuário</translation>
+    </message>
+    <message>
+        <source>The job for this window was cancelled %2 before it printed on the printer &quot;%1&quot;. Press Print again if you still want the page.</source>
+        <translation>O trabalho desta janela foi cancelado %2 antes de ser impresso na impressora &quot;%1&quot;. Clique em Imprimir novamente se ainda quiser a página.</translation>
+    </message>
+    <message>
+        <source>The printer &quot;%1&quot; stopped the job for this window without printing it.%2 Check the printer, then press Print again.</source>
+        <translation>A impressora &quot;%1&quot; interrompeu o trabalho desta janela sem imprimi-lo.%2 Verifique a impressora e clique em Imprimir novamente.</translation>
+    </message>
+    <message>
+        <source>an unusable number of dots per inch</source>
+        <translation>uma resolução inutilizável</translation>
+    </message>
+    <message>
+        <source>%1 dots per inch</source>
+        <translation>%1 pontos por polegada</translation>
+    </message>
+    <message>
+        <source>The window could not be printed: the printer &quot;%1&quot; states a page it cannot be printed on (%2 by %3 mm, a printable area of %4 by %5 mm, %6). Check the printer&apos;s paper in the system&apos;s printer settings, then press Print again.</source>
+        <extracomment>%6 is the printer&apos;s resolution: &quot;600 dots per inch&quot;, or that it is unusable.</extracomment>
+        <translation>Não foi possível imprimir a janela: a impressora &quot;%1&quot; informa uma página em que ela não pode ser impressa (%2 × %3 mm, área imprimível de %4 × %5 mm, %6). Verifique o papel da impressora nas configurações de impressão do sistema e clique em Imprimir novamente.</translation>
+    </message>
+</context>
+<context>
+    <name>FrmQuintell</name>
+    <message>
+        <source>&amp;Print</source>
+        <translation>&amp;Imprimir</translation>
+    </message>
+    <message>
+        <source>Quintell</source>
+        <translation>Quintell</translation>
+    </message>
+    <message>
+        <source>Data Entry</source>
+        <translation>Entrada de dados</translation>
+    </message>
+    <message>
+        <source>Employee Name</source>
+        <translation>Nome do funcionário</translation>
+    </message>
+    <message>
+        <source>Hours Worked</source>
+        <translation>Horas trabalhadas</translation>
+    </message>
+    <message>
+        <source>Store Sales</source>
+        <translation>Vendas da loja</translation>
+    </message>
+    <message>
+        <source>Calculation</source>
+        <translation>Cálculo</translation>
+    </message>
+    <message>
+        <source>Bonus Earned</source>
+        <translation>Bônus obtido</translation>
+    </message>
+    <message>
+        <source>&amp;Calculate</source>
+        <translation>&amp;Calcular</translation>
+    </message>
+    <message>
+        <source>&amp;Clear</source>
+        <translation>&amp;Limpar</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Sair</translation>
+    </message>
+    <message>
+        <source>Programmed by:  Fenwarry</source>
+        <translation>Programado por:  Fenwarry</translation>
+    </message>
+    <message>
+        <source>Work out the bonus from the hours and the sales (Enter)</source>
+        <translation>Calcular o bônus a partir das horas e das vendas (Enter)</translation>
+    </message>
+    <message>
+        <source>Empty the name and the hours for the next employee (Esc)</source>
+        <translation>Limpar o nome e as horas para o próximo funcionário (Esc)</translation>
+    </message>
+    <message>
+        <source>Print the window on the default printer (%1)</source>
+        <extracomment>%1 is the access key of Print, as the keyboard names it: &quot;Alt+P&quot;.</extracomment>
+        <translation>Imprimir a janela na impressora padrão (%1)</translation>
+    </message>
+    <message>
+        <source>End the program at once (%1)</source>
+        <extracomment>%1 is the access key of Exit, as the keyboard names it: &quot;Alt+X&quot;.</extracomment>
+        <translation>Sair do programa imediatamente (%1)</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>What a screen reader says after Calculate: the caption &quot;Bonus Earned&quot;, then the bonus.</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Cleared: name and hours</source>
+        <extracomment>What a screen reader says after Clear, besides the box the focus lands in.</extracomment>
+        <translation>Limpos: nome e horas</translation>
+    </message>
+    <message>
+        <source>Sent to printer %1</source>
+        <extracomment>What a screen reader says once the print service has taken the job.</extracomment>
+        <translation>Enviado para a impressora %1</translation>
+    </message>
+    <message>
+        <source>%1 moves between Calculate and Clear</source>
+        <extracomment>In the help: the access key that Calculate and Clear share, as in English.</extracomment>
+        <translation>%1 alterna entre Calcular e Limpar</translation>
+    </message>
+    <message>
+        <source>%1 calculates, %2 clears</source>
+        <extracomment>In the help: the access keys of Calculate and of Clear.</extracomment>
+        <translation>%1 calcula, %2 limpa</translation>
+    </message>
+    <message>
+        <source>Quintell %1 works out an employee&apos;s bonus: %2 % of the store&apos;s sales, scaled by the hours worked over a base of %3 hours.
+
+Keys: Tab and Shift+Tab move between the boxes and buttons. Enter calculates, Esc clears the name and the hours, %4, %5 prints, %6 or %7 ends the program, F1 shows this help.
+
+Figures are read from their start, with the period as the decimal separator; blanks are skipped. Reading stops at the first character that cannot continue the number, such as a comma, a currency sign or a letter, and a box with no number at its start reads as %8.
+
+Released under the MIT licence.</source>
+        <extracomment>The help (F1). %1 is the version, %2 the bonus rate and %3 the hours base, as numbers; %4 the sentence on the access keys of Calculate and Clear; %5, %6 and %7 the keys of Print, Exit and Quit as the keyboard names them; %8 is zero, as a number.</extracomment>
+        <translation>O Quintell %1 calcula o bônus de um funcionário: %2 % das vendas da loja, proporcional às horas trabalhadas sobre uma base de %3 horas.
+
+Teclas: Tab e Shift+Tab passam de um campo ou botão para outro. Enter calcula, Esc limpa o nome e as horas, %4, %5 imprime, %6 ou %7 fecha o programa, F1 mostra esta ajuda.
+
+Os números são lidos a partir do início, com o ponto como separador decimal; os espaços são ignorados. A leitura para no primeiro caractere que não pode continuar o número, como uma vírgula, um símbolo de moeda ou uma letra, e um campo que não começa com um número vale %8.
+
+Distribuído sob a licença MIT.</translation>
+    </message>
+</context>
+<context>
+    <name>OverflowMessage</name>
+    <message>
+        <source>between %1 and %2</source>
+        <translation>entre %1 e %2</translation>
+    </message>
+    <message>
+        <source>from %1 to below %2</source>
+        <translation>de %1 até menos de %2</translation>
+    </message>
+    <message>
+        <source>The hours worked must lie %1: they are rounded to whole hours, a half to the even hour.</source>
+        <translation>As horas trabalhadas devem estar %1: elas são arredondadas para horas inteiras, e meia hora para a hora par.</translation>
+    </message>
+    <message>
+        <source>The store sales must lie %1.</source>
+        <translation>As vendas da loja devem estar %1.</translation>
+    </message>
+    <message>
+        <source>The bonus is too large for a money value: it must lie %1.</source>
+        <translation>O bônus é grande demais para um valor em dinheiro: ele deve estar %1.</translation>
+    </message>
+    <message>
+        <source>The amount is too large for a money value: it must lie %1.</source>
+        <translation>A quantia é grande demais para um valor em dinheiro: ela deve estar %1.</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source> The printer says: %1</source>
+        <translation> A impressora informa: %1</translation>
+    </message>
+    <message>
+        <source>The window was not printed: the print service at %1 cannot be reached. Check that the print service is running, then press Print again.</source>
+        <translation>A janela não foi impressa: não é possível acessar o serviço de impressão em %1. Verifique se o serviço de impressão está em execução e clique em Imprimir novamente.</translation>
+    </message>
+    <message>
+        <source>The window was not printed: %1. Press Print again; if it happens again, check the system&apos;s printer settings.</source>
+        <translation>A janela não foi impressa: %1. Clique em Imprimir novamente; se acontecer de novo, verifique as configurações de impressão do sistema.</translation>
+    </message>
+    <message>
+        <source>The window was not printed: the print service reported an error (%1). Press Print again; if it happens again, check the system&apos;s printer settings.</source>
+        <translation>A janela não foi impressa: o serviço de impressão informou um erro (%1). Clique em Imprimir novamente; se acontecer de novo, verifique as configurações de impressão do sistema.</translation>
+    </message>
+    <message>
+        <source>The window could not be printed: no default printer is chosen. Choose a default printer in the system&apos;s printer settings, then press Print again.</source>
+        <translation>Não foi possível imprimir a janela: nenhuma impressora padrão foi escolhida. Escolha uma impressora padrão nas configurações de impressão do sistema e clique em Imprimir novamente.</translation>
+    </message>
+    <message>
+        <source>The window could not be printed: no printer is set up. Set up a printer in the system&apos;s printer settings, then press Print again.</source>
+        <translation>Não foi possível imprimir a janela: nenhuma impressora está configurada. Configure uma impressora nas configurações de impressão do sistema e clique em Imprimir novamente.</translation>
+    </message>
+    <message>
+        <source>the print service sent an answer of more than %1 MiB, far more than any answer about printing</source>
+        <translation>o serviço de impressão enviou uma resposta de mais de %1 MiB, muito mais do que qualquer resposta sobre impressão</translation>
+    </message>
+    <message>
+        <source>the print service broke off its answer</source>
+        <translation>o serviço de impressão interrompeu sua resposta</translation>
+    </message>
+    <message>
+        <source>the print service broke off the connection before it answered</source>
+        <translation>o serviço de impressão encerrou a conexão antes de responder</translation>
+    </message>
+    <message>
+        <source>the print service at %1 takes only encrypted connections, and the system&apos;s settings do not allow them</source>
+        <translation>o serviço de impressão em %1 só aceita conexões criptografadas, e as configurações do sistema não as permitem</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>quintell: cannot open a window: there is no display to show it on (check that DISPLAY or WAYLAND_DISPLAY names a running desktop); Qt&apos;s platform plugin &quot;%1&quot;: %2</source>
+        <translation>quintell: não é possível abrir uma janela: não há tela onde mostrá-la (verifique se DISPLAY ou WAYLAND_DISPLAY indica uma área de trabalho em execução); plugin de plataforma do Qt &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>quintell: cannot open a window with Qt&apos;s platform plugin &quot;%1&quot;: %2</source>
+        <translation>quintell: não é possível abrir uma janela com o plugin de plataforma do Qt &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>quintell: cannot open a window with Qt&apos;s platform plugin &quot;%1&quot;: the Wayland compositor at &quot;%2&quot; took the connection but did not answer within %3 ms</source>
+        <translation>quintell: não é possível abrir uma janela com o plugin de plataforma do Qt &quot;%1&quot;: o compositor Wayland em &quot;%2&quot; aceitou a conexão, mas não respondeu em %3 ms</translation>
+    </message>
+    <message>
+        <source>quintell: cannot open a window with Qt&apos;s platform plugin &quot;%1&quot;: it has no screen to show it on (%2)</source>
+        <translation>quintell: não é possível abrir uma janela com o plugin de plataforma do Qt &quot;%1&quot;: ele não tem tela onde mostrá-la (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>TextBox</name>
+    <message>
+        <source>The text was not pasted: it has %1 characters, and a box holds at most %2.</source>
+        <translation>O texto não foi colado: ele tem %1 caracteres, e um campo comporta no máximo %2.</translation>
+    </message>
+    <message>
+        <source>The text was not entered: it has %1 characters, and a box holds at most %2.</source>
+        <translation>O texto não foi inserido: ele tem %1 caracteres, e um campo comporta no máximo %2.</translation>
+    </message>
+    <message>
+        <source>The text was not typed: it has %1 characters, and a box holds at most %2.</source>
+        <translation>O texto não foi digitado: ele tem %1 caracteres, e um campo comporta no máximo %2.</translation>
+    </message>
+    <message>
+        <source>The text was not dropped: it has %1 characters, and a box holds at most %2.</source>
+        <translation>O texto não foi solto: ele tem %1 caracteres, e um campo comporta no máximo %2.</translation>
+    </message>
+</context>
+<context>
+    <name>PrintJobRunner</name>
+    <message>
+        <source>Printing is not available: the program&apos;s print module could not be loaded (%1). Reinstall Quintell to repair it.</source>
+        <translation>A impressão não está disponível: não foi possível carregar o módulo de impressão do programa (%1). Reinstale o Quintell para corrigir.</translation>
+    </message>
+    <message>
+        <source>The window is still being sent to the printer. Press Print again once it has gone, if you want another copy.</source>
+        <translation>A janela ainda está sendo enviada para a impressora. Clique em Imprimir novamente quando o envio terminar, se quiser outra cópia.</translation>
+    </message>
+    <message>
+        <source>The window was not printed: the print service did not answer in time (within %1 seconds). Check that the print service is running, then press Print again.</source>
+        <translation>A janela não foi impressa: o serviço de impressão não respondeu a tempo (em %1 segundos). Verifique se o serviço de impressão está em execução e clique em Imprimir novamente.</translation>
+    </message>
+    <message>
+        <source>The job for this window has not printed yet: the printer &quot;%1&quot; has not finished it within %2 minutes. Check the printer and its queue in the system&apos;s printer settings.</source>
+        <translation>O trabalho desta janela ainda não foi impresso: a impressora &quot;%1&quot; não o concluiu em %2 minutos. Verifique a impressora e sua fila nas configurações de impressão do sistema.</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,361 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN">
+<context>
+    <name>BonusLabel</name>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>复制(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>全选(&amp;A)</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: quintell [-h|--help] [--version] [Qt options]
+Works out an employee&apos;s bonus from the hours worked and the store&apos;s sales.
+
+  -h, --help  show this help and exit
+  --version   show the version and exit
+
+Qt&apos;s own options, such as -platform, -style and -display, are passed on to Qt.
+In the window: Enter calculates, Esc clears, %1 prints, %2 quits.
+</source>
+        <extracomment>The usage that --help prints. The option names stay as they are; %1 is the access key of Print and %2 the Quit key, as the keyboard names them.</extracomment>
+        <translation>用法：quintell [-h|--help] [--version] [Qt 选项]
+根据工作小时数和门店销售额计算员工的奖金。
+
+  -h, --help  显示此帮助并退出
+  --version   显示版本并退出
+
+Qt 自身的选项（如 -platform、-style 和 -display）会传给 Qt。
+在窗口中：Enter 计算，Esc 清除，%1 打印，%2 退出。
+</translation>
+    </message>
+    <message>
+        <source>quintell: %1 Try &apos;quintell --help&apos;.
+</source>
+        <translation>quintell：%1 请尝试“quintell --help”。
+</translation>
+    </message>
+    <message>
+        <source>quintell: Unexpected argument &apos;%1&apos;. Try &apos;quintell --help&apos;.
+</source>
+        <translation>quintell：意外的参数“%1”。请尝试“quintell --help”。
+</translation>
+    </message>
+</context>
+<context>
+    <name>CupsWindowPrinter</name>
+    <message>
+        <source>The window could not be printed: the default printer &quot;%1&quot; is not set up. Choose a default printer in the system&apos;s printer settings, then press Print again.</source>
+        <translation>无法打印窗口：默认打印机“%1”尚未设置。请在系统的打印机设置中选择默认打印机，然后再次点击“打印”。</translation>
+    </message>
+    <message>
+        <source>The window could not be printed: the page for &quot;%1&quot; could not be drawn. Press Print again.</source>
+        <translation>无法打印窗口：无法绘制“%1”的页面。请再次点击“打印”。</translation>
+    </message>
+    <message>
+        <source>The printer &quot;%1&quot; did not accept the job: it takes jobs only from the users it allows, who sign in with a user name and password, which Quintell does not ask for. Ask whoever looks after the printers, or choose another default printer, then press Print again.</source>
+        <translation>打印机“%1”未接受该作业：它只接受经授权的用户提交的作业，这些用户需要用用户名和密码登录，而 Quintell 不会询问这些信息。请联系打印机管理员，或选择其他默认打印机，然后再次点击“打印”。</translation>
+    </message>
+    <message>
+        <source>The printer &quot;%1&quot; did not accept the job: %2. Check that the printer is switched on and accepting jobs, then press Print again.</source>
+        <translation>打印机“%1”未接受该作业：%2。请检查打印机是否已开启并正在接受作业，然后再次点击“打印”。</translation>
+    </message>
+    <message>
+        <source>The print service no longer knows the job for this window on the printer &quot;%1&quot;, so whether it printed cannot be told. Check the printer; press Print again if the page is not there.</source>
+        <translation>打印服务已不再知道此窗口在打印机“%1”上的作业，因此无法确定是否已打印。请检查打印机；如果没有打印出页面，请再次点击“打印”。</translation>
+    </message>
+    <message>
+        <source>The job for this window has not printed: the printer &quot;%1&quot; is stopped, and the job waits until it is started again in the system&apos;s printer settings.%2</source>
+        <translation>此窗口的作业尚未打印：打印机“%1”已停止，作业将等待，直到在系统的打印机设置中重新启动打印机。%2</translation>
+    </message>
+    <message>
+        <source>The job for this window has not printed: it is held at the printer &quot;%1&quot; and waits until it is released in the system&apos;s printer settings.%2</source>
+        <translation>此窗口的作业尚未打印：作业在打印机“%1”上被挂起，将等待，直到在系统的打印机设置中释放。%2</translation>
+    </message>
+    <message>
+        <source>at the printer itself</source>
+        <translation>在打印机本身上</translation>
+    </message>
+    <message>
+        <source>by an administrator</source>
+        <translation>由管理员</translation>
+    </message>
+    <message>
+        <source>by a user</source>
+        <translation>由用户</translation>
+    </message>
+    <message>
+        <source>The job for this window was cancelled %2 before it printed on the printer &quot;%1&quot;. Press Print again if you still want the page.</source>
+        <translation>此窗口的作业在打印机“%1”上打印之前已被%2取消。如果仍需要该页面，请再次点击“打印”。</translation>
+    </message>
+    <message>
+        <source>The printer &quot;%1&quot; stopped the job for this window without printing it.%2 Check the printer, then press Print again.</source>
+        <translation>打印机“%1”停止了此窗口的作业，未打印。%2请检查打印机，然后再次点击“打印”。</translation>
+    </message>
+    <message>
+        <source>an unusable number of dots per inch</source>
+        <translation>无法使用的分辨率</translation>
+    </message>
+    <message>
+        <source>%1 dots per inch</source>
+        <translation>%1 dpi</translation>
+    </message>
+    <message>
+        <source>The window could not be printed: the printer &quot;%1&quot; states a page it cannot be printed on (%2 by %3 mm, a printable area of %4 by %5 mm, %6). Check the printer&apos;s paper in the system&apos;s printer settings, then press Print again.</source>
+        <extracomment>%6 is the printer&apos;s resolution: &quot;600 dots per inch&quot;, or that it is unusable.</extracomment>
+        <translation>无法打印窗口：打印机“%1”报告的页面无法打印此窗口（%2 × %3 毫米，可打印区域 %4 × %5 毫米，%6）。请在系统的打印机设置中检查打印机的纸张，然后再次点击“打印”。</translation>
+    </message>
+</context>
+<context>
+    <name>FrmQuintell</name>
+    <message>
+        <source>&amp;Print</source>
+        <translation>打印(&amp;P)</translation>
+    </message>
+    <message>
+        <source>Quintell</source>
+        <translation>Quintell</translation>
+    </message>
+    <message>
+        <source>Data Entry</source>
+        <translation>数据输入</translation>
+    </message>
+    <message>
+        <source>Employee Name</source>
+        <translation>员工姓名</translation>
+    </message>
+    <message>
+        <source>Hours Worked</source>
+        <translation>工作小时数</translation>
+    </message>
+    <message>
+        <source>Store Sales</source>
+        <translation>门店销售额</translation>
+    </message>
+    <message>
+        <source>Calculation</source>
+        <translation>计算</translation>
+    </message>
+    <message>
+        <source>Bonus Earned</source>
+        <translation>所得奖金</translation>
+    </message>
+    <message>
+        <source>&amp;Calculate</source>
+        <translation>计算(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Clear</source>
+        <translation>清除(&amp;L)</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>退出(&amp;X)</translation>
+    </message>
+    <message>
+        <source>Programmed by:  Fenwarry</source>
+        <translation>程序设计：  Fenwarry</translation>
+    </message>
+    <message>
+        <source>Work out the bonus from the hours and the sales (Enter)</source>
+        <translation>根据工作小时数和销售额计算奖金（Enter）</translation>
+    </message>
+    <message>
+        <source>Empty the name and the hours for the next employee (Esc)</source>
+        <translation>为下一位员工清除姓名和工作小时数（Esc）</translation>
+    </message>
+    <message>
+        <source>Print the window on the default printer (%1)</source>
+        <extracomment>%1 is the access key of Print, as the keyboard names it: &quot;Alt+P&quot;.</extracomment>
+        <translation>在默认打印机上打印窗口（%1）</translation>
+    </message>
+    <message>
+        <source>End the program at once (%1)</source>
+        <extracomment>%1 is the access key of Exit, as the keyboard names it: &quot;Alt+X&quot;.</extracomment>
+        <translation>立即退出程序（%1）</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>What a screen reader says after Calculate: the caption &quot;Bonus Earned&quot;, then the bonus.</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Cleared: name and hours</source>
+        <extracomment>What a screen reader says after Clear, besides the box the focus lands in.</extracomment>
+        <translation>已清除：姓名和工作小时数</translation>
+    </message>
+    <message>
+        <source>Sent to printer %1</source>
+        <extracomment>What a screen reader says once the print service has taken the job.</extracomment>
+        <translation>已发送到打印机 %1</translation>
+    </message>
+    <message>
+        <source>%1 moves between Calculate and Clear</source>
+        <extracomment>In the help: the access key that Calculate and Clear share, as in English.</extracomment>
+        <translation>%1 在“计算”和“清除”之间切换</translation>
+    </message>
+    <message>
+        <source>%1 calculates, %2 clears</source>
+        <extracomment>In the help: the access keys of Calculate and of Clear.</extracomment>
+        <translation>%1 计算，%2 清除</translation>
+    </message>
+    <message>
+        <source>Quintell %1 works out an employee&apos;s bonus: %2 % of the store&apos;s sales, scaled by the hours worked over a base of %3 hours.
+
+Keys: Tab and Shift+Tab move between the boxes and buttons. Enter calculates, Esc clears the name and the hours, %4, %5 prints, %6 or %7 ends the program, F1 shows this help.
+
+Figures are read from their start, with the period as the decimal separator; blanks are skipped. Reading stops at the first character that cannot continue the number, such as a comma, a currency sign or a letter, and a box with no number at its start reads as %8.
+
+Released under the MIT licence.</source>
+        <extracomment>The help (F1). %1 is the version, %2 the bonus rate and %3 the hours base, as numbers; %4 the sentence on the access keys of Calculate and Clear; %5, %6 and %7 the keys of Print, Exit and Quit as the keyboard names them; %8 is zero, as a number.</extracomment>
+        <translation>Quintell %1 计算员工的奖金：门店销售额的 %2%，按工作小时数相对于 %3 小时基数的比例计算。
+
+按键：Tab 和 Shift+Tab 在输入框和按钮之间移动。Enter 计算，Esc 清除姓名和工作小时数，%4，%5 打印，%6 或 %7 退出程序，F1 显示此帮助。
+
+数字从开头读取，以句点作为小数点；空格会被跳过。读取在第一个无法延续数字的字符处停止，例如逗号、货币符号或字母；开头没有数字的输入框按 %8 读取。
+
+以 MIT 许可证发布。</translation>
+    </message>
+</context>
+<context>
+    <name>OverflowMessage</name>
+    <message>
+        <source>between %1 and %2</source>
+        <translation>在 %1 到 %2 之间</translation>
+    </message>
+    <message>
+        <source>from %1 to below %2</source>
+        <translation>不小于 %1 且小于 %2</translation>
+    </message>
+    <message>
+        <source>The hours worked must lie %1: they are rounded to whole hours, a half to the even hour.</source>
+        <translation>工作小时数必须%1：它会四舍五入为整小时数，恰好为一半时取偶数小时。</translation>
+    </message>
+    <message>
+        <source>The store sales must lie %1.</source>
+        <translation>门店销售额必须%1。</translation>
+    </message>
+    <message>
+        <source>The bonus is too large for a money value: it must lie %1.</source>
+        <translation>奖金超出了金额的范围：必须%1。</translation>
+    </message>
+    <message>
+        <source>The amount is too large for a money value: it must lie %1.</source>
+        <translation>该数额超出了金额的范围：必须%1。</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source> The printer says: %1</source>
+        <translation>打印机报告：%1</translation>
+    </message>
+    <message>
+        <source>The window was not printed: the print service at %1 cannot be reached. Check that the print service is running, then press Print again.</source>
+        <translation>窗口未打印：无法连接到位于 %1 的打印服务。请检查打印服务是否正在运行，然后再次点击“打印”。</translation>
+    </message>
+    <message>
+        <source>The window was not printed: %1. Press Print again; if it happens again, check the system&apos;s printer settings.</source>
+        <translation>窗口未打印：%1。请再次点击“打印”；如果问题再次出现，请检查系统的打印机设置。</translation>
+    </message>
+    <message>
+        <source>The window was not printed: the print service reported an error (%1). Press Print again; if it happens again, check the system&apos;s printer settings.</source>
+        <translation>窗口未打印：打印服务报告了错误（%1）。请再次点击“打印”；如果问题再次出现，请检查系统的打印机设置。</translation>
+    </message>
+    <message>
+        <source>The window could not be printed: no default printer is chosen. Choose a default printer in the system&apos;s printer settings, then press Print again.</source>
+        <translation>无法打印窗口：尚未选择默认打印机。请在系统的打印机设置中选择默认打印机，然后再次点击“打印”。</translation>
+    </message>
+    <message>
+        <source>The window could not be printed: no printer is set up. Set up a printer in the system&apos;s printer settings, then press Print again.</source>
+        <translation>无法打印窗口：尚未设置任何打印机。请在系统的打印机设置中设置打印机，然后再次点击“打印”。</translation>
+    </message>
+    <message>
+        <source>the print service sent an answer of more than %1 MiB, far more than any answer about printing</source>
+        <translation>打印服务发送了超过 %1 MiB 的应答，远远超过任何有关打印的应答</translation>
+    </message>
+    <message>
+        <source>the print service broke off its answer</source>
+        <translation>打印服务中断了应答</translation>
+    </message>
+    <message>
+        <source>the print service broke off the connection before it answered</source>
+        <translation>打印服务在应答之前断开了连接</translation>
+    </message>
+    <message>
+        <source>the print service at %1 takes only encrypted connections, and the system&apos;s settings do not allow them</source>
+        <translation>位于 %1 的打印服务只接受加密连接，而系统的设置不允许加密连接</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>quintell: cannot open a window: there is no display to show it on (check that DISPLAY or WAYLAND_DISPLAY names a running desktop); Qt&apos;s platform plugin &quot;%1&quot;: %2</source>
+        <translation>quintell：无法打开窗口：没有可用于显示的显示器（请检查 DISPLAY 或 WAYLAND_DISPLAY 是否指向正在运行的桌面）；Qt 平台插件“%1”：%2</translation>
+    </message>
+    <message>
+        <source>quintell: cannot open a window with Qt&apos;s platform plugin &quot;%1&quot;: %2</source>
+        <translation>quintell：无法使用 Qt 平台插件“%1”打开窗口：%2</translation>
+    </message>
+    <message>
+        <source>quintell: cannot open a window with Qt&apos;s platform plugin &quot;%1&quot;: the Wayland compositor at &quot;%2&quot; took the connection but did not answer within %3 ms</source>
+        <translation>quintell：无法使用 Qt 平台插件“%1”打开窗口：位于“%2”的 Wayland 合成器接受了连接，但未在 %3 毫秒内应答</translation>
+    </message>
+    <message>
+        <source>quintell: cannot open a window with Qt&apos;s platform plugin &quot;%1&quot;: it has no screen to show it on (%2)</source>
+        <translation>quintell：无法使用 Qt 平台插件“%1”打开窗口：它没有可用于显示的屏幕（%2）</translation>
+    </message>
+</context>
+<context>
+    <name>TextBox</name>
+    <message>
+        <source>The text was not pasted: it has %1 characters, and a box holds at most %2.</source>
+        <translation>未粘贴该文本：它有 %1 个字符，而一个输入框最多容纳 %2 个字符。</translation>
+    </message>
+    <message>
+        <source>The text was not entered: it has %1 characters, and a box holds at most %2.</source>
+        <translation>未插入该文本：它有 %1 个字符，而一个输入框最多容纳 %2 个字符。</translation>
+    </message>
+    <message>
+        <source>The text was not typed: it has %1 characters, and a box holds at most %2.</source>
+        <translation>未输入该文本：它有 %1 个字符，而一个输入框最多容纳 %2 个字符。</translation>
+    </message>
+    <message>
+        <source>The text was not dropped: it has %1 characters, and a box holds at most %2.</source>
+        <translation>未放下该文本：它有 %1 个字符，而一个输入框最多容纳 %2 个字符。</translation>
+    </message>
+</context>
+<context>
+    <name>PrintJobRunner</name>
+    <message>
+        <source>Printing is not available: the program&apos;s print module could not be loaded (%1). Reinstall Quintell to repair it.</source>
+        <translation>无法打印：无法加载程序的打印模块（%1）。请重新安装 Quintell 以修复。</translation>
+    </message>
+    <message>
+        <source>The window is still being sent to the printer. Press Print again once it has gone, if you want another copy.</source>
+        <translation>窗口仍在发送到打印机。如果还需要再打印一份，请在发送完成后再次点击“打印”。</translation>
+    </message>
+    <message>
+        <source>The window was not printed: the print service did not answer in time (within %1 seconds). Check that the print service is running, then press Print again.</source>
+        <translation>窗口未打印：打印服务未及时应答（%1 秒内）。请检查打印服务是否正在运行，然后再次点击“打印”。</translation>
+    </message>
+    <message>
+        <source>The job for this window has not printed yet: the printer &quot;%1&quot; has not finished it within %2 minutes. Check the printer and its queue in the system&apos;s printer settings.</source>
+        <translation>此窗口的作业尚未打印：打印机“%1”未在 %2 分钟内完成该作业。请在系统的打印机设置中检查打印机及其队列。</translation>
+    </message>
+</context>
+</TS>
