@@ -216,7 +216,9 @@ void FrmQuintell::fitToDesktopFont() {
     fits.append({QStringLiteral("Wilhelmina"), txtName->size(), lineEditInset(txtName)});
     fits.append({QStringLiteral("8888"), txtHours->size(), lineEditInset(txtHours)});
     fits.append({QStringLiteral("12345.67"), txtSales->size(), lineEditInset(txtSales)});
-    const WindowFit fit = fitWindow(QApplication::font(this), fits);
+    const WindowFit fit =
+        fitWindow(QApplication::font(this), fits,
+                  programLanguage().isEmpty() ? WindowTexts::TheTables : WindowTexts::Translated);
     setFont(fit.font);
     const double scale = fit.scale;
     if (scale == 1.0) {

@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include <QFontInfo>
 #include <QFontMetricsF>
 
 namespace {
+
+constexpr int smallestPixelSize = 8;
 
 // The smallest scale at which every text, and `slack` pixels more, fits its control.
 double neededScale(const QFont& font, const QList<TextFit>& fits, double slack) {
@@ -21,9 +24,33 @@ double neededScale(const QFont& font, const QList<TextFit>& fits, double slack) 
     return needed;
 }
 
+// The largest pixel size, no larger than the font's own, at which every text fits the table.
+QFont fittedToTable(const QFont& base, const QList<TextFit>& fits) {
+    // Each size tried loads a font of its own, which start-up pays for: start from the size the
+    // proportions predict and step down only where hinting rounds against it.
+    const int baseSize = QFontInfo(base).pixelSize();
+    const double shrink = 1.0 / std::max(1.0, neededScale(base, fits, 0.0));
+    int size = std::min(baseSize, static_cast<int>(std::floor(baseSize * shrink)));
+    QFont font = base;
+    for (size = std::max(size, smallestPixelSize); size > smallestPixelSize; --size) {
+        font.setPixelSize(size);
+        if (neededScale(font, fits, 0.0) <= 1.0) {
+            return font;
+        }
+    }
+    font.setPixelSize(smallestPixelSize);
+    return font;
+}
+
 } // namespace
 
-WindowFit fitWindow(const QFont& desktopFont, const QList<TextFit>& fits) {
+WindowFit fitWindow(const QFont& desktopFont, const QList<TextFit>& fits, WindowTexts texts) {
+    // The size asked for, not the one the screen's resolution rounds it to.
+    const double points = desktopFont.pointSizeF() > 0 ? desktopFont.pointSizeF()
+                                                       : QFontInfo(desktopFont).pointSizeF();
+    if (texts == WindowTexts::TheTables && points <= layoutPointSize + 0.05) {
+        return {fittedToTable(desktopFont, fits), 1.0};
+    }
     if (neededScale(desktopFont, fits, 0.0) <= 1.0) {
         return {desktopFont, 1.0};
     }

@@ -19,12 +19,23 @@ struct WindowFit {
     double scale = 1.0;
 };
 
-// How the window meets `desktopFont`, the desktop's font, with the texts of the program's
-// language: the font stays as the desktop has it, never smaller, and where a text does not fit
-// its control (a larger font, a wider family, a language whose captions run longer) the layout
-// grows, all of it by one factor, until every text fits: never by less than it needs, and not at
-// all where the texts already fit the table.
-WindowFit fitWindow(const QFont& desktopFont, const QList<TextFit>& fits);
+// The control table was drawn for a dialog font of this size, Qt's own default where the desktop
+// names none.
+inline constexpr double layoutPointSize = 9.0;
+
+// Whose texts the window shows: the ones the control table was drawn for, or a translation's.
+enum class WindowTexts { TheTables, Translated };
+
+// How the window meets `desktopFont`, the desktop's font:
+// - with the table's own texts, at the size the layout was drawn for or smaller, the layout is
+//   the control table's; a family that runs wider than the table allows is set at the largest
+//   pixel size, no larger than its own, at which every text fits (never below a legible 8
+//   pixels);
+// - larger, or with a translation's texts at any size, the font stays as the desktop has it and
+//   the layout grows, all of it by one factor, until every text fits: never by less than it
+//   needs, and not at all where the texts already fit the table. A translation never gets a
+//   smaller font than the desktop's to squeeze captions that run longer.
+WindowFit fitWindow(const QFont& desktopFont, const QList<TextFit>& fits, WindowTexts texts);
 
 // `rect` grown by `scale`, its edges rounded to whole pixels; itself at a scale of 1.
 QRect scaled(const QRect& rect, double scale);

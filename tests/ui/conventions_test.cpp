@@ -349,11 +349,11 @@ void ConventionsTest::aLargerDesktopFontGrowsTheWindow() {
     const QStringList cut = ui.textsCutShort();
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral(", "))));
     const QSize size = ui.window()->size();
-    QCOMPARE(ui.window()->font().pointSizeF(), points); // never made smaller
-    if (points < tablePointSize) {
-        QCOMPARE(size, tableSize); // the texts fit: the control table's own layout
+    if (points <= tablePointSize) {
+        QCOMPARE(size, tableSize); // the control table's own layout, with its own texts
         return;
     }
+    QCOMPARE(ui.window()->font().pointSizeF(), points); // never made smaller
     if (points >= 16) {
         QVERIFY(size.width() > tableSize.width()); // a line is taller than the table's labels
     }

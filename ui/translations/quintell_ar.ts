@@ -206,21 +206,29 @@ In the window: Enter calculates, Esc clears, %1 prints, %2 quits.
         <translation>%1 يحسب، و%2 يمسح</translation>
     </message>
     <message>
+        <source>%1 read as %2.</source>
+        <extracomment>Spoken after the bonus for a box not read whole: its caption, then the number.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1.</source>
+        <extracomment>The spoken bonus as a sentence, followed by what boxes were read as.</extracomment>
+        <translation type="unfinished">%1.</translation>
+    </message>
+    <message>
         <source>Quintell %1 works out an employee&apos;s bonus: %2 % of the store&apos;s sales, scaled by the hours worked over a base of %3 hours.
 
 Keys: Tab and Shift+Tab move between the boxes and buttons. Enter calculates, Esc clears the name and the hours, %4, %5 prints, %6 or %7 ends the program, F1 shows this help.
 
-Figures are read from their start, with the period as the decimal separator; blanks are skipped. Reading stops at the first character that cannot continue the number, such as a comma, a currency sign or a letter, and a box with no number at its start reads as %8.
+Figures are read from their start, with the period as the decimal separator; blanks are skipped. Reading stops at the first character that cannot continue the number, such as a comma, a currency sign or a letter, and a box with no number at its start reads as %8. After Calculate, a sign beside a box that was not read whole says what it was read as.
 
 Released under the MIT licence.</source>
         <extracomment>The help (F1). %1 is the version, %2 the bonus rate and %3 the hours base, as numbers; %4 the sentence on the access keys of Calculate and Clear; %5, %6 and %7 the keys of Print, Exit and Quit as the keyboard names them; %8 is zero, as a number.</extracomment>
-        <translation>يحسب Quintell %1 مكافأة الموظف: %2٪ من مبيعات المتجر، بنسبة ساعات العمل إلى أساس قدره %3 ساعة.
-
-المفاتيح: Tab وShift+Tab للتنقل بين الحقول والأزرار. Enter يحسب، وEsc يمسح الاسم والساعات، و%4، و%5 يطبع، و%6 أو %7 ينهي البرنامج، وF1 يعرض هذه المساعدة.
-
-تُقرأ الأرقام من بدايتها، والنقطة هي الفاصل العشري؛ وتُتخطّى المسافات. تتوقف القراءة عند أول حرف لا يمكن أن يكمل الرقم، مثل الفاصلة أو رمز العملة أو حرف من الحروف، والحقل الذي لا يبدأ برقم يُقرأ على أنه %8.
-
-صدر بموجب رخصة MIT.</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The bonus in full: %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -248,6 +256,28 @@ Released under the MIT licence.</source>
     <message>
         <source>The amount is too large for a money value: it must lie %1.</source>
         <translation>المبلغ أكبر من أن يكون قيمة مالية: يجب أن يكون %1.</translation>
+    </message>
+</context>
+<context>
+    <name>PrintJobRunner</name>
+    <message>
+        <source>The window is still being sent to the printer. Press Print again once it has gone, if you want another copy.</source>
+        <translation>لا تزال النافذة قيد الإرسال إلى الطابعة. اضغط «طباعة» مرة أخرى بعد انتهاء الإرسال إن أردت نسخة أخرى.</translation>
+    </message>
+    <message>
+        <source>The window was not printed: the print service did not answer in time (within %1 seconds). Check that the print service is running, then press Print again.</source>
+        <translation>لم تُطبع النافذة: لم ترد خدمة الطباعة في الوقت المحدد (خلال %1 ثانية). تأكّد من أن خدمة الطباعة تعمل، ثم اضغط «طباعة» مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>The job for this window has not printed yet: the printer &quot;%1&quot; has not finished it within %2 minutes. Check the printer and its queue in the system&apos;s printer settings.</source>
+        <translation>لم تُطبع مهمة هذه النافذة بعد: لم تُنهِها الطابعة «%1» خلال %2 من الدقائق. افحص الطابعة وطابور مهامها في إعدادات الطابعات في النظام.</translation>
+    </message>
+</context>
+<context>
+    <name>PrintModule</name>
+    <message>
+        <source>Printing is not available: the program&apos;s print module could not be loaded (%1). Reinstall Quintell to repair it.</source>
+        <translation type="unfinished">الطباعة غير متاحة: تعذّر تحميل وحدة الطباعة في البرنامج (%1). أعد تثبيت Quintell لإصلاحها.</translation>
     </message>
 </context>
 <context>
@@ -302,6 +332,66 @@ Released under the MIT licence.</source>
     </message>
 </context>
 <context>
+    <name>ReadingNote</name>
+    <message>
+        <source>the box is empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the box holds no number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>only the digits 0 to 9 are read, not “%1”</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a space other than the plain blank (%1) ends the number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a number cannot start with a space other than the plain blank (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>an invisible character (%1) ends the number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a number cannot start with an invisible character (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a number cannot start with “%1”</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the comma ends the number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the second period ends the number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the period ends the number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the colon ends the number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” ends the number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read as %1: %2</source>
+        <extracomment>Said of a figure read only in part: the number it counted as, then why reading stopped.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Startup</name>
     <message>
         <source>quintell: cannot open a window: there is no display to show it on (check that DISPLAY or WAYLAND_DISPLAY names a running desktop); Qt&apos;s platform plugin &quot;%1&quot;: %2</source>
@@ -337,25 +427,6 @@ Released under the MIT licence.</source>
     <message>
         <source>The text was not dropped: it has %1 characters, and a box holds at most %2.</source>
         <translation>لم يُفلت النص: عدد أحرفه %1، والحقل يتسع لـ%2 حرف على الأكثر.</translation>
-    </message>
-</context>
-<context>
-    <name>PrintJobRunner</name>
-    <message>
-        <source>Printing is not available: the program&apos;s print module could not be loaded (%1). Reinstall Quintell to repair it.</source>
-        <translation>الطباعة غير متاحة: تعذّر تحميل وحدة الطباعة في البرنامج (%1). أعد تثبيت Quintell لإصلاحها.</translation>
-    </message>
-    <message>
-        <source>The window is still being sent to the printer. Press Print again once it has gone, if you want another copy.</source>
-        <translation>لا تزال النافذة قيد الإرسال إلى الطابعة. اضغط «طباعة» مرة أخرى بعد انتهاء الإرسال إن أردت نسخة أخرى.</translation>
-    </message>
-    <message>
-        <source>The window was not printed: the print service did not answer in time (within %1 seconds). Check that the print service is running, then press Print again.</source>
-        <translation>لم تُطبع النافذة: لم ترد خدمة الطباعة في الوقت المحدد (خلال %1 ثانية). تأكّد من أن خدمة الطباعة تعمل، ثم اضغط «طباعة» مرة أخرى.</translation>
-    </message>
-    <message>
-        <source>The job for this window has not printed yet: the printer &quot;%1&quot; has not finished it within %2 minutes. Check the printer and its queue in the system&apos;s printer settings.</source>
-        <translation>لم تُطبع مهمة هذه النافذة بعد: لم تُنهِها الطابعة «%1» خلال %2 من الدقائق. افحص الطابعة وطابور مهامها في إعدادات الطابعات في النظام.</translation>
     </message>
 </context>
 </TS>

@@ -206,21 +206,29 @@ Im Fenster: Eingabetaste berechnet, Esc löscht, %1 druckt, %2 beendet.
         <translation>%1 berechnet, %2 löscht</translation>
     </message>
     <message>
+        <source>%1 read as %2.</source>
+        <extracomment>Spoken after the bonus for a box not read whole: its caption, then the number.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1.</source>
+        <extracomment>The spoken bonus as a sentence, followed by what boxes were read as.</extracomment>
+        <translation type="unfinished">%1.</translation>
+    </message>
+    <message>
         <source>Quintell %1 works out an employee&apos;s bonus: %2 % of the store&apos;s sales, scaled by the hours worked over a base of %3 hours.
 
 Keys: Tab and Shift+Tab move between the boxes and buttons. Enter calculates, Esc clears the name and the hours, %4, %5 prints, %6 or %7 ends the program, F1 shows this help.
 
-Figures are read from their start, with the period as the decimal separator; blanks are skipped. Reading stops at the first character that cannot continue the number, such as a comma, a currency sign or a letter, and a box with no number at its start reads as %8.
+Figures are read from their start, with the period as the decimal separator; blanks are skipped. Reading stops at the first character that cannot continue the number, such as a comma, a currency sign or a letter, and a box with no number at its start reads as %8. After Calculate, a sign beside a box that was not read whole says what it was read as.
 
 Released under the MIT licence.</source>
         <extracomment>The help (F1). %1 is the version, %2 the bonus rate and %3 the hours base, as numbers; %4 the sentence on the access keys of Calculate and Clear; %5, %6 and %7 the keys of Print, Exit and Quit as the keyboard names them; %8 is zero, as a number.</extracomment>
-        <translation>Quintell %1 berechnet die Prämie eines Mitarbeiters: %2 % des Filialumsatzes, anteilig nach den geleisteten Stunden, bezogen auf %3 Stunden.
-
-Tasten: Tab und Umschalt+Tab wechseln zwischen den Feldern und Schaltflächen. Die Eingabetaste berechnet, Esc löscht Name und Stunden, %4, %5 druckt, %6 oder %7 beendet das Programm, F1 zeigt diese Hilfe.
-
-Zahlen werden von ihrem Anfang an gelesen, mit dem Punkt als Dezimaltrennzeichen; Leerzeichen werden übersprungen. Das Lesen endet beim ersten Zeichen, das die Zahl nicht fortsetzen kann, etwa einem Komma, einem Währungszeichen oder einem Buchstaben, und ein Feld, das nicht mit einer Zahl beginnt, gilt als %8.
-
-Veröffentlicht unter der MIT-Lizenz.</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The bonus in full: %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -248,6 +256,28 @@ Veröffentlicht unter der MIT-Lizenz.</translation>
     <message>
         <source>The amount is too large for a money value: it must lie %1.</source>
         <translation>Der Betrag ist zu groß für einen Geldbetrag: Er muss %1 liegen.</translation>
+    </message>
+</context>
+<context>
+    <name>PrintJobRunner</name>
+    <message>
+        <source>The window is still being sent to the printer. Press Print again once it has gone, if you want another copy.</source>
+        <translation>Das Fenster wird noch an den Drucker gesendet. Klicken Sie erneut auf „Drucken“, sobald es fort ist, wenn Sie ein weiteres Exemplar möchten.</translation>
+    </message>
+    <message>
+        <source>The window was not printed: the print service did not answer in time (within %1 seconds). Check that the print service is running, then press Print again.</source>
+        <translation>Das Fenster wurde nicht gedruckt: Der Druckdienst hat nicht rechtzeitig geantwortet (innerhalb von %1 Sekunden). Prüfen Sie, ob der Druckdienst läuft, und klicken Sie dann erneut auf „Drucken“.</translation>
+    </message>
+    <message>
+        <source>The job for this window has not printed yet: the printer &quot;%1&quot; has not finished it within %2 minutes. Check the printer and its queue in the system&apos;s printer settings.</source>
+        <translation>Der Auftrag für dieses Fenster ist noch nicht gedruckt: Der Drucker „%1“ hat ihn nicht innerhalb von %2 Minuten fertiggestellt. Prüfen Sie den Drucker und seine Warteschlange in den Druckereinstellungen des Systems.</translation>
+    </message>
+</context>
+<context>
+    <name>PrintModule</name>
+    <message>
+        <source>Printing is not available: the program&apos;s print module could not be loaded (%1). Reinstall Quintell to repair it.</source>
+        <translation type="unfinished">Drucken ist nicht verfügbar: Das Druckmodul des Programms konnte nicht geladen werden (%1). Installieren Sie Quintell neu, um es zu reparieren.</translation>
     </message>
 </context>
 <context>
@@ -302,6 +332,66 @@ Veröffentlicht unter der MIT-Lizenz.</translation>
     </message>
 </context>
 <context>
+    <name>ReadingNote</name>
+    <message>
+        <source>the box is empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the box holds no number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>only the digits 0 to 9 are read, not “%1”</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a space other than the plain blank (%1) ends the number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a number cannot start with a space other than the plain blank (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>an invisible character (%1) ends the number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a number cannot start with an invisible character (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a number cannot start with “%1”</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the comma ends the number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the second period ends the number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the period ends the number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the colon ends the number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” ends the number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read as %1: %2</source>
+        <extracomment>Said of a figure read only in part: the number it counted as, then why reading stopped.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Startup</name>
     <message>
         <source>quintell: cannot open a window: there is no display to show it on (check that DISPLAY or WAYLAND_DISPLAY names a running desktop); Qt&apos;s platform plugin &quot;%1&quot;: %2</source>
@@ -337,25 +427,6 @@ Veröffentlicht unter der MIT-Lizenz.</translation>
     <message>
         <source>The text was not dropped: it has %1 characters, and a box holds at most %2.</source>
         <translation>Der Text wurde nicht abgelegt: Er hat %1 Zeichen, und ein Feld fasst höchstens %2.</translation>
-    </message>
-</context>
-<context>
-    <name>PrintJobRunner</name>
-    <message>
-        <source>Printing is not available: the program&apos;s print module could not be loaded (%1). Reinstall Quintell to repair it.</source>
-        <translation>Drucken ist nicht verfügbar: Das Druckmodul des Programms konnte nicht geladen werden (%1). Installieren Sie Quintell neu, um es zu reparieren.</translation>
-    </message>
-    <message>
-        <source>The window is still being sent to the printer. Press Print again once it has gone, if you want another copy.</source>
-        <translation>Das Fenster wird noch an den Drucker gesendet. Klicken Sie erneut auf „Drucken“, sobald es fort ist, wenn Sie ein weiteres Exemplar möchten.</translation>
-    </message>
-    <message>
-        <source>The window was not printed: the print service did not answer in time (within %1 seconds). Check that the print service is running, then press Print again.</source>
-        <translation>Das Fenster wurde nicht gedruckt: Der Druckdienst hat nicht rechtzeitig geantwortet (innerhalb von %1 Sekunden). Prüfen Sie, ob der Druckdienst läuft, und klicken Sie dann erneut auf „Drucken“.</translation>
-    </message>
-    <message>
-        <source>The job for this window has not printed yet: the printer &quot;%1&quot; has not finished it within %2 minutes. Check the printer and its queue in the system&apos;s printer settings.</source>
-        <translation>Der Auftrag für dieses Fenster ist noch nicht gedruckt: Der Drucker „%1“ hat ihn nicht innerhalb von %2 Minuten fertiggestellt. Prüfen Sie den Drucker und seine Warteschlange in den Druckereinstellungen des Systems.</translation>
     </message>
 </context>
 </TS>

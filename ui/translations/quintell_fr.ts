@@ -206,21 +206,29 @@ Dans la fenêtre&#xa0;: Entrée calcule, Échap efface, %1 imprime, %2 quitte.
         <translation>%1 calcule, %2 efface</translation>
     </message>
     <message>
+        <source>%1 read as %2.</source>
+        <extracomment>Spoken after the bonus for a box not read whole: its caption, then the number.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1.</source>
+        <extracomment>The spoken bonus as a sentence, followed by what boxes were read as.</extracomment>
+        <translation type="unfinished">%1.</translation>
+    </message>
+    <message>
         <source>Quintell %1 works out an employee&apos;s bonus: %2 % of the store&apos;s sales, scaled by the hours worked over a base of %3 hours.
 
 Keys: Tab and Shift+Tab move between the boxes and buttons. Enter calculates, Esc clears the name and the hours, %4, %5 prints, %6 or %7 ends the program, F1 shows this help.
 
-Figures are read from their start, with the period as the decimal separator; blanks are skipped. Reading stops at the first character that cannot continue the number, such as a comma, a currency sign or a letter, and a box with no number at its start reads as %8.
+Figures are read from their start, with the period as the decimal separator; blanks are skipped. Reading stops at the first character that cannot continue the number, such as a comma, a currency sign or a letter, and a box with no number at its start reads as %8. After Calculate, a sign beside a box that was not read whole says what it was read as.
 
 Released under the MIT licence.</source>
         <extracomment>The help (F1). %1 is the version, %2 the bonus rate and %3 the hours base, as numbers; %4 the sentence on the access keys of Calculate and Clear; %5, %6 and %7 the keys of Print, Exit and Quit as the keyboard names them; %8 is zero, as a number.</extracomment>
-        <translation>Quintell %1 calcule la prime d’un employé&#xa0;: %2 % des ventes du magasin, au prorata des heures travaillées sur une base de %3 heures.
-
-Touches&#xa0;: Tab et Maj+Tab passent d’une zone ou d’un bouton à l’autre. Entrée calcule, Échap efface le nom et les heures, %4, %5 imprime, %6 ou %7 quitte le programme, F1 affiche cette aide.
-
-Les nombres sont lus depuis leur début, avec le point comme séparateur décimal&#xa0;; les espaces sont ignorés. La lecture s’arrête au premier caractère qui ne peut pas prolonger le nombre, comme une virgule, un symbole monétaire ou une lettre, et une zone qui ne commence pas par un nombre vaut %8.
-
-Publié sous la licence MIT.</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The bonus in full: %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -248,6 +256,28 @@ Publié sous la licence MIT.</translation>
     <message>
         <source>The amount is too large for a money value: it must lie %1.</source>
         <translation>Le montant est trop élevé pour une valeur monétaire&#xa0;: il doit être compris %1.</translation>
+    </message>
+</context>
+<context>
+    <name>PrintJobRunner</name>
+    <message>
+        <source>The window is still being sent to the printer. Press Print again once it has gone, if you want another copy.</source>
+        <translation>La fenêtre est encore en cours d’envoi à l’imprimante. Cliquez de nouveau sur Imprimer une fois l’envoi terminé si vous voulez un autre exemplaire.</translation>
+    </message>
+    <message>
+        <source>The window was not printed: the print service did not answer in time (within %1 seconds). Check that the print service is running, then press Print again.</source>
+        <translation>La fenêtre n’a pas été imprimée&#xa0;: le service d’impression n’a pas répondu à temps (dans les %1 secondes). Vérifiez que le service d’impression fonctionne, puis cliquez de nouveau sur Imprimer.</translation>
+    </message>
+    <message>
+        <source>The job for this window has not printed yet: the printer &quot;%1&quot; has not finished it within %2 minutes. Check the printer and its queue in the system&apos;s printer settings.</source>
+        <translation>La tâche de cette fenêtre n’est pas encore imprimée&#xa0;: l’imprimante «&#xa0;%1&#xa0;» ne l’a pas terminée en %2 minutes. Vérifiez l’imprimante et sa file d’attente dans les paramètres d’impression du système.</translation>
+    </message>
+</context>
+<context>
+    <name>PrintModule</name>
+    <message>
+        <source>Printing is not available: the program&apos;s print module could not be loaded (%1). Reinstall Quintell to repair it.</source>
+        <translation type="unfinished">L’impression n’est pas disponible&#xa0;: le module d’impression du programme n’a pas pu être chargé (%1). Réinstallez Quintell pour le réparer.</translation>
     </message>
 </context>
 <context>
@@ -302,6 +332,66 @@ Publié sous la licence MIT.</translation>
     </message>
 </context>
 <context>
+    <name>ReadingNote</name>
+    <message>
+        <source>the box is empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the box holds no number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>only the digits 0 to 9 are read, not “%1”</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a space other than the plain blank (%1) ends the number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a number cannot start with a space other than the plain blank (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>an invisible character (%1) ends the number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a number cannot start with an invisible character (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a number cannot start with “%1”</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the comma ends the number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the second period ends the number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the period ends the number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the colon ends the number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” ends the number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read as %1: %2</source>
+        <extracomment>Said of a figure read only in part: the number it counted as, then why reading stopped.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Startup</name>
     <message>
         <source>quintell: cannot open a window: there is no display to show it on (check that DISPLAY or WAYLAND_DISPLAY names a running desktop); Qt&apos;s platform plugin &quot;%1&quot;: %2</source>
@@ -337,25 +427,6 @@ Publié sous la licence MIT.</translation>
     <message>
         <source>The text was not dropped: it has %1 characters, and a box holds at most %2.</source>
         <translation>Le texte n’a pas été déposé&#xa0;: il compte %1 caractères, et une zone en contient au plus %2.</translation>
-    </message>
-</context>
-<context>
-    <name>PrintJobRunner</name>
-    <message>
-        <source>Printing is not available: the program&apos;s print module could not be loaded (%1). Reinstall Quintell to repair it.</source>
-        <translation>L’impression n’est pas disponible&#xa0;: le module d’impression du programme n’a pas pu être chargé (%1). Réinstallez Quintell pour le réparer.</translation>
-    </message>
-    <message>
-        <source>The window is still being sent to the printer. Press Print again once it has gone, if you want another copy.</source>
-        <translation>La fenêtre est encore en cours d’envoi à l’imprimante. Cliquez de nouveau sur Imprimer une fois l’envoi terminé si vous voulez un autre exemplaire.</translation>
-    </message>
-    <message>
-        <source>The window was not printed: the print service did not answer in time (within %1 seconds). Check that the print service is running, then press Print again.</source>
-        <translation>La fenêtre n’a pas été imprimée&#xa0;: le service d’impression n’a pas répondu à temps (dans les %1 secondes). Vérifiez que le service d’impression fonctionne, puis cliquez de nouveau sur Imprimer.</translation>
-    </message>
-    <message>
-        <source>The job for this window has not printed yet: the printer &quot;%1&quot; has not finished it within %2 minutes. Check the printer and its queue in the system&apos;s printer settings.</source>
-        <translation>La tâche de cette fenêtre n’est pas encore imprimée&#xa0;: l’imprimante «&#xa0;%1&#xa0;» ne l’a pas terminée en %2 minutes. Vérifiez l’imprimante et sa file d’attente dans les paramètres d’impression du système.</translation>
     </message>
 </context>
 </TS>

@@ -206,21 +206,29 @@ Nella finestra: Invio calcola, Esc azzera, %1 stampa, %2 esce.
         <translation>%1 calcola, %2 azzera</translation>
     </message>
     <message>
+        <source>%1 read as %2.</source>
+        <extracomment>Spoken after the bonus for a box not read whole: its caption, then the number.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1.</source>
+        <extracomment>The spoken bonus as a sentence, followed by what boxes were read as.</extracomment>
+        <translation type="unfinished">%1.</translation>
+    </message>
+    <message>
         <source>Quintell %1 works out an employee&apos;s bonus: %2 % of the store&apos;s sales, scaled by the hours worked over a base of %3 hours.
 
 Keys: Tab and Shift+Tab move between the boxes and buttons. Enter calculates, Esc clears the name and the hours, %4, %5 prints, %6 or %7 ends the program, F1 shows this help.
 
-Figures are read from their start, with the period as the decimal separator; blanks are skipped. Reading stops at the first character that cannot continue the number, such as a comma, a currency sign or a letter, and a box with no number at its start reads as %8.
+Figures are read from their start, with the period as the decimal separator; blanks are skipped. Reading stops at the first character that cannot continue the number, such as a comma, a currency sign or a letter, and a box with no number at its start reads as %8. After Calculate, a sign beside a box that was not read whole says what it was read as.
 
 Released under the MIT licence.</source>
         <extracomment>The help (F1). %1 is the version, %2 the bonus rate and %3 the hours base, as numbers; %4 the sentence on the access keys of Calculate and Clear; %5, %6 and %7 the keys of Print, Exit and Quit as the keyboard names them; %8 is zero, as a number.</extracomment>
-        <translation>Quintell %1 calcola il premio di un dipendente: il %2 % delle vendite del negozio, in proporzione alle ore lavorate su una base di %3 ore.
-
-Tasti: Tab e Maiusc+Tab passano da un campo o pulsante all&apos;altro. Invio calcola, Esc azzera il nome e le ore, %4, %5 stampa, %6 o %7 chiude il programma, F1 mostra questo aiuto.
-
-I numeri vengono letti dall&apos;inizio, con il punto come separatore decimale; gli spazi vengono ignorati. La lettura si ferma al primo carattere che non può continuare il numero, come una virgola, un simbolo di valuta o una lettera, e un campo che non inizia con un numero vale %8.
-
-Distribuito con licenza MIT.</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The bonus in full: %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -248,6 +256,28 @@ Distribuito con licenza MIT.</translation>
     <message>
         <source>The amount is too large for a money value: it must lie %1.</source>
         <translation>La cifra è troppo grande per un importo: deve essere compresa %1.</translation>
+    </message>
+</context>
+<context>
+    <name>PrintJobRunner</name>
+    <message>
+        <source>The window is still being sent to the printer. Press Print again once it has gone, if you want another copy.</source>
+        <translation>La finestra è ancora in invio alla stampante. Premere di nuovo Stampa quando l&apos;invio è terminato, se serve un&apos;altra copia.</translation>
+    </message>
+    <message>
+        <source>The window was not printed: the print service did not answer in time (within %1 seconds). Check that the print service is running, then press Print again.</source>
+        <translation>La finestra non è stata stampata: il servizio di stampa non ha risposto in tempo (entro %1 secondi). Verificare che il servizio di stampa sia attivo, poi premere di nuovo Stampa.</translation>
+    </message>
+    <message>
+        <source>The job for this window has not printed yet: the printer &quot;%1&quot; has not finished it within %2 minutes. Check the printer and its queue in the system&apos;s printer settings.</source>
+        <translation>Il lavoro di questa finestra non è ancora stato stampato: la stampante «%1» non l&apos;ha terminato entro %2 minuti. Controllare la stampante e la sua coda nelle impostazioni di stampa del sistema.</translation>
+    </message>
+</context>
+<context>
+    <name>PrintModule</name>
+    <message>
+        <source>Printing is not available: the program&apos;s print module could not be loaded (%1). Reinstall Quintell to repair it.</source>
+        <translation type="unfinished">La stampa non è disponibile: non è stato possibile caricare il modulo di stampa del programma (%1). Reinstallare Quintell per ripararlo.</translation>
     </message>
 </context>
 <context>
@@ -302,6 +332,66 @@ Distribuito con licenza MIT.</translation>
     </message>
 </context>
 <context>
+    <name>ReadingNote</name>
+    <message>
+        <source>the box is empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the box holds no number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>only the digits 0 to 9 are read, not “%1”</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a space other than the plain blank (%1) ends the number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a number cannot start with a space other than the plain blank (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>an invisible character (%1) ends the number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a number cannot start with an invisible character (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a number cannot start with “%1”</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the comma ends the number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the second period ends the number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the period ends the number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the colon ends the number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” ends the number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read as %1: %2</source>
+        <extracomment>Said of a figure read only in part: the number it counted as, then why reading stopped.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Startup</name>
     <message>
         <source>quintell: cannot open a window: there is no display to show it on (check that DISPLAY or WAYLAND_DISPLAY names a running desktop); Qt&apos;s platform plugin &quot;%1&quot;: %2</source>
@@ -337,25 +427,6 @@ Distribuito con licenza MIT.</translation>
     <message>
         <source>The text was not dropped: it has %1 characters, and a box holds at most %2.</source>
         <translation>Il testo non è stato rilasciato: ha %1 caratteri, e un campo ne contiene al massimo %2.</translation>
-    </message>
-</context>
-<context>
-    <name>PrintJobRunner</name>
-    <message>
-        <source>Printing is not available: the program&apos;s print module could not be loaded (%1). Reinstall Quintell to repair it.</source>
-        <translation>La stampa non è disponibile: non è stato possibile caricare il modulo di stampa del programma (%1). Reinstallare Quintell per ripararlo.</translation>
-    </message>
-    <message>
-        <source>The window is still being sent to the printer. Press Print again once it has gone, if you want another copy.</source>
-        <translation>La finestra è ancora in invio alla stampante. Premere di nuovo Stampa quando l&apos;invio è terminato, se serve un&apos;altra copia.</translation>
-    </message>
-    <message>
-        <source>The window was not printed: the print service did not answer in time (within %1 seconds). Check that the print service is running, then press Print again.</source>
-        <translation>La finestra non è stata stampata: il servizio di stampa non ha risposto in tempo (entro %1 secondi). Verificare che il servizio di stampa sia attivo, poi premere di nuovo Stampa.</translation>
-    </message>
-    <message>
-        <source>The job for this window has not printed yet: the printer &quot;%1&quot; has not finished it within %2 minutes. Check the printer and its queue in the system&apos;s printer settings.</source>
-        <translation>Il lavoro di questa finestra non è ancora stato stampato: la stampante «%1» non l&apos;ha terminato entro %2 minuti. Controllare la stampante e la sua coda nelle impostazioni di stampa del sistema.</translation>
     </message>
 </context>
 </TS>

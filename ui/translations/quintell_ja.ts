@@ -206,21 +206,29 @@ In the window: Enter calculates, Esc clears, %1 prints, %2 quits.
         <translation>%1 で計算、%2 でクリア</translation>
     </message>
     <message>
+        <source>%1 read as %2.</source>
+        <extracomment>Spoken after the bonus for a box not read whole: its caption, then the number.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1.</source>
+        <extracomment>The spoken bonus as a sentence, followed by what boxes were read as.</extracomment>
+        <translation type="unfinished">%1.</translation>
+    </message>
+    <message>
         <source>Quintell %1 works out an employee&apos;s bonus: %2 % of the store&apos;s sales, scaled by the hours worked over a base of %3 hours.
 
 Keys: Tab and Shift+Tab move between the boxes and buttons. Enter calculates, Esc clears the name and the hours, %4, %5 prints, %6 or %7 ends the program, F1 shows this help.
 
-Figures are read from their start, with the period as the decimal separator; blanks are skipped. Reading stops at the first character that cannot continue the number, such as a comma, a currency sign or a letter, and a box with no number at its start reads as %8.
+Figures are read from their start, with the period as the decimal separator; blanks are skipped. Reading stops at the first character that cannot continue the number, such as a comma, a currency sign or a letter, and a box with no number at its start reads as %8. After Calculate, a sign beside a box that was not read whole says what it was read as.
 
 Released under the MIT licence.</source>
         <extracomment>The help (F1). %1 is the version, %2 the bonus rate and %3 the hours base, as numbers; %4 the sentence on the access keys of Calculate and Clear; %5, %6 and %7 the keys of Print, Exit and Quit as the keyboard names them; %8 is zero, as a number.</extracomment>
-        <translation>Quintell %1 は従業員のボーナスを計算します: 店舗売上の %2% を、基準 %3 時間に対する勤務時間の割合で按分します。
-
-キー: Tab と Shift+Tab で入力欄とボタンの間を移動します。Enter で計算、Esc で名前と勤務時間を消去、%4、%5 で印刷、%6 または %7 でプログラムを終了、F1 でこのヘルプを表示します。
-
-数値は先頭から読み取られ、小数点にはピリオドを使います。空白は読み飛ばされます。読み取りは、カンマ、通貨記号、文字など、数値の続きにならない最初の文字で止まり、先頭に数値がない欄は %8 として読み取られます。
-
-MIT ライセンスで公開されています。</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The bonus in full: %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -248,6 +256,28 @@ MIT ライセンスで公開されています。</translation>
     <message>
         <source>The amount is too large for a money value: it must lie %1.</source>
         <translation>金額が大きすぎて扱えません: %1 でなければなりません。</translation>
+    </message>
+</context>
+<context>
+    <name>PrintJobRunner</name>
+    <message>
+        <source>The window is still being sent to the printer. Press Print again once it has gone, if you want another copy.</source>
+        <translation>ウィンドウはまだプリンターに送信中です。もう一度印刷したい場合は、送信が終わってから [印刷] を押してください。</translation>
+    </message>
+    <message>
+        <source>The window was not printed: the print service did not answer in time (within %1 seconds). Check that the print service is running, then press Print again.</source>
+        <translation>ウィンドウは印刷されませんでした: 印刷サービスが時間内 (%1 秒以内) に応答しませんでした。印刷サービスが動作していることを確かめてから、もう一度 [印刷] を押してください。</translation>
+    </message>
+    <message>
+        <source>The job for this window has not printed yet: the printer &quot;%1&quot; has not finished it within %2 minutes. Check the printer and its queue in the system&apos;s printer settings.</source>
+        <translation>このウィンドウのジョブはまだ印刷されていません: プリンター「%1」は %2 分以内にジョブを完了しませんでした。システムのプリンター設定でプリンターとそのキューを確認してください。</translation>
+    </message>
+</context>
+<context>
+    <name>PrintModule</name>
+    <message>
+        <source>Printing is not available: the program&apos;s print module could not be loaded (%1). Reinstall Quintell to repair it.</source>
+        <translation type="unfinished">印刷を利用できません: プログラムの印刷モジュールを読み込めませんでした (%1)。Quintell を再インストールして修復してください。</translation>
     </message>
 </context>
 <context>
@@ -302,6 +332,66 @@ MIT ライセンスで公開されています。</translation>
     </message>
 </context>
 <context>
+    <name>ReadingNote</name>
+    <message>
+        <source>the box is empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the box holds no number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>only the digits 0 to 9 are read, not “%1”</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a space other than the plain blank (%1) ends the number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a number cannot start with a space other than the plain blank (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>an invisible character (%1) ends the number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a number cannot start with an invisible character (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a number cannot start with “%1”</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the comma ends the number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the second period ends the number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the period ends the number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the colon ends the number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” ends the number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read as %1: %2</source>
+        <extracomment>Said of a figure read only in part: the number it counted as, then why reading stopped.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Startup</name>
     <message>
         <source>quintell: cannot open a window: there is no display to show it on (check that DISPLAY or WAYLAND_DISPLAY names a running desktop); Qt&apos;s platform plugin &quot;%1&quot;: %2</source>
@@ -337,25 +427,6 @@ MIT ライセンスで公開されています。</translation>
     <message>
         <source>The text was not dropped: it has %1 characters, and a box holds at most %2.</source>
         <translation>テキストはドロップされませんでした: このテキストは %1 文字ありますが、入力欄に入るのは最大 %2 文字です。</translation>
-    </message>
-</context>
-<context>
-    <name>PrintJobRunner</name>
-    <message>
-        <source>Printing is not available: the program&apos;s print module could not be loaded (%1). Reinstall Quintell to repair it.</source>
-        <translation>印刷を利用できません: プログラムの印刷モジュールを読み込めませんでした (%1)。Quintell を再インストールして修復してください。</translation>
-    </message>
-    <message>
-        <source>The window is still being sent to the printer. Press Print again once it has gone, if you want another copy.</source>
-        <translation>ウィンドウはまだプリンターに送信中です。もう一度印刷したい場合は、送信が終わってから [印刷] を押してください。</translation>
-    </message>
-    <message>
-        <source>The window was not printed: the print service did not answer in time (within %1 seconds). Check that the print service is running, then press Print again.</source>
-        <translation>ウィンドウは印刷されませんでした: 印刷サービスが時間内 (%1 秒以内) に応答しませんでした。印刷サービスが動作していることを確かめてから、もう一度 [印刷] を押してください。</translation>
-    </message>
-    <message>
-        <source>The job for this window has not printed yet: the printer &quot;%1&quot; has not finished it within %2 minutes. Check the printer and its queue in the system&apos;s printer settings.</source>
-        <translation>このウィンドウのジョブはまだ印刷されていません: プリンター「%1」は %2 分以内にジョブを完了しませんでした。システムのプリンター設定でプリンターとそのキューを確認してください。</translation>
     </message>
 </context>
 </TS>

@@ -206,21 +206,29 @@ In het venster: Enter berekent, Esc wist, %1 drukt af, %2 sluit af.
         <translation>%1 berekent, %2 wist</translation>
     </message>
     <message>
+        <source>%1 read as %2.</source>
+        <extracomment>Spoken after the bonus for a box not read whole: its caption, then the number.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1.</source>
+        <extracomment>The spoken bonus as a sentence, followed by what boxes were read as.</extracomment>
+        <translation type="unfinished">%1.</translation>
+    </message>
+    <message>
         <source>Quintell %1 works out an employee&apos;s bonus: %2 % of the store&apos;s sales, scaled by the hours worked over a base of %3 hours.
 
 Keys: Tab and Shift+Tab move between the boxes and buttons. Enter calculates, Esc clears the name and the hours, %4, %5 prints, %6 or %7 ends the program, F1 shows this help.
 
-Figures are read from their start, with the period as the decimal separator; blanks are skipped. Reading stops at the first character that cannot continue the number, such as a comma, a currency sign or a letter, and a box with no number at its start reads as %8.
+Figures are read from their start, with the period as the decimal separator; blanks are skipped. Reading stops at the first character that cannot continue the number, such as a comma, a currency sign or a letter, and a box with no number at its start reads as %8. After Calculate, a sign beside a box that was not read whole says what it was read as.
 
 Released under the MIT licence.</source>
         <extracomment>The help (F1). %1 is the version, %2 the bonus rate and %3 the hours base, as numbers; %4 the sentence on the access keys of Calculate and Clear; %5, %6 and %7 the keys of Print, Exit and Quit as the keyboard names them; %8 is zero, as a number.</extracomment>
-        <translation>Quintell %1 berekent de bonus van een werknemer: %2 % van de winkelomzet, naar verhouding van de gewerkte uren op een basis van %3 uur.
-
-Toetsen: Tab en Shift+Tab gaan van vak naar vak en van knop naar knop. Enter berekent, Esc wist de naam en de uren, %4, %5 drukt af, %6 of %7 sluit het programma af, F1 toont deze hulp.
-
-Getallen worden vanaf hun begin gelezen, met de punt als decimaalteken; spaties worden overgeslagen. Het lezen stopt bij het eerste teken dat het getal niet kan voortzetten, zoals een komma, een valutateken of een letter, en een vak dat niet met een getal begint, telt als %8.
-
-Uitgebracht onder de MIT-licentie.</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The bonus in full: %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -248,6 +256,28 @@ Uitgebracht onder de MIT-licentie.</translation>
     <message>
         <source>The amount is too large for a money value: it must lie %1.</source>
         <translation>Het bedrag is te groot voor een geldbedrag: het moet %1 liggen.</translation>
+    </message>
+</context>
+<context>
+    <name>PrintJobRunner</name>
+    <message>
+        <source>The window is still being sent to the printer. Press Print again once it has gone, if you want another copy.</source>
+        <translation>Het venster wordt nog naar de printer verzonden. Klik opnieuw op Afdrukken zodra het weg is, als u nog een exemplaar wilt.</translation>
+    </message>
+    <message>
+        <source>The window was not printed: the print service did not answer in time (within %1 seconds). Check that the print service is running, then press Print again.</source>
+        <translation>Het venster is niet afgedrukt: de afdrukservice antwoordde niet op tijd (binnen %1 seconden). Controleer of de afdrukservice draait en klik daarna opnieuw op Afdrukken.</translation>
+    </message>
+    <message>
+        <source>The job for this window has not printed yet: the printer &quot;%1&quot; has not finished it within %2 minutes. Check the printer and its queue in the system&apos;s printer settings.</source>
+        <translation>De opdracht voor dit venster is nog niet afgedrukt: de printer ‘%1’ heeft haar niet binnen %2 minuten voltooid. Controleer de printer en zijn wachtrij in de printerinstellingen van het systeem.</translation>
+    </message>
+</context>
+<context>
+    <name>PrintModule</name>
+    <message>
+        <source>Printing is not available: the program&apos;s print module could not be loaded (%1). Reinstall Quintell to repair it.</source>
+        <translation type="unfinished">Afdrukken is niet beschikbaar: de afdrukmodule van het programma kon niet worden geladen (%1). Installeer Quintell opnieuw om dit te herstellen.</translation>
     </message>
 </context>
 <context>
@@ -302,6 +332,66 @@ Uitgebracht onder de MIT-licentie.</translation>
     </message>
 </context>
 <context>
+    <name>ReadingNote</name>
+    <message>
+        <source>the box is empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the box holds no number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>only the digits 0 to 9 are read, not “%1”</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a space other than the plain blank (%1) ends the number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a number cannot start with a space other than the plain blank (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>an invisible character (%1) ends the number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a number cannot start with an invisible character (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a number cannot start with “%1”</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the comma ends the number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the second period ends the number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the period ends the number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the colon ends the number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” ends the number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read as %1: %2</source>
+        <extracomment>Said of a figure read only in part: the number it counted as, then why reading stopped.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Startup</name>
     <message>
         <source>quintell: cannot open a window: there is no display to show it on (check that DISPLAY or WAYLAND_DISPLAY names a running desktop); Qt&apos;s platform plugin &quot;%1&quot;: %2</source>
@@ -337,25 +427,6 @@ Uitgebracht onder de MIT-licentie.</translation>
     <message>
         <source>The text was not dropped: it has %1 characters, and a box holds at most %2.</source>
         <translation>De tekst is niet neergezet: hij telt %1 tekens, en een vak bevat er hoogstens %2.</translation>
-    </message>
-</context>
-<context>
-    <name>PrintJobRunner</name>
-    <message>
-        <source>Printing is not available: the program&apos;s print module could not be loaded (%1). Reinstall Quintell to repair it.</source>
-        <translation>Afdrukken is niet beschikbaar: de afdrukmodule van het programma kon niet worden geladen (%1). Installeer Quintell opnieuw om dit te herstellen.</translation>
-    </message>
-    <message>
-        <source>The window is still being sent to the printer. Press Print again once it has gone, if you want another copy.</source>
-        <translation>Het venster wordt nog naar de printer verzonden. Klik opnieuw op Afdrukken zodra het weg is, als u nog een exemplaar wilt.</translation>
-    </message>
-    <message>
-        <source>The window was not printed: the print service did not answer in time (within %1 seconds). Check that the print service is running, then press Print again.</source>
-        <translation>Het venster is niet afgedrukt: de afdrukservice antwoordde niet op tijd (binnen %1 seconden). Controleer of de afdrukservice draait en klik daarna opnieuw op Afdrukken.</translation>
-    </message>
-    <message>
-        <source>The job for this window has not printed yet: the printer &quot;%1&quot; has not finished it within %2 minutes. Check the printer and its queue in the system&apos;s printer settings.</source>
-        <translation>De opdracht voor dit venster is nog niet afgedrukt: de printer ‘%1’ heeft haar niet binnen %2 minuten voltooid. Controleer de printer en zijn wachtrij in de printerinstellingen van het systeem.</translation>
     </message>
 </context>
 </TS>

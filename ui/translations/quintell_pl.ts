@@ -206,21 +206,29 @@ W oknie: Enter oblicza, Esc czyści, %1 drukuje, %2 kończy.
         <translation>%1 oblicza, %2 czyści</translation>
     </message>
     <message>
+        <source>%1 read as %2.</source>
+        <extracomment>Spoken after the bonus for a box not read whole: its caption, then the number.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1.</source>
+        <extracomment>The spoken bonus as a sentence, followed by what boxes were read as.</extracomment>
+        <translation type="unfinished">%1.</translation>
+    </message>
+    <message>
         <source>Quintell %1 works out an employee&apos;s bonus: %2 % of the store&apos;s sales, scaled by the hours worked over a base of %3 hours.
 
 Keys: Tab and Shift+Tab move between the boxes and buttons. Enter calculates, Esc clears the name and the hours, %4, %5 prints, %6 or %7 ends the program, F1 shows this help.
 
-Figures are read from their start, with the period as the decimal separator; blanks are skipped. Reading stops at the first character that cannot continue the number, such as a comma, a currency sign or a letter, and a box with no number at its start reads as %8.
+Figures are read from their start, with the period as the decimal separator; blanks are skipped. Reading stops at the first character that cannot continue the number, such as a comma, a currency sign or a letter, and a box with no number at its start reads as %8. After Calculate, a sign beside a box that was not read whole says what it was read as.
 
 Released under the MIT licence.</source>
         <extracomment>The help (F1). %1 is the version, %2 the bonus rate and %3 the hours base, as numbers; %4 the sentence on the access keys of Calculate and Clear; %5, %6 and %7 the keys of Print, Exit and Quit as the keyboard names them; %8 is zero, as a number.</extracomment>
-        <translation>Quintell %1 oblicza premię pracownika: %2% sprzedaży sklepu, proporcjonalnie do przepracowanych godzin w odniesieniu do %3 godzin.
-
-Klawisze: Tab i Shift+Tab przechodzą między polami i przyciskami. Enter oblicza, Esc czyści imię i nazwisko oraz godziny, %4, %5 drukuje, %6 lub %7 kończy program, F1 wyświetla tę pomoc.
-
-Liczby są odczytywane od początku, z kropką jako separatorem dziesiętnym; spacje są pomijane. Odczyt kończy się na pierwszym znaku, który nie może kontynuować liczby, np. przecinku, symbolu waluty lub literze, a pole, które nie zaczyna się od liczby, jest odczytywane jako %8.
-
-Udostępniono na licencji MIT.</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The bonus in full: %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -248,6 +256,28 @@ Udostępniono na licencji MIT.</translation>
     <message>
         <source>The amount is too large for a money value: it must lie %1.</source>
         <translation>Kwota jest za duża jak na wartość pieniężną: musi mieścić się %1.</translation>
+    </message>
+</context>
+<context>
+    <name>PrintJobRunner</name>
+    <message>
+        <source>The window is still being sent to the printer. Press Print again once it has gone, if you want another copy.</source>
+        <translation>Okno jest jeszcze wysyłane do drukarki. Jeśli potrzebna jest kolejna kopia, ponownie kliknij Drukuj po zakończeniu wysyłania.</translation>
+    </message>
+    <message>
+        <source>The window was not printed: the print service did not answer in time (within %1 seconds). Check that the print service is running, then press Print again.</source>
+        <translation>Okno nie zostało wydrukowane: usługa drukowania nie odpowiedziała na czas (w ciągu %1 s). Sprawdź, czy usługa drukowania działa, a następnie ponownie kliknij Drukuj.</translation>
+    </message>
+    <message>
+        <source>The job for this window has not printed yet: the printer &quot;%1&quot; has not finished it within %2 minutes. Check the printer and its queue in the system&apos;s printer settings.</source>
+        <translation>Zadanie tego okna nie zostało jeszcze wydrukowane: drukarka „%1” nie ukończyła go w ciągu %2 min. Sprawdź drukarkę i jej kolejkę w ustawieniach drukarek systemu.</translation>
+    </message>
+</context>
+<context>
+    <name>PrintModule</name>
+    <message>
+        <source>Printing is not available: the program&apos;s print module could not be loaded (%1). Reinstall Quintell to repair it.</source>
+        <translation type="unfinished">Drukowanie jest niedostępne: nie udało się wczytać modułu drukowania programu (%1). Zainstaluj Quintell ponownie, aby to naprawić.</translation>
     </message>
 </context>
 <context>
@@ -302,6 +332,66 @@ Udostępniono na licencji MIT.</translation>
     </message>
 </context>
 <context>
+    <name>ReadingNote</name>
+    <message>
+        <source>the box is empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the box holds no number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>only the digits 0 to 9 are read, not “%1”</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a space other than the plain blank (%1) ends the number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a number cannot start with a space other than the plain blank (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>an invisible character (%1) ends the number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a number cannot start with an invisible character (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a number cannot start with “%1”</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the comma ends the number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the second period ends the number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the period ends the number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the colon ends the number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” ends the number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read as %1: %2</source>
+        <extracomment>Said of a figure read only in part: the number it counted as, then why reading stopped.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Startup</name>
     <message>
         <source>quintell: cannot open a window: there is no display to show it on (check that DISPLAY or WAYLAND_DISPLAY names a running desktop); Qt&apos;s platform plugin &quot;%1&quot;: %2</source>
@@ -337,25 +427,6 @@ Udostępniono na licencji MIT.</translation>
     <message>
         <source>The text was not dropped: it has %1 characters, and a box holds at most %2.</source>
         <translation>Tekst nie został upuszczony: liczba jego znaków to %1, a pole mieści ich najwyżej %2.</translation>
-    </message>
-</context>
-<context>
-    <name>PrintJobRunner</name>
-    <message>
-        <source>Printing is not available: the program&apos;s print module could not be loaded (%1). Reinstall Quintell to repair it.</source>
-        <translation>Drukowanie jest niedostępne: nie udało się wczytać modułu drukowania programu (%1). Zainstaluj Quintell ponownie, aby to naprawić.</translation>
-    </message>
-    <message>
-        <source>The window is still being sent to the printer. Press Print again once it has gone, if you want another copy.</source>
-        <translation>Okno jest jeszcze wysyłane do drukarki. Jeśli potrzebna jest kolejna kopia, ponownie kliknij Drukuj po zakończeniu wysyłania.</translation>
-    </message>
-    <message>
-        <source>The window was not printed: the print service did not answer in time (within %1 seconds). Check that the print service is running, then press Print again.</source>
-        <translation>Okno nie zostało wydrukowane: usługa drukowania nie odpowiedziała na czas (w ciągu %1 s). Sprawdź, czy usługa drukowania działa, a następnie ponownie kliknij Drukuj.</translation>
-    </message>
-    <message>
-        <source>The job for this window has not printed yet: the printer &quot;%1&quot; has not finished it within %2 minutes. Check the printer and its queue in the system&apos;s printer settings.</source>
-        <translation>Zadanie tego okna nie zostało jeszcze wydrukowane: drukarka „%1” nie ukończyła go w ciągu %2 min. Sprawdź drukarkę i jej kolejkę w ustawieniach drukarek systemu.</translation>
     </message>
 </context>
 </TS>

@@ -206,21 +206,29 @@ Qt 自身的选项（如 -platform、-style 和 -display）会传给 Qt。
         <translation>%1 计算，%2 清除</translation>
     </message>
     <message>
+        <source>%1 read as %2.</source>
+        <extracomment>Spoken after the bonus for a box not read whole: its caption, then the number.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1.</source>
+        <extracomment>The spoken bonus as a sentence, followed by what boxes were read as.</extracomment>
+        <translation type="unfinished">%1.</translation>
+    </message>
+    <message>
         <source>Quintell %1 works out an employee&apos;s bonus: %2 % of the store&apos;s sales, scaled by the hours worked over a base of %3 hours.
 
 Keys: Tab and Shift+Tab move between the boxes and buttons. Enter calculates, Esc clears the name and the hours, %4, %5 prints, %6 or %7 ends the program, F1 shows this help.
 
-Figures are read from their start, with the period as the decimal separator; blanks are skipped. Reading stops at the first character that cannot continue the number, such as a comma, a currency sign or a letter, and a box with no number at its start reads as %8.
+Figures are read from their start, with the period as the decimal separator; blanks are skipped. Reading stops at the first character that cannot continue the number, such as a comma, a currency sign or a letter, and a box with no number at its start reads as %8. After Calculate, a sign beside a box that was not read whole says what it was read as.
 
 Released under the MIT licence.</source>
         <extracomment>The help (F1). %1 is the version, %2 the bonus rate and %3 the hours base, as numbers; %4 the sentence on the access keys of Calculate and Clear; %5, %6 and %7 the keys of Print, Exit and Quit as the keyboard names them; %8 is zero, as a number.</extracomment>
-        <translation>Quintell %1 计算员工的奖金：门店销售额的 %2%，按工作小时数相对于 %3 小时基数的比例计算。
-
-按键：Tab 和 Shift+Tab 在输入框和按钮之间移动。Enter 计算，Esc 清除姓名和工作小时数，%4，%5 打印，%6 或 %7 退出程序，F1 显示此帮助。
-
-数字从开头读取，以句点作为小数点；空格会被跳过。读取在第一个无法延续数字的字符处停止，例如逗号、货币符号或字母；开头没有数字的输入框按 %8 读取。
-
-以 MIT 许可证发布。</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The bonus in full: %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -248,6 +256,28 @@ Released under the MIT licence.</source>
     <message>
         <source>The amount is too large for a money value: it must lie %1.</source>
         <translation>该数额超出了金额的范围：必须%1。</translation>
+    </message>
+</context>
+<context>
+    <name>PrintJobRunner</name>
+    <message>
+        <source>The window is still being sent to the printer. Press Print again once it has gone, if you want another copy.</source>
+        <translation>窗口仍在发送到打印机。如果还需要再打印一份，请在发送完成后再次点击“打印”。</translation>
+    </message>
+    <message>
+        <source>The window was not printed: the print service did not answer in time (within %1 seconds). Check that the print service is running, then press Print again.</source>
+        <translation>窗口未打印：打印服务未及时应答（%1 秒内）。请检查打印服务是否正在运行，然后再次点击“打印”。</translation>
+    </message>
+    <message>
+        <source>The job for this window has not printed yet: the printer &quot;%1&quot; has not finished it within %2 minutes. Check the printer and its queue in the system&apos;s printer settings.</source>
+        <translation>此窗口的作业尚未打印：打印机“%1”未在 %2 分钟内完成该作业。请在系统的打印机设置中检查打印机及其队列。</translation>
+    </message>
+</context>
+<context>
+    <name>PrintModule</name>
+    <message>
+        <source>Printing is not available: the program&apos;s print module could not be loaded (%1). Reinstall Quintell to repair it.</source>
+        <translation type="unfinished">无法打印：无法加载程序的打印模块（%1）。请重新安装 Quintell 以修复。</translation>
     </message>
 </context>
 <context>
@@ -302,6 +332,66 @@ Released under the MIT licence.</source>
     </message>
 </context>
 <context>
+    <name>ReadingNote</name>
+    <message>
+        <source>the box is empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the box holds no number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>only the digits 0 to 9 are read, not “%1”</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a space other than the plain blank (%1) ends the number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a number cannot start with a space other than the plain blank (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>an invisible character (%1) ends the number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a number cannot start with an invisible character (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a number cannot start with “%1”</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the comma ends the number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the second period ends the number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the period ends the number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the colon ends the number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” ends the number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read as %1: %2</source>
+        <extracomment>Said of a figure read only in part: the number it counted as, then why reading stopped.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Startup</name>
     <message>
         <source>quintell: cannot open a window: there is no display to show it on (check that DISPLAY or WAYLAND_DISPLAY names a running desktop); Qt&apos;s platform plugin &quot;%1&quot;: %2</source>
@@ -337,25 +427,6 @@ Released under the MIT licence.</source>
     <message>
         <source>The text was not dropped: it has %1 characters, and a box holds at most %2.</source>
         <translation>未放下该文本：它有 %1 个字符，而一个输入框最多容纳 %2 个字符。</translation>
-    </message>
-</context>
-<context>
-    <name>PrintJobRunner</name>
-    <message>
-        <source>Printing is not available: the program&apos;s print module could not be loaded (%1). Reinstall Quintell to repair it.</source>
-        <translation>无法打印：无法加载程序的打印模块（%1）。请重新安装 Quintell 以修复。</translation>
-    </message>
-    <message>
-        <source>The window is still being sent to the printer. Press Print again once it has gone, if you want another copy.</source>
-        <translation>窗口仍在发送到打印机。如果还需要再打印一份，请在发送完成后再次点击“打印”。</translation>
-    </message>
-    <message>
-        <source>The window was not printed: the print service did not answer in time (within %1 seconds). Check that the print service is running, then press Print again.</source>
-        <translation>窗口未打印：打印服务未及时应答（%1 秒内）。请检查打印服务是否正在运行，然后再次点击“打印”。</translation>
-    </message>
-    <message>
-        <source>The job for this window has not printed yet: the printer &quot;%1&quot; has not finished it within %2 minutes. Check the printer and its queue in the system&apos;s printer settings.</source>
-        <translation>此窗口的作业尚未打印：打印机“%1”未在 %2 分钟内完成该作业。请在系统的打印机设置中检查打印机及其队列。</translation>
     </message>
 </context>
 </TS>
