@@ -48,7 +48,7 @@ struct Texts {
 
 // The region's conventions are read once, as the baseline opens its locale once.
 void wholePath(benchmark::State& state) {
-    const calc::MoneyWriter writer(calc::MoneyFormat::fromLocale(localeName),
+    const calc::MoneyWriter writer(calc::moneyFormatFromLocale(localeName),
                                    calc::bonusTextOptions);
     const Texts in;
     for (auto _ : state) {
@@ -118,7 +118,7 @@ std::vector<Sample> samples() {
 void moneyTextManyLocales(benchmark::State& state) {
     std::vector<calc::MoneyWriter> writers;
     for (const char* name : variedLocales) {
-        writers.emplace_back(calc::MoneyFormat::fromLocale(name), calc::bonusTextOptions);
+        writers.emplace_back(calc::moneyFormatFromLocale(name), calc::bonusTextOptions);
     }
     const std::vector<Sample> all = samples();
     std::size_t next = 0;
@@ -141,7 +141,7 @@ BENCHMARK(moneyTextManyLocales);
 void moneyTextManyLocalesEachCall(benchmark::State& state) {
     std::vector<calc::MoneyFormat> formats;
     for (const char* name : variedLocales) {
-        formats.push_back(calc::MoneyFormat::fromLocale(name));
+        formats.push_back(calc::moneyFormatFromLocale(name));
     }
     const std::vector<Sample> all = samples();
     std::size_t next = 0;

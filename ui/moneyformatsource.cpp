@@ -2,15 +2,17 @@
 
 #include <QtGlobal>
 
+#include "calc/money_locale.h"
+
 calc::MoneyFormat userMoneyFormat() {
     try {
-        return calc::MoneyFormat::fromLocale("");
+        return calc::moneyFormatFromLocale("");
     } catch (const calc::LocaleError& error) {
         static bool warned = false;
         if (!warned) {
             warned = true;
             qWarning("quintell: %s Amounts are shown without regional formatting.", error.what());
         }
-        return calc::MoneyFormat::fromLocale("C");
+        return calc::moneyFormatFromLocale("C");
     }
 }

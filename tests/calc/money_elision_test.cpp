@@ -136,7 +136,7 @@ TEST_P(MoneyElisionDirection, TheEllipsisStandsWithTheDigitsKept) {
     constexpr std::string_view isolate = "\u2066";
     constexpr std::string_view isolateEnd = "\u2069";
     const std::string text = calc::bonusText(Currency::fromUnits(mostNegative),
-                                             MoneyFormat::fromLocale(GetParam().locale));
+                                             calc::moneyFormatFromLocale(GetParam().locale));
     const std::string shown = calc::elideMoneyText(text, ellipsis, charactersFit(18));
     const calc::MoneyTextParts whole = calc::splitMoneyText(text);
 
