@@ -238,7 +238,7 @@ void FrmQuintell::cmdCalculateClicked() {
         const std::int16_t hours = calc::hoursFromText(txtHours->text().toStdString());
         const calc::Currency sales = calc::salesFromText(txtSales->text().toStdString());
         const calc::Currency bonus = calc::bonus(hours, sales);
-        const QString text = QString::fromStdString(calc::bonusText(bonus, userMoneyFormat()));
+        const QString text = QString::fromStdString(userBonusText(bonus));
         showBonus(text);
         cmdPrint->setEnabled(true);
         //: What a screen reader says after Calculate: the caption "Bonus Earned", then the bonus.
