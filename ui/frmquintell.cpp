@@ -36,7 +36,7 @@ template <class Control> Control* place(Control* control, const char* name, cons
     return control;
 }
 
-// The shared display style: right-aligned text. The bonus label keeps it by itself.
+// Right-aligned, vertically centred text, for the programmer's line; the bonus label aligns itself.
 void applyDisplayStyle(QLabel* label) {
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 }
