@@ -75,8 +75,25 @@ inline std::uint32_t separatorBits(const std::vector<int>& sizes, bool repeat,
 
 // Writes `text` at `at` and gives the end. Money texts are short and written into buffers known
 // to be large enough: growing a heap string piece by piece would cost more than the formatting.
+// A piece of up to four bytes, the usual symbol, sign or separator, is copied in place: a call to
+// memcpy costs more than the copy.
 inline char* put(char* at, std::string_view text) noexcept {
-    if (!text.empty()) {
+    switch (text.size()) {
+    case 4:
+        at[3] = text[3];
+        [[fallthrough]];
+    case 3:
+        at[2] = text[2];
+        [[fallthrough]];
+    case 2:
+        at[1] = text[1];
+        [[fallthrough]];
+    case 1:
+        at[0] = text[0];
+        [[fallthrough]];
+    case 0:
+        break;
+    default:
         std::memcpy(at, text.data(), text.size());
     }
     return at + text.size();
@@ -281,9 +298,10 @@ inline bool resolve(Tristate setting, bool regional) noexcept {
 // Which integer digits the plan's separators are worked out for.
 enum class SeparatorsFor : std::uint8_t { TheAmount, AnyAmount };
 
-inline Plan makePlan(Currency amount, int digits, const MoneyTextOptions& options,
-                     const MoneyFormat& format,
-                     SeparatorsFor separatorsFor = SeparatorsFor::TheAmount) {
+// Always inlined, so that moneyText keeps the plan in registers rather than in memory.
+[[gnu::always_inline]] inline Plan
+makePlan(Currency amount, int digits, const MoneyTextOptions& options, const MoneyFormat& format,
+         SeparatorsFor separatorsFor = SeparatorsFor::TheAmount) {
     Plan plan;
     NumberLayout& number = plan.number;
     number.digits = digits;

@@ -56,10 +56,9 @@ struct FigureSoFar {
 // The general reader, out of line: from the start of the text (which begins with a blank or
 // "&"), or from `at`, where the loop stopped after reading `soFar`.
 [[nodiscard]] double readWholeText(std::string_view text) noexcept;
-[[nodiscard]] double readRest(std::string_view text, std::size_t at,
-                              const FigureSoFar& soFar) noexcept;
-// The double nearest a figure of more than 2^53 digits' worth, out of line.
-[[nodiscard]] double nearestDouble(const TypedFigure& figure) noexcept;
+[[nodiscard]] double readRest(std::string_view text, std::size_t at, FigureSoFar soFar) noexcept;
+// The double nearest a figure whose digits exceed 2^53, out of line.
+[[nodiscard]] double nearestDouble(std::uint64_t digits, int decimals, bool negative) noexcept;
 
 inline constexpr int maxFigureDigits = 19; // every 19-digit integer fits 64 bits
 inline constexpr int maxDecimals = 4;
@@ -158,8 +157,9 @@ inline constexpr std::array<double, 23> exactPowersOfTen{
     1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
     1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 
-// An integer up to 2^53 times or over a power of ten up to 10^22: both exact doubles, so the one
-// operation rounds once, correctly.
+// Fast layer, for figures and the general reader's usual texts (bench generalFigures): an integer
+// up to 2^53 times or over a power of ten up to 10^22, both exact doubles, so the one operation
+// rounds once, correctly, where from_chars would be called.
 inline bool exactlyScaled(std::uint64_t mantissa, std::int64_t scale, double& value) noexcept {
     if (mantissa > (std::uint64_t{1} << 53) || scale < -22 || scale > 22) {
         return false;
@@ -179,7 +179,7 @@ inline double numberOf(const Reading& reading) noexcept {
     if (double value = 0.0; exactlyScaled(figure.digits, -figure.decimals, value)) {
         return figure.negative ? -value : value;
     }
-    return nearestDouble(figure);
+    return nearestDouble(figure.digits, figure.decimals, figure.negative);
 }
 
 } // namespace calc::detail

@@ -326,7 +326,7 @@ double readWholeText(std::string_view text) noexcept {
     return readPowerOfTwoInteger(cursor, radix == 'H' || radix == 'h' ? 16 : 8);
 }
 
-double readRest(std::string_view text, std::size_t at, const FigureSoFar& soFar) noexcept {
+double readRest(std::string_view text, std::size_t at, FigureSoFar soFar) noexcept {
     Cursor cursor(text.substr(at));
     DecimalReader reader(soFar.negative);
     reader.takeFigure(soFar.digits, soFar.decimals, soFar.anyDigit);
@@ -342,9 +342,9 @@ double readRest(std::string_view text, std::size_t at, const FigureSoFar& soFar)
     return reader.finish(cursor);
 }
 
-double nearestDouble(const TypedFigure& figure) noexcept {
-    DecimalReader reader(figure.negative);
-    reader.takeFigure(figure.digits, figure.decimals, true);
+double nearestDouble(std::uint64_t digits, int decimals, bool negative) noexcept {
+    DecimalReader reader(negative);
+    reader.takeFigure(digits, decimals, true);
     return reader.value();
 }
 
