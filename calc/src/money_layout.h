@@ -156,8 +156,8 @@ struct NumberLayout {
     bool leadingDigit = true;
 };
 
-// Writes the number at `at` and gives the end. The decimals are written four at a time, so up to
-// three bytes past the end are written over.
+// Writes the number at `at` and gives the end. The decimals are written two at a time, so a byte
+// past the end may be written over.
 template <class Layout>
 [[gnu::always_inline]] inline char* putNumber(char* at, const ShownAmount& amount,
                                               const Layout& layout) noexcept {
@@ -182,7 +182,9 @@ template <class Layout>
     if (layout.digits > 0) {
         at = put(at, layout.decimal);
         putPair(at, amount.decimals / 100);
-        putPair(at + 2, amount.decimals % 100);
+        if (layout.shown > 2) {
+            putPair(at + 2, amount.decimals % 100);
+        }
         at += layout.shown;
         if (layout.digits > layout.shown) {
             const auto zeros = static_cast<std::size_t>(layout.digits - layout.shown);
@@ -356,11 +358,11 @@ makePlan(Currency amount, int digits, const MoneyTextOptions& options, const Mon
     return plan;
 }
 
-// The most bytes the plan writes, with the three the decimals may write past the end.
+// The most bytes the plan writes, with the one the decimals may write past the end.
 inline std::size_t lengthBound(const Plan& plan) noexcept {
     return 4 + plan.sign.size() + plan.symbol.size() + maxWholeDigits +
            (maxWholeDigits - 1) * plan.number.groupSeparator.size() + plan.number.decimal.size() +
-           static_cast<std::size_t>(plan.number.digits) + 3;
+           static_cast<std::size_t>(plan.number.digits) + 1;
 }
 
 // The digits after the decimal separator the options ask for. Throws std::invalid_argument
