@@ -1,6 +1,11 @@
 // Throughput of the bonus path beside the obvious C library way of doing the same, measured side
 // by side in one run (bench/ratios.py pairs them up):
-// - wholePath: two texts to the bonus text, beside strtod_l, double arithmetic and strfmon_l;
+// - windowPath: two texts to the bonus text as the window's Calculate runs it, with a writer built
+//   once from the conventions, beside strtod_l, double arithmetic and strfmon_l;
+// - bonusTextAlone: calc::bonusText(bonus, format), which works the layout out on each call,
+//   beside strfmon_l for the same amount;
+// - typedFigures: the two typed texts read by the library, beside the same texts behind a blank,
+//   which the typed-figure loop hands to the general reader (the gain of that fast layer);
 // - moneyTextManyLocales: the money text alone over amounts of 1 to 19 digits in 30 regions,
 //   beside strfmon_l over the same amounts in the same locales;
 // - numberFromLongText: reading a long text, beside a scan of the same bytes at memory speed.
@@ -46,10 +51,10 @@ struct Texts {
     return writer.text(bonus);
 }
 
-// The region's conventions are read once, as the baseline opens its locale once.
-void wholePath(benchmark::State& state) {
-    const calc::MoneyWriter writer(calc::MoneyFormat::fromLocale(localeName),
-                                   calc::bonusTextOptions);
+// As Calculate runs it: the writer is built once, when the conventions are read, as the baseline
+// opens its locale once.
+void windowPath(benchmark::State& state) {
+    const calc::MoneyWriter writer(calc::moneyFormatFromLocale(localeName), calc::bonusTextOptions);
     const Texts in;
     for (auto _ : state) {
         benchmark::DoNotOptimize(in.hours.data());
@@ -59,7 +64,7 @@ void wholePath(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(wholePath);
+BENCHMARK(windowPath);
 
 [[gnu::noinline]] std::string bonusFromTextsByStrtodStrfmon(const Texts& in, locale_t c,
                                                             locale_t money) {
@@ -86,6 +91,71 @@ void baselineStrtodStrfmon(benchmark::State& state) {
     freelocale(c);
 }
 BENCHMARK(baselineStrtodStrfmon);
+
+// The bonus of the two texts above, $57.10.
+const calc::Currency typicalBonus = calc::Currency::fromUnits(570'987);
+
+[[gnu::noinline]] std::string bonusTextOf(calc::Currency bonus, const calc::MoneyFormat& format) {
+    return calc::bonusText(bonus, format);
+}
+
+void bonusTextAlone(benchmark::State& state) {
+    const calc::MoneyFormat format = calc::moneyFormatFromLocale(localeName);
+    calc::Currency bonus = typicalBonus;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(bonus);
+        std::string text = bonusTextOf(bonus, format);
+        benchmark::DoNotOptimize(text.data());
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(bonusTextAlone);
+
+[[gnu::noinline]] std::string bonusTextByStrfmon(double bonus, locale_t money) {
+    char buffer[128];
+    const ssize_t n = strfmon_l(buffer, sizeof buffer, money, "%.2n", bonus);
+    return std::string(buffer, n < 0 ? 0 : static_cast<std::size_t>(n));
+}
+
+void baselineStrfmonAlone(benchmark::State& state) {
+    locale_t money = newlocale(LC_ALL_MASK, localeName, static_cast<locale_t>(nullptr));
+    double bonus = calc::numberFromCurrency(typicalBonus);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(bonus);
+        std::string text = bonusTextByStrfmon(bonus, money);
+        benchmark::DoNotOptimize(text.data());
+    }
+    state.SetItemsProcessed(state.iterations());
+    freelocale(money);
+}
+BENCHMARK(baselineStrfmonAlone);
+
+[[gnu::noinline]] std::int64_t figuresOf(const Texts& in) {
+    return calc::hoursFromText(in.hours) + calc::salesFromText(in.sales).units();
+}
+
+void typedFigures(benchmark::State& state) {
+    const Texts in;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(in.hours.data());
+        benchmark::DoNotOptimize(in.sales.data());
+        benchmark::DoNotOptimize(figuresOf(in));
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(typedFigures);
+
+// A blank in front changes no reading but keeps both texts off the typed-figure loop.
+void generalFigures(benchmark::State& state) {
+    const Texts in{" 37", " 12345.67"};
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(in.hours.data());
+        benchmark::DoNotOptimize(in.sales.data());
+        benchmark::DoNotOptimize(figuresOf(in));
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(generalFigures);
 
 // Amounts in stored units of 1 to 19 digits, both signs, each in turn with each region.
 struct Sample {
@@ -118,7 +188,7 @@ std::vector<Sample> samples() {
 void moneyTextManyLocales(benchmark::State& state) {
     std::vector<calc::MoneyWriter> writers;
     for (const char* name : variedLocales) {
-        writers.emplace_back(calc::MoneyFormat::fromLocale(name), calc::bonusTextOptions);
+        writers.emplace_back(calc::moneyFormatFromLocale(name), calc::bonusTextOptions);
     }
     const std::vector<Sample> all = samples();
     std::size_t next = 0;
@@ -141,7 +211,7 @@ BENCHMARK(moneyTextManyLocales);
 void moneyTextManyLocalesEachCall(benchmark::State& state) {
     std::vector<calc::MoneyFormat> formats;
     for (const char* name : variedLocales) {
-        formats.push_back(calc::MoneyFormat::fromLocale(name));
+        formats.push_back(calc::moneyFormatFromLocale(name));
     }
     const std::vector<Sample> all = samples();
     std::size_t next = 0;

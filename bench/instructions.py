@@ -13,10 +13,14 @@ import tempfile
 
 # Per benchmark: the operation's function, then the library calls it makes, by part of their names.
 OPERATIONS = {
-    "wholePath": [("wholePath", "bonusFromTexts("), ("  hoursFromText", "calc::hoursFromText("),
-                  ("  salesFromText", "calc::salesFromText("), ("  bonus", "calc::bonus("),
-                  ("  MoneyWriter::text", "calc::MoneyWriter::text")],
+    "windowPath": [("windowPath", "bonusFromTexts("), ("  hoursFromText", "calc::hoursFromText("),
+                   ("  salesFromText", "calc::salesFromText("), ("  bonus", "calc::bonus("),
+                   ("  MoneyWriter::text", "calc::MoneyWriter::text")],
     "baselineStrtodStrfmon": [("baselineStrtodStrfmon", "bonusFromTextsByStrtodStrfmon(")],
+    "bonusTextAlone": [("bonusTextAlone", "bonusTextOf(")],
+    "baselineStrfmonAlone": [("baselineStrfmonAlone", "bonusTextByStrfmon(")],
+    "typedFigures": [("typedFigures", "figuresOf(")],
+    "generalFigures": [("generalFigures", "figuresOf(")],
     "moneyTextManyLocales": [("moneyTextManyLocales", "moneyTextOf(")],
     "moneyTextManyLocalesEachCall": [("moneyTextManyLocalesEachCall", "moneyTextEachCallOf(")],
     "baselineStrfmonManyLocales": [("baselineStrfmonManyLocales", "moneyTextByStrfmon(")],

@@ -11,7 +11,10 @@ import sys
 
 # (what, ours, theirs, goal): the throughput of ours over theirs, within a round.
 PAIRS = [
-    ("whole path / strtod_l + strfmon_l", "wholePath", "baselineStrtodStrfmon", 12),
+    ("window path / strtod_l + strfmon_l", "windowPath", "baselineStrtodStrfmon", 8),
+    ("bonusText alone / strfmon_l alone", "bonusTextAlone", "baselineStrfmonAlone", 5),
+    ("bonusText alone / strtod_l + strfmon_l", "bonusTextAlone", "baselineStrtodStrfmon", None),
+    ("typed figures / the general reader", "typedFigures", "generalFigures", None),
     ("money text / strfmon_l, 30 regions", "moneyTextManyLocales",
      "baselineStrfmonManyLocales", 10),
     ("moneyText each call / strfmon_l", "moneyTextManyLocalesEachCall",

@@ -43,7 +43,7 @@ template <class Control> Control* place(Control* control, const char* name, cons
     return control;
 }
 
-// The shared display style: right-aligned text. The bonus label keeps it by itself.
+// Right-aligned, vertically centred text, for the programmer's line; the bonus label aligns itself.
 void applyDisplayStyle(QLabel* label) {
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 }
@@ -286,7 +286,7 @@ void FrmQuintell::cmdCalculateClicked() {
         const std::int16_t hours = calc::hoursFromText(txtHours->text().toStdString());
         const calc::Currency sales = calc::salesFromText(txtSales->text().toStdString());
         const calc::Currency bonus = calc::bonus(hours, sales);
-        const QString text = QString::fromStdString(calc::bonusText(bonus, userMoneyFormat()));
+        const QString text = QString::fromStdString(userBonusText(bonus));
         showBonus(text);
         cmdPrint->setEnabled(true);
         //: What a screen reader says after Calculate: the caption "Bonus Earned", then the bonus.

@@ -1,8 +1,12 @@
 #pragma once
 
-#include "calc/money_format.h"
+#include <string>
 
-// The money conventions of the user's environment (LC_ALL, LC_MONETARY, LANG), read when a bonus
-// text is made. Where the environment names a locale this system does not have, the C library's
-// own rule applies: the "C" conventions, with one warning on standard error.
-calc::MoneyFormat userMoneyFormat();
+#include "calc/currency.h"
+
+// The bonus as money text in the conventions of the user's environment (LC_ALL, LC_MONETARY,
+// LANG). The conventions are read at the first call and a writer is built from them once; a later
+// call reads them again only where those variables have changed. Where the environment names a
+// locale this system does not have, the C library's own rule applies: the "C" conventions, with
+// one warning on standard error. For the window's thread only.
+std::string userBonusText(calc::Currency bonus);

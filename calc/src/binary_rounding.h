@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "int128.h"
+#include "rounding.h"
 
 namespace calc::detail {
 
@@ -20,14 +21,7 @@ inline int bitWidth(UInt128 n) noexcept {
 // Too large an exponent gives infinity.
 inline double toDouble(UInt128 n, bool sticky, int exponent) noexcept {
     const int drop = bitWidth(n) > 53 ? bitWidth(n) - 53 : 0;
-    UInt128 mantissa = n >> drop;
-    if (drop > 0) {
-        const UInt128 remainder = n - (mantissa << drop);
-        const UInt128 half = UInt128{1} << (drop - 1);
-        if (remainder > half || (remainder == half && (sticky || (mantissa & 1) != 0))) {
-            ++mantissa;
-        }
-    }
+    const UInt128 mantissa = shiftedHalfToEven(n, drop, sticky);
     return std::ldexp(static_cast<double>(static_cast<std::uint64_t>(mantissa)), exponent + drop);
 }
 

@@ -6,7 +6,8 @@
 
 #include "binary_rounding.h"
 #include "int128.h"
-#include "unit_rounding.h"
+#include "money_conversions.h"
+#include "rounding.h"
 
 namespace calc {
 
@@ -47,34 +48,14 @@ Currency withSign(bool negative, UInt128 magnitude) {
                                         : static_cast<std::int64_t>(low));
 }
 
-// n / 2^shift rounded to the nearest integer, halves to even.
-UInt128 shiftRightHalfEven(UInt128 n, int shift) {
-    if (shift == 0) {
-        return n;
-    }
-    if (shift > 127) {
-        return 0; // every caller's n is below 2^127, so the quotient is below one half
-    }
-    const UInt128 quotient = n >> shift;
-    const UInt128 remainder = n - (quotient << shift);
-    const UInt128 half = UInt128{1} << (shift - 1);
-    const bool up = remainder > half || (remainder == half && (quotient & 1) != 0);
-    return quotient + (up ? 1 : 0);
-}
-
 } // namespace
-} // namespace detail
 
-Currency currencyFromNumber(double number) {
-    using namespace detail;
-    if (std::int64_t units = 0; fewUnitsFromNumber(number, units)) {
-        return Currency::fromUnits(units);
-    }
+// number = mantissa * 2^exponent exactly, with a 53-bit integer mantissa; times 10,000 it needs at
+// most 67 bits, so the whole product and its rounding are exact in 128 bits.
+Currency currencyOfLargeNumber(double number) {
     if (!std::isfinite(number)) {
         throw OverflowError(OverflowSubject::Money, currencyRange);
     }
-    // number = mantissa * 2^exponent exactly, with a 53-bit integer mantissa; times 10,000 it
-    // needs at most 67 bits, so the whole product and its rounding are exact in 128 bits.
     int exponent = 0;
     const double fraction = std::frexp(std::fabs(number), &exponent);
     const auto mantissa = static_cast<std::uint64_t>(std::ldexp(fraction, 53));
@@ -86,43 +67,12 @@ Currency currencyFromNumber(double number) {
         }
         return withSign(number < 0, scaled << exponent);
     }
-    return withSign(number < 0, shiftRightHalfEven(scaled, -exponent));
+    return withSign(number < 0, shiftedHalfToEven(scaled, -exponent));
 }
 
-Currency multiply(Currency a, Currency b) {
-    using namespace detail;
-    std::int64_t narrow = 0;
-    if (!__builtin_mul_overflow(a.units(), b.units(), &narrow)) {
-        // The common case in 64 bits, where dividing by a constant is a multiplication.
-        const std::int64_t quotient = narrow / Currency::unitsPerWhole;
-        const std::int64_t remainder = narrow % Currency::unitsPerWhole;
-        const std::int64_t twice = (remainder < 0 ? -remainder : remainder) * 2;
-        const std::int64_t away = narrow < 0 ? -1 : 1;
-        const bool up = twice > Currency::unitsPerWhole ||
-                        (twice == Currency::unitsPerWhole && (quotient & 1) != 0);
-        return Currency::fromUnits(quotient + (up ? away : 0));
-    }
-    // Two 64-bit factors give at most 126 bits of magnitude: the product itself never overflows.
-    const Int128 product = Int128(a.units()) * Int128(b.units());
-    const bool negative = product < 0;
-    const UInt128 magnitude = negative ? UInt128(0) - UInt128(product) : UInt128(product);
-    const UInt128 divisor = Currency::unitsPerWhole;
-    UInt128 quotient = magnitude / divisor;
-    const UInt128 twiceRemainder = (magnitude % divisor) * 2;
-    if (twiceRemainder > divisor || (twiceRemainder == divisor && (quotient & 1) != 0)) {
-        ++quotient;
-    }
-    return withSign(negative, quotient);
-}
-
-double numberFromCurrency(Currency amount) noexcept {
-    using namespace detail;
-    const std::int64_t units = amount.units();
-    if (double number = 0.0; numberFromFewUnits(units, number)) {
-        return number;
-    }
-    // Above 2^53 units the conversion to double would already round: divide 2^64 * |units| in
-    // 128 bits instead, which leaves over 100 significant bits and a sticky remainder.
+// Above 2^53 units the conversion to double would already round: 2^64 * |units| is divided in
+// 128 bits instead, which leaves over 100 significant bits and a sticky remainder.
+double numberOfManyUnits(std::int64_t units) noexcept {
     const bool negative = units < 0;
     const std::uint64_t magnitude =
         negative ? 0 - static_cast<std::uint64_t>(units) : static_cast<std::uint64_t>(units);
@@ -131,6 +81,25 @@ double numberFromCurrency(Currency amount) noexcept {
     const bool sticky = numerator % Currency::unitsPerWhole != 0;
     const double value = toDouble(quotient, sticky, -64);
     return negative ? -value : value;
+}
+
+} // namespace detail
+
+Currency currencyFromNumber(double number) {
+    return detail::currencyOf(number);
+}
+
+Currency multiply(Currency a, Currency b) {
+    using namespace detail;
+    // Two 64-bit factors give at most 126 bits of magnitude: the product itself never overflows.
+    const Int128 product = Int128(a.units()) * Int128(b.units());
+    const bool negative = product < 0;
+    const UInt128 magnitude = negative ? UInt128(0) - UInt128(product) : UInt128(product);
+    return withSign(negative, quotientHalfToEven<UInt128>(magnitude, Currency::unitsPerWhole));
+}
+
+double numberFromCurrency(Currency amount) noexcept {
+    return detail::numberOf(amount);
 }
 
 } // namespace calc

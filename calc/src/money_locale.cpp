@@ -1,3 +1,5 @@
+#include "calc/money_locale.h"
+
 #include <climits>
 #include <cstring>
 #include <memory>
@@ -6,8 +8,6 @@
 #include <iconv.h>
 #include <langinfo.h>
 #include <locale.h>
-
-#include "calc/money_format.h"
 
 namespace calc {
 namespace detail {
@@ -103,7 +103,7 @@ SignLayout signLayout(nl_item precedes, nl_item spacing, nl_item position, std::
 } // namespace
 } // namespace detail
 
-MoneyFormat MoneyFormat::fromLocale(const std::string& name) {
+MoneyFormat moneyFormatFromLocale(const std::string& name) {
     using namespace detail;
     const LocaleHandle monetary = openLocale(LC_MONETARY_MASK, name, name);
     // The monetary texts are in the codeset of the locale LC_MONETARY resolved to, which can

@@ -11,7 +11,7 @@
 #include <utility>
 
 #include "binary_rounding.h"
-#include "typed_figure.h"
+#include "number_reading.h"
 
 namespace calc {
 namespace detail {
@@ -35,7 +35,8 @@ public:
     [[nodiscard]] std::size_t position() const noexcept { return pos_; }
     void rewind(std::size_t position) noexcept { pos_ = position; }
 
-    // Passes over digits and blanks 16 bytes at a time, up to the first block that holds
+    // Fast layer, for long texts (bench numberFromLongText). Passes over digits and blanks 16
+    // bytes at a time, up to the first block that holds
     // anything else (read byte by byte by the caller): for the digits past the kept ones, which
     // only count. Adds the digits passed to `digits` and sets `nonzero` if one of them is.
     void passDigitsAndBlanks(std::int64_t& digits, bool& nonzero) noexcept;
@@ -138,33 +139,153 @@ std::int64_t capped(std::int64_t e) noexcept {
 // final sticky "1" stands for.
 constexpr std::size_t keptDigits = 800;
 
-constexpr std::array<double, 23> exactPowersOfTen{1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                                  1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-                                                  1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-
-// An integer up to 2^53 times or over a power of ten up to 10^22: both exact doubles, so the one
-// operation rounds once, correctly.
-bool exactlyScaled(std::uint64_t mantissa, std::int64_t scale, double& value) noexcept {
-    if (mantissa > (std::uint64_t{1} << 53) || scale < -22 || scale > 22) {
-        return false;
+// A decimal number as the general reader takes it in: 0.<digits> * 10^exponent, with no leading
+// zero among the digits.
+class DecimalReader {
+public:
+    explicit DecimalReader(bool negative) noexcept : negative_(negative) {
+        buffer_[0] = '0';
+        buffer_[1] = '.';
     }
-    const double m = static_cast<double>(mantissa);
-    const double p = exactPowersOfTen[static_cast<std::size_t>(scale < 0 ? -scale : scale)];
-    value = scale < 0 ? m / p : m * p;
-    return true;
-}
 
-// The usual typed figure, read exactly, then scaled by one exact operation. False for every
-// other text, which the full reader takes.
-bool readPlainDecimal(std::string_view text, double& value) noexcept {
-    TypedFigure figure;
-    if (!TypedFigure::read(text, figure) ||
-        !exactlyScaled(figure.digits, -figure.decimals, value)) {
-        return false;
+    // Takes what the typed-figure loop read as if this reader had read it: `digits` with
+    // `decimals` of them after the period.
+    void takeFigure(std::uint64_t digits, int decimals, bool anyDigit) noexcept {
+        anyDigit_ = anyDigit;
+        if (digits != 0) {
+            const auto written =
+                std::to_chars(buffer_.data() + kept_, buffer_.data() + buffer_.size(), digits);
+            kept_ = static_cast<std::size_t>(written.ptr - buffer_.data());
+            mantissa_ = digits;
+        }
+        exponent_ = static_cast<std::int64_t>(kept_ - 2) - decimals;
     }
-    value = figure.negative ? -value : value;
-    return true;
-}
+
+    // The digits before the period.
+    void readWhole(Cursor& cursor) noexcept {
+        for (; isDigit(cursor.peek()); cursor.advance()) {
+            anyDigit_ = true;
+            if (keptAll()) {
+                std::int64_t passed = 0;
+                cursor.passDigitsAndBlanks(passed, sticky_);
+                exponent_ = capped(exponent_ + passed);
+                if (!isDigit(cursor.peek())) {
+                    break;
+                }
+            }
+            if (kept_ > 2 || cursor.peek() != '0') {
+                take(cursor.peek());
+                exponent_ = capped(exponent_ + 1);
+            }
+        }
+    }
+
+    // The digits after the period.
+    void readFraction(Cursor& cursor) noexcept {
+        for (; isDigit(cursor.peek()); cursor.advance()) {
+            anyDigit_ = true;
+            if (keptAll()) {
+                std::int64_t passed = 0;
+                cursor.passDigitsAndBlanks(passed, sticky_);
+                if (!isDigit(cursor.peek())) {
+                    break;
+                }
+            }
+            if (kept_ > 2 || cursor.peek() != '0') {
+                take(cursor.peek());
+            } else {
+                exponent_ = capped(exponent_ - 1);
+            }
+        }
+    }
+
+    // An exponent of E, e, D or d, if one follows, and then the number; 0 without any digit.
+    double finish(Cursor& cursor) noexcept {
+        if (!anyDigit_) {
+            return 0.0;
+        }
+        const char e = cursor.peek();
+        if (e == 'E' || e == 'e' || e == 'D' || e == 'd') {
+            const std::size_t letter = cursor.position();
+            cursor.advance();
+            bool negativeExponent = false;
+            if (cursor.peek() == '+' || cursor.peek() == '-') {
+                negativeExponent = cursor.peek() == '-';
+                cursor.advance();
+            }
+            // Without digits the letter does not continue the number: the exponent stays 0.
+            if (!isDigit(cursor.peek())) {
+                cursor.rewind(letter);
+            }
+            std::int64_t written = 0;
+            for (; isDigit(cursor.peek()); cursor.advance()) {
+                written = capped(written * 10 + (cursor.peek() - '0'));
+            }
+            exponent_ = capped(exponent_ + (negativeExponent ? -written : written));
+        }
+        return value();
+    }
+
+    // Whether any digit was taken: without one there is no number.
+    [[nodiscard]] bool anyDigit() const noexcept { return anyDigit_; }
+
+    // The double nearest the digits taken, halves to even.
+    double value() noexcept {
+        const double zero = negative_ ? -0.0 : 0.0;
+        const double infinity = negative_ ? -std::numeric_limits<double>::infinity()
+                                          : std::numeric_limits<double>::infinity();
+        if (kept_ == 2) {
+            return zero;
+        }
+        // 0.d * 10^310 >= 1e309 exceeds every double; 0.d * 10^-325 < 1e-325 is below half the
+        // least subnormal. Between the two the reader decides.
+        if (exponent_ >= 310) {
+            return infinity;
+        }
+        if (exponent_ < -324) {
+            return zero;
+        }
+        const auto significant = static_cast<std::int64_t>(kept_ - 2);
+        if (double scaled = 0.0;
+            significant <= 19 && exactlyScaled(mantissa_, exponent_ - significant, scaled)) {
+            return negative_ ? -scaled : scaled;
+        }
+        if (sticky_) {
+            buffer_[kept_++] = '1';
+        }
+        buffer_[kept_++] = 'e';
+        const auto written =
+            std::to_chars(buffer_.data() + kept_, buffer_.data() + buffer_.size(), exponent_);
+        double read = 0.0;
+        const auto result = std::from_chars(buffer_.data(), written.ptr, read);
+        if (result.ec == std::errc::result_out_of_range) {
+            return exponent_ > 0 ? infinity : zero;
+        }
+        return negative_ ? -read : read;
+    }
+
+private:
+    // Keeps a significant digit; past the kept ones, only whether it is nonzero counts.
+    void take(char digit) noexcept {
+        if (kept_ - 2 < keptDigits) {
+            if (kept_ - 2 < 19) {
+                mantissa_ = mantissa_ * 10 + static_cast<std::uint64_t>(digit - '0');
+            }
+            buffer_[kept_++] = digit;
+        } else {
+            sticky_ = sticky_ || digit != '0';
+        }
+    }
+    [[nodiscard]] bool keptAll() const noexcept { return kept_ - 2 == keptDigits; }
+
+    std::array<char, keptDigits + 32> buffer_; // NOLINT: written before it is read
+    std::size_t kept_ = 2;                     // after "0."
+    std::uint64_t mantissa_ = 0;               // the first 19 significant digits
+    std::int64_t exponent_ = 0;
+    bool sticky_ = false;
+    bool anyDigit_ = false;
+    bool negative_;
+};
 
 // Sets `found` where a number stands at the cursor; leaves the cursor on the first character the
 // number does not take.
@@ -174,113 +295,14 @@ double readDecimal(Cursor& cursor, bool& found) noexcept {
         negative = cursor.peek() == '-';
         cursor.advance();
     }
-    // The value is 0.<digits> * 10^exponent, with no leading zero among the digits.
-    std::array<char, keptDigits + 32> buffer; // NOLINT: written before it is read
-    std::size_t kept = 2;                     // after "0."
-    std::uint64_t mantissa = 0;               // the first 19 significant digits
-    buffer[0] = '0';
-    buffer[1] = '.';
-    bool sticky = false;
-    bool anyDigit = false;
-    std::int64_t exponent = 0;
-    auto take = [&](char digit) {
-        if (kept - 2 < keptDigits) {
-            if (kept - 2 < 19) {
-                mantissa = mantissa * 10 + static_cast<std::uint64_t>(digit - '0');
-            }
-            buffer[kept++] = digit;
-        } else {
-            sticky = sticky || digit != '0';
-        }
-    };
-    const auto keptAll = [&kept] { return kept - 2 == keptDigits; };
-    for (; isDigit(cursor.peek()); cursor.advance()) {
-        anyDigit = true;
-        if (keptAll()) {
-            std::int64_t passed = 0;
-            cursor.passDigitsAndBlanks(passed, sticky);
-            exponent = capped(exponent + passed);
-            if (!isDigit(cursor.peek())) {
-                break;
-            }
-        }
-        if (kept > 2 || cursor.peek() != '0') {
-            take(cursor.peek());
-            exponent = capped(exponent + 1);
-        }
-    }
+    DecimalReader reader(negative);
+    reader.readWhole(cursor);
     if (cursor.peek() == '.') {
         cursor.advance();
-        for (; isDigit(cursor.peek()); cursor.advance()) {
-            anyDigit = true;
-            if (keptAll()) {
-                std::int64_t passed = 0;
-                cursor.passDigitsAndBlanks(passed, sticky);
-                if (!isDigit(cursor.peek())) {
-                    break;
-                }
-            }
-            if (kept > 2 || cursor.peek() != '0') {
-                take(cursor.peek());
-            } else {
-                exponent = capped(exponent - 1);
-            }
-        }
+        reader.readFraction(cursor);
     }
-    found = anyDigit;
-    if (!anyDigit) {
-        return 0.0;
-    }
-    const char e = cursor.peek();
-    if (e == 'E' || e == 'e' || e == 'D' || e == 'd') {
-        const std::size_t letter = cursor.position();
-        cursor.advance();
-        bool negativeExponent = false;
-        if (cursor.peek() == '+' || cursor.peek() == '-') {
-            negativeExponent = cursor.peek() == '-';
-            cursor.advance();
-        }
-        // Without digits the letter does not continue the number: the exponent stays 0.
-        std::int64_t written = 0;
-        if (!isDigit(cursor.peek())) {
-            cursor.rewind(letter);
-        }
-        for (; isDigit(cursor.peek()); cursor.advance()) {
-            written = capped(written * 10 + (cursor.peek() - '0'));
-        }
-        exponent = capped(exponent + (negativeExponent ? -written : written));
-    }
-    const double zero = negative ? -0.0 : 0.0;
-    const double infinity = negative ? -std::numeric_limits<double>::infinity()
-                                     : std::numeric_limits<double>::infinity();
-    if (kept == 2) {
-        return zero;
-    }
-    // 0.d * 10^310 >= 1e309 exceeds every double; 0.d * 10^-325 < 1e-325 is below half the least
-    // subnormal. Between the two the reader decides.
-    if (exponent >= 310) {
-        return infinity;
-    }
-    if (exponent < -324) {
-        return zero;
-    }
-    const auto significant = static_cast<std::int64_t>(kept - 2);
-    if (double value = 0.0;
-        significant <= 19 && exactlyScaled(mantissa, exponent - significant, value)) {
-        return negative ? -value : value;
-    }
-    if (sticky) {
-        buffer[kept++] = '1';
-    }
-    buffer[kept++] = 'e';
-    const auto written =
-        std::to_chars(buffer.data() + kept, buffer.data() + buffer.size(), exponent);
-    double value = 0.0;
-    const auto read = std::from_chars(buffer.data(), written.ptr, value);
-    if (read.ec == std::errc::result_out_of_range) {
-        return exponent > 0 ? infinity : zero;
-    }
-    return negative ? -value : value;
+    found = reader.anyDigit();
+    return reader.finish(cursor);
 }
 
 // Hexadecimal and octal digits are whole bits: the first 120 or so significant bits are kept
@@ -303,9 +325,8 @@ double readPowerOfTwoInteger(Cursor& cursor, int base, bool& found) noexcept {
     return toDouble(bits, sticky, dropped);
 }
 
-// Every other text: blanks to drop, exponents, hexadecimal and octal, long digit strings. Out of
-// line, so that the plain reader's calls carry none of its weight.
-[[gnu::noinline]] double readAnyNumber(Cursor& cursor, bool& found) noexcept {
+// The whole rule from the cursor on; sets `found` where a number stands there.
+double readAnyNumber(Cursor& cursor, bool& found) noexcept {
     found = false;
     if (cursor.peek() != '&') {
         return readDecimal(cursor, found);
@@ -320,18 +341,45 @@ double readPowerOfTwoInteger(Cursor& cursor, int base, bool& found) noexcept {
 }
 
 } // namespace
+
+// A text that begins with a blank or "&": the whole rule, from its start.
+double readWholeText(std::string_view text) noexcept {
+    Cursor cursor(text);
+    bool found = false;
+    return readAnyNumber(cursor, found);
+}
+
+double readRest(std::string_view text, std::size_t at, FigureSoFar soFar) noexcept {
+    Cursor cursor(text.substr(at));
+    DecimalReader reader(soFar.negative);
+    reader.takeFigure(soFar.digits, soFar.decimals, soFar.anyDigit);
+    if (!soFar.period) {
+        reader.readWhole(cursor);
+        if (cursor.peek() == '.') {
+            cursor.advance();
+            reader.readFraction(cursor);
+        }
+    } else {
+        reader.readFraction(cursor);
+    }
+    return reader.finish(cursor);
+}
+
+double nearestDouble(std::uint64_t digits, int decimals, bool negative) noexcept {
+    DecimalReader reader(negative);
+    reader.takeFigure(digits, decimals, true);
+    return reader.value();
+}
+
 } // namespace detail
 
 double numberFromText(std::string_view text) noexcept {
-    if (double value = 0.0; detail::readPlainDecimal(text, value)) {
-        return value;
-    }
-    detail::Cursor cursor(text);
-    bool found = false;
-    return detail::readAnyNumber(cursor, found);
+    return detail::numberOf(detail::readNumber(text));
 }
 
 NumberExtent numberExtent(std::string_view text) noexcept {
+    // The general reader only: it is asked once for a text the window reports on, never on the
+    // path of a Calculate's arithmetic.
     detail::Cursor cursor(text);
     NumberExtent extent;
     static_cast<void>(detail::readAnyNumber(cursor, extent.found));

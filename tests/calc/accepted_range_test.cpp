@@ -45,6 +45,10 @@ struct EdgeCase {
     return c.read ? os << *c.read : os << "refused";
 }
 
+std::string rowName(const EdgeCase& c) {
+    return (c.field == Field::Hours ? "hours" : "sales") + rows::nameOf(c.text);
+}
+
 class TypedEdges : public testing::TestWithParam<EdgeCase> {};
 
 TEST_P(TypedEdges, AcceptedOrRefused) {
@@ -72,7 +76,7 @@ INSTANTIATE_TEST_SUITE_P(
         EdgeCase{Field::Sales, "-922337203685477.5625", -mostSales},
         EdgeCase{Field::Sales, "-922337203685477.5625" + tiny, std::nullopt},
         EdgeCase{Field::Sales, "922337203685477.625", std::nullopt}),
-    CaseNumber());
+    RowName());
 
 // A range's bound in ten-thousandths as a decimal text with four places.
 std::string decimalText(std::int64_t units) {

@@ -27,6 +27,10 @@ struct BonusCase {
     return os << c.hours << " hours, " << c.sales << " sales -> " << c.text;
 }
 
+std::string rowName(const BonusCase& c) {
+    return "hours" + rows::nameOf(c.hours) + "_sales" + rows::nameOf(c.sales);
+}
+
 class BonusFromTexts : public testing::TestWithParam<BonusCase> {};
 
 TEST_P(BonusFromTexts, ThreeRoundingsThenMoneyText) {
@@ -56,7 +60,7 @@ INSTANTIATE_TEST_SUITE_P(
         // share * (hours / 160): 20887.128 * 0.55625 is 116,184,649.50000001 units, up to
         // $11,618.47; share * hours / 160 lands just below the half and shows $11,618.46.
         BonusCase{"89", "1044356.4019", 116'184'650, "$11,618.47"}),
-    CaseNumber());
+    RowName());
 
 TEST(Bonus, SalesWithMoreThanFourDecimalsRoundHalvesToEven) {
     EXPECT_EQ(calc::salesFromText("0.03125").units(), 312);

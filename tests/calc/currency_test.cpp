@@ -25,6 +25,10 @@ struct FromNumberCase {
     return os << c.number << " -> " << c.units;
 }
 
+std::string rowName(const FromNumberCase& c) {
+    return rows::nameOf(c.number);
+}
+
 class CurrencyFromNumber : public testing::TestWithParam<FromNumberCase> {};
 
 TEST_P(CurrencyFromNumber, RoundsTheExactProductHalvesToEven) {
@@ -48,7 +52,7 @@ INSTANTIATE_TEST_SUITE_P(
                     // The largest doubles of either sign that still fit.
                     FromNumberCase{922337203685477.5, 9'223'372'036'854'775'000},
                     FromNumberCase{-922337203685477.5, -9'223'372'036'854'775'000}),
-    CaseNumber());
+    RowName());
 
 TEST(CurrencyFromNumberOverflow, OutsideTheRangeAndNonFiniteValues) {
     for (const double number :
@@ -67,6 +71,10 @@ struct ProductCase {
 
 [[maybe_unused]] std::ostream& operator<<(std::ostream& os, const ProductCase& c) {
     return os << c.a << " * " << c.b << " -> " << c.units;
+}
+
+std::string rowName(const ProductCase& c) {
+    return rows::nameOf(c.a) + "_times_" + rows::nameOf(c.b);
 }
 
 class Multiply : public testing::TestWithParam<ProductCase> {};
@@ -90,7 +98,7 @@ INSTANTIATE_TEST_SUITE_P(
                     ProductCase{maxUnits, 10'000, maxUnits},
                     ProductCase{minUnits, 10'000, minUnits},
                     ProductCase{maxUnits, -10'000, -maxUnits}, ProductCase{0, minUnits, 0}),
-    CaseNumber());
+    RowName());
 
 TEST(MultiplyOverflow, ProductsOutsideTheRange) {
     EXPECT_THROW((void)calc::multiply(Currency::fromUnits(minUnits), Currency::fromUnits(-10'000)),

@@ -11,10 +11,10 @@ namespace {
 
 const calc::MoneyFormat& formatUnderTest(std::uint8_t pick) {
     static const calc::MoneyFormat formats[] = {
-        calc::MoneyFormat::fromLocale("C"),
-        calc::MoneyFormat::fromLocale("en_US.UTF-8"),
-        calc::MoneyFormat::fromLocale("de_DE.UTF-8"),
-        calc::MoneyFormat::fromLocale("en_IN.UTF-8"),
+        calc::moneyFormatFromLocale("C"),
+        calc::moneyFormatFromLocale("en_US.UTF-8"),
+        calc::moneyFormatFromLocale("de_DE.UTF-8"),
+        calc::moneyFormatFromLocale("en_IN.UTF-8"),
     };
     return formats[pick % 4];
 }

@@ -20,6 +20,10 @@ struct HoursCase {
     return os << c.number << " -> " << c.hours;
 }
 
+std::string rowName(const HoursCase& c) {
+    return rows::nameOf(c.number);
+}
+
 class HoursFromNumber : public testing::TestWithParam<HoursCase> {};
 
 TEST_P(HoursFromNumber, RoundsHalvesToEven) {
@@ -32,7 +36,7 @@ INSTANTIATE_TEST_SUITE_P(Table, HoursFromNumber,
                                          HoursCase{37.0, 37}, HoursCase{-0.0, 0},
                                          HoursCase{32767.4, 32767}, HoursCase{-32768.5, -32768},
                                          HoursCase{1e-300, 0}),
-                         CaseNumber());
+                         RowName());
 
 TEST(HoursFromNumber, OverflowOutsideSixteenBitsNamesTheHours) {
     for (const double number : {32767.5, 40000.0, -32768.51, -32769.0, 1e300, inf, -inf,

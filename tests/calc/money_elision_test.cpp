@@ -73,6 +73,10 @@ struct ElisionCase {
     return os << c.form << ", " << c.units << " in " << c.width << " -> " << c.shown;
 }
 
+std::string rowName(const ElisionCase& c) {
+    return rows::wordsName(c.form) + "_in" + std::to_string(c.width);
+}
+
 class MoneyElision : public testing::TestWithParam<ElisionCase> {};
 
 TEST_P(MoneyElision, KeepsSignSymbolAndCents) {
@@ -112,7 +116,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "$-\u2026203,685,477.58"},
         // Nothing fits: the sign, the symbol and the last digit stay.
         ElisionCase{"nothing fits", formats::unitedStates(), mostNegative, 2, "($\u20268)"}),
-    CaseNumber());
+    RowName());
 
 // Under each locale's own conventions: where the amount holds right-to-left letters, the
 // ellipsis and the digits kept stand in a left-to-right isolate, so laid out right to left the
@@ -132,7 +136,7 @@ TEST_P(MoneyElisionDirection, TheEllipsisStandsWithTheDigitsKept) {
     constexpr std::string_view isolate = "\u2066";
     constexpr std::string_view isolateEnd = "\u2069";
     const std::string text = calc::bonusText(Currency::fromUnits(mostNegative),
-                                             MoneyFormat::fromLocale(GetParam().locale));
+                                             calc::moneyFormatFromLocale(GetParam().locale));
     const std::string shown = calc::elideMoneyText(text, ellipsis, charactersFit(18));
     const calc::MoneyTextParts whole = calc::splitMoneyText(text);
 

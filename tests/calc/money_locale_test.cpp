@@ -132,7 +132,7 @@ TEST(MoneyTextAgainstTheCLibrary, EveryInstalledLocaleAndAmount) {
         if (locale == static_cast<locale_t>(nullptr)) {
             continue; // listed but unusable: nothing to compare with
         }
-        const MoneyFormat format = MoneyFormat::fromLocale(name);
+        const MoneyFormat format = calc::moneyFormatFromLocale(name);
         int mismatches = 0;
         for (const std::int64_t u : units) {
             const Currency amount = Currency::fromUnits(u);
@@ -153,17 +153,17 @@ TEST(MoneyTextAgainstTheCLibrary, EveryInstalledLocaleAndAmount) {
 }
 
 TEST(MoneyFormatFromLocale, TheCLocaleHasNoMonetaryConventions) {
-    const MoneyFormat c = MoneyFormat::fromLocale("C");
+    const MoneyFormat c = calc::moneyFormatFromLocale("C");
     EXPECT_EQ(c.currencySymbol, "");
     EXPECT_EQ(c.decimalSeparator, ".");
     EXPECT_TRUE(c.groupSizes.empty());
     EXPECT_EQ(calc::bonusText(Currency::fromUnits(12'345'000), c), "1234.50");
     EXPECT_EQ(calc::bonusText(Currency::fromUnits(-12'345'000), c), "-1234.50");
-    EXPECT_EQ(MoneyFormat::fromLocale("POSIX"), c);
+    EXPECT_EQ(calc::moneyFormatFromLocale("POSIX"), c);
 }
 
 TEST(MoneyFormatFromLocale, KnownRegions) {
-    const MoneyFormat us = MoneyFormat::fromLocale("en_US.UTF-8");
+    const MoneyFormat us = calc::moneyFormatFromLocale("en_US.UTF-8");
     EXPECT_EQ(us.currencySymbol, "$");
     EXPECT_EQ(us.groupSeparator, ",");
     // Releases spell the same grouping differently ("3;3" or "3"): what it prints is the rule.
@@ -171,11 +171,11 @@ TEST(MoneyFormatFromLocale, KnownRegions) {
     EXPECT_EQ(calc::bonusText(Currency::fromUnits(570'987), us), "$57.10");
     EXPECT_EQ(calc::bonusText(Currency::fromUnits(-500'000), us), "-$50.00");
 
-    const MoneyFormat india = MoneyFormat::fromLocale("en_IN.UTF-8");
+    const MoneyFormat india = calc::moneyFormatFromLocale("en_IN.UTF-8");
     EXPECT_EQ(calc::bonusText(Currency::fromUnits(123'456'789'000), india), "\u20b91,23,45,678.90");
 
     for (const char* name : {"en_HK.UTF-8", "en_SG.UTF-8", "fr_CA.UTF-8"}) {
-        const MoneyFormat f = MoneyFormat::fromLocale(name);
+        const MoneyFormat f = calc::moneyFormatFromLocale(name);
         EXPECT_EQ(f.negative.signPosition, SignPosition::Parentheses) << name;
         const std::string text = calc::bonusText(Currency::fromUnits(-500'000), f);
         EXPECT_EQ(text.front(), '(') << name << ": " << text;
@@ -185,24 +185,24 @@ TEST(MoneyFormatFromLocale, KnownRegions) {
 
 TEST(MoneyFormatFromLocale, LegacyCodesetsAreConvertedToUtf8) {
     // The euro sign is 0xA4 in ISO-8859-15; the yen sign is the two bytes 0xA1EF in EUC-JP.
-    EXPECT_EQ(MoneyFormat::fromLocale("de_DE@euro").currencySymbol, "\u20ac");
-    EXPECT_EQ(MoneyFormat::fromLocale("ja_JP.eucJP").currencySymbol,
-              MoneyFormat::fromLocale("ja_JP.UTF-8").currencySymbol);
+    EXPECT_EQ(calc::moneyFormatFromLocale("de_DE@euro").currencySymbol, "\u20ac");
+    EXPECT_EQ(calc::moneyFormatFromLocale("ja_JP.eucJP").currencySymbol,
+              calc::moneyFormatFromLocale("ja_JP.UTF-8").currencySymbol);
     // KOI8-R has neither the rouble sign nor the narrow no-break space of the UTF-8 locale, so
     // that locale spells the symbol out and groups with a no-break space (0x9A).
-    MoneyFormat koi8 = MoneyFormat::fromLocale("ru_RU.KOI8-R");
-    MoneyFormat utf8 = MoneyFormat::fromLocale("ru_RU.UTF-8");
+    MoneyFormat koi8 = calc::moneyFormatFromLocale("ru_RU.KOI8-R");
+    MoneyFormat utf8 = calc::moneyFormatFromLocale("ru_RU.UTF-8");
     EXPECT_EQ(koi8.currencySymbol, "\u0440\u0443\u0431");
     EXPECT_EQ(koi8.groupSeparator, "\u00a0");
     koi8.currencySymbol = utf8.currencySymbol = "";
     koi8.groupSeparator = utf8.groupSeparator = "";
     EXPECT_EQ(koi8, utf8);
-    EXPECT_EQ(MoneyFormat::fromLocale("zh_CN.GBK").currencySymbol, "\uffe5");
+    EXPECT_EQ(calc::moneyFormatFromLocale("zh_CN.GBK").currencySymbol, "\uffe5");
 }
 
 TEST(MoneyFormatFromLocale, UnknownLocaleIsAnError) {
-    EXPECT_THROW((void)MoneyFormat::fromLocale("xx_NOWHERE.UTF-8"), calc::LocaleError);
-    EXPECT_THROW((void)MoneyFormat::fromLocale("../../etc/passwd"), calc::LocaleError);
+    EXPECT_THROW((void)calc::moneyFormatFromLocale("xx_NOWHERE.UTF-8"), calc::LocaleError);
+    EXPECT_THROW((void)calc::moneyFormatFromLocale("../../etc/passwd"), calc::LocaleError);
 }
 
 // A locale of its own whose money groups stop after the first: mon_grouping "3;-1", where the C
@@ -279,7 +279,7 @@ private:
 TEST(MoneyFormatFromLocale, GroupsThatStopLeaveTheRestTogether) {
     const LocaleWithStoppingGroups once;
     ASSERT_TRUE(once.built()) << "localedef failed:\n" << once.log();
-    const MoneyFormat format = MoneyFormat::fromLocale(LocaleWithStoppingGroups::name);
+    const MoneyFormat format = calc::moneyFormatFromLocale(LocaleWithStoppingGroups::name);
     EXPECT_EQ(format.groupSizes, std::vector<int>({3}));
     EXPECT_FALSE(format.groupsRepeat);
     EXPECT_EQ(calc::bonusText(Currency::fromUnits(123'456'789'000'000), format),
@@ -305,9 +305,9 @@ TEST(MoneyFormatFromLocale, UsersOwnFollowsLcMonetary) {
     if (expected == nullptr) {
         GTEST_SKIP() << "needs the environment CTest sets for it";
     }
-    EXPECT_EQ(MoneyFormat::fromLocale(""), MoneyFormat::fromLocale(expected));
-    EXPECT_NE(MoneyFormat::fromLocale(""), MoneyFormat::fromLocale("en_US.UTF-8"));
-    EXPECT_EQ(MoneyFormat::fromLocale("").currencySymbol, "\u20ac");
+    EXPECT_EQ(calc::moneyFormatFromLocale(""), calc::moneyFormatFromLocale(expected));
+    EXPECT_NE(calc::moneyFormatFromLocale(""), calc::moneyFormatFromLocale("en_US.UTF-8"));
+    EXPECT_EQ(calc::moneyFormatFromLocale("").currencySymbol, "\u20ac");
 }
 
 } // namespace

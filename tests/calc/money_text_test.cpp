@@ -27,6 +27,10 @@ struct TextCase {
     return os << c.units << " -> " << c.text;
 }
 
+std::string rowName(const TextCase& c) {
+    return rows::nameOf(c.units) + "units";
+}
+
 class BonusTextUnitedStates : public testing::TestWithParam<TextCase> {};
 
 TEST_P(BonusTextUnitedStates, TwoDigitsHalfAwayFromZero) {
@@ -46,7 +50,7 @@ INSTANTIATE_TEST_SUITE_P(
                     TextCase{std::numeric_limits<std::int64_t>::max(), "$922,337,203,685,477.58"},
                     TextCase{std::numeric_limits<std::int64_t>::min(),
                              "($922,337,203,685,477.58)"}),
-    CaseNumber());
+    RowName());
 
 TEST(MoneyText, DigitsAfterTheDecimalSeparator) {
     const MoneyFormat us = formats::unitedStates();
@@ -82,6 +86,10 @@ struct OptionsCase {
 
 [[maybe_unused]] std::ostream& operator<<(std::ostream& os, const OptionsCase& c) {
     return os << c.name << " -> " << c.text;
+}
+
+std::string rowName(const OptionsCase& c) {
+    return rows::wordsName(c.name);
 }
 
 class MoneyTextSettings : public testing::TestWithParam<OptionsCase> {};
@@ -162,7 +170,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  .groupDigits = Tristate::False},
                                 formats::unitedStates(),
                                 "-$.500"}),
-    CaseNumber());
+    RowName());
 
 TEST(MoneyText, GroupSizes) {
     const Currency amount = Currency::fromUnits(123'456'789'000'000); // 12345678900
@@ -186,6 +194,14 @@ struct LayoutCase {
 
 [[maybe_unused]] std::ostream& operator<<(std::ostream& os, const LayoutCase& c) {
     return os << c.text;
+}
+
+std::string rowName(const LayoutCase& c) {
+    const char* const spacings[] = {"noBlank", "blankByNumber", "blankBySign"};
+    const char* const positions[] = {"parentheses", "signFirst", "signLast", "signBeforeSymbol",
+                                     "signAfterSymbol"};
+    return std::string(c.precedes ? "symbolBefore_" : "symbolAfter_") +
+           spacings[static_cast<int>(c.spacing)] + "_" + positions[static_cast<int>(c.position)];
 }
 
 class SignLayouts : public testing::TestWithParam<LayoutCase> {};
@@ -224,7 +240,7 @@ INSTANTIATE_TEST_SUITE_P(
                     LayoutCase{false, BySign, SignPosition::BeforeSymbol, "1.00- $"},
                     LayoutCase{false, ByNumber, SignPosition::AfterSymbol, "1.00 $-"},
                     LayoutCase{false, BySign, SignPosition::AfterSymbol, "1.00$ -"}),
-    CaseNumber());
+    RowName());
 
 TEST(MoneyText, EmptyNegativeSignShowsMinus) {
     MoneyFormat f = formats::germany();

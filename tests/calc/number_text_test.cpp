@@ -22,6 +22,10 @@ struct ReadCase {
     return os << '"' << c.text.substr(0, 40) << "\" -> " << c.number;
 }
 
+std::string rowName(const ReadCase& c) {
+    return rows::nameOf(c.text);
+}
+
 class NumberFromText : public testing::TestWithParam<ReadCase> {};
 
 TEST_P(NumberFromText, ReadsByTheProgramsRule) {
@@ -37,7 +41,7 @@ INSTANTIATE_TEST_SUITE_P(Decimal, NumberFromText,
                                          ReadCase{".5", 0.5}, ReadCase{"5.", 5.0},
                                          ReadCase{"-0", -0.0}, ReadCase{"007", 7.0},
                                          ReadCase{"0.000123", 0.000123}),
-                         CaseNumber());
+                         RowName());
 
 INSTANTIATE_TEST_SUITE_P(
     BlanksAreDropped, NumberFromText,
@@ -50,7 +54,7 @@ INSTANTIATE_TEST_SUITE_P(
                                          "2",
                                          3),
                              1.0}),
-    CaseNumber());
+    RowName());
 
 INSTANTIATE_TEST_SUITE_P(ReadingStops, NumberFromText,
                          testing::Values(ReadCase{"1,500", 1.0}, ReadCase{"$100", 0.0},
@@ -63,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(ReadingStops, NumberFromText,
                                          ReadCase{"\xe2\x82\xac"
                                                   "5",
                                                   0.0}),
-                         CaseNumber());
+                         RowName());
 
 INSTANTIATE_TEST_SUITE_P(Exponent, NumberFromText,
                          testing::Values(ReadCase{"1e3", 1000.0}, ReadCase{"1E3", 1000.0},
@@ -75,7 +79,7 @@ INSTANTIATE_TEST_SUITE_P(Exponent, NumberFromText,
                                          ReadCase{"1e99999999999999999999999", inf},
                                          ReadCase{"1e-99999999999999999999999", 0.0},
                                          ReadCase{"0e99999999999999999999999", 0.0}),
-                         CaseNumber());
+                         RowName());
 
 INSTANTIATE_TEST_SUITE_P(
     HexAndOctal, NumberFromText,
@@ -88,7 +92,7 @@ INSTANTIATE_TEST_SUITE_P(
                     ReadCase{"&H0000000000000000000000000000000000000010", 16.0},
                     ReadCase{"&O1777777777777777777777", 0x1p64},
                     ReadCase{"&H" + std::string(300, 'F'), inf}),
-    CaseNumber());
+    RowName());
 
 TEST(NumberFromText, LongTextsReadExactly) {
     // A megabyte of digits is far past the double range, zeros in front change nothing, and a

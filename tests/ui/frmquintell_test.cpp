@@ -1269,11 +1269,14 @@ void FrmQuintellTest::aLongTextHoldsTheCaretSteady() {
 }
 
 void FrmQuintellTest::calculateFollowsLcMonetary() {
-    // The money text follows LC_MONETARY where it differs from LANG, read at each Calculate.
-    const ScopedEnvironment environment{
-        {"LC_ALL", ""}, {"LANG", "en_US.UTF-8"}, {"LC_MONETARY", "de_DE.UTF-8"}};
+    // The money text follows LC_MONETARY where it differs from LANG, also where it changes after
+    // a Calculate.
     ui.type("txtHours", QStringLiteral("37"));
     ui.type("txtSales", QStringLiteral("12345.67")); // the period stays the separator typed
+    ui.key(Qt::Key_Return);
+    QCOMPARE(ui.label("lblBonus")->text(), QStringLiteral("$57.10"));
+    const ScopedEnvironment environment{
+        {"LC_ALL", ""}, {"LANG", "en_US.UTF-8"}, {"LC_MONETARY", "de_DE.UTF-8"}};
     ui.key(Qt::Key_Return);
     QCOMPARE(ui.label("lblBonus")->text(), QStringLiteral("57,10 \u20ac"));
 }

@@ -6,6 +6,7 @@
 
 #include "calc/currency.h"
 #include "calc/money_format.h"
+#include "calc/money_text.h"
 #include "calc/money_writer.h"
 
 namespace calc {
@@ -40,8 +41,8 @@ inline constexpr AcceptedRange salesRange{-9'223'372'036'854'775'625, 9'223'372'
 // The settings of the bonus text: two digits, every other setting from the format.
 inline constexpr MoneyTextOptions bonusTextOptions{.digitsAfterDecimal = 2};
 
-// The bonus as money text: moneyText(bonus, bonusTextOptions, format). To write many bonuses in
-// one format, build MoneyWriter(format, bonusTextOptions) once and use its text().
+// The bonus as money text: moneyText(bonus, bonusTextOptions, format), as fast. To write many
+// bonuses in one format, build MoneyWriter(format, bonusTextOptions) once and use its text().
 [[nodiscard]] std::string bonusText(Currency bonus, const MoneyFormat& format);
 
 } // namespace calc

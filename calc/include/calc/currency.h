@@ -53,6 +53,7 @@ public:
         return Currency(units);
     }
 
+    // The stored integer: ten-thousandths.
     [[nodiscard]] constexpr std::int64_t units() const noexcept { return units_; }
 
     friend constexpr auto operator<=>(Currency, Currency) noexcept = default;

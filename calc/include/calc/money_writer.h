@@ -3,16 +3,20 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 
 #include "calc/currency.h"
 #include "calc/money_format.h"
+#include "calc/money_text.h"
 
 namespace calc {
 
-// The money text of one format and one set of options, worked out once for writing many amounts:
-// text(amount) is moneyText(amount, options, format) for every amount, without redoing the
-// layout on each call. Holds copies of what it needs, so the format may go away after.
+// Fast layer, for the window's path (bench windowPath; moneyTextManyLocales beside
+// moneyTextManyLocalesEachCall). The money text of one format and one set of options, worked out
+// once for writing many amounts: text(amount) is moneyText(amount, options, format) for every
+// amount, without redoing the layout on each call. Holds copies of what it needs, so the format
+// may go away after.
 class MoneyWriter {
 public:
     // Throws std::invalid_argument where moneyText would: for a digitsAfterDecimal outside its
@@ -29,14 +33,27 @@ private:
         static constexpr std::size_t capacity = 16;
         std::array<char, capacity> bytes{};
         std::size_t size = 0;
+
+        // Writes the piece at `at`, and over up to `capacity` bytes in all; gives its end.
+        friend char* put(char* at, const Piece& piece) noexcept {
+            std::memcpy(at, piece.bytes.data(), capacity);
+            return at + piece.size;
+        }
     };
     // What stands before and after the number, sign, symbol and blanks included.
     struct Affixes {
         Piece before;
         Piece after;
     };
-
-    char* writeWhole(char* at, std::uint64_t whole) const noexcept;
+    // The number's layout, as calc's money layout describes it.
+    struct Number {
+        Piece decimal;
+        Piece groupSeparator;
+        std::uint32_t separators = 0; // bit n set: a separator after the digit n from the right
+        int digits = 2;
+        int shown = 2; // digits after the separator that come from the amount; the rest are zeros
+        bool leadingDigit = true;
+    };
 
     // Formats with a piece too long for inline copies are written by moneyText itself.
     MoneyFormat format_;
@@ -45,14 +62,7 @@ private:
 
     Affixes positive_; // also for amounts that show as zero
     Affixes negative_;
-    Piece decimal_;
-    Piece groupSeparator_;
-    // Bit n set: a separator follows the digit that has n digits to its right.
-    std::uint32_t separatorsBefore_ = 0;
-    int digits_ = 2;
-    int shown_ = 2; // digits after the separator that come from the amount; the rest are zeros
-    std::uint64_t lastDigitUnit_ = 100; // stored units in one of the last digit shown
-    bool leadingDigit_ = true;
+    Number number_;
 };
 
 } // namespace calc
