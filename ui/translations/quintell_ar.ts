@@ -208,12 +208,12 @@ In the window: Enter calculates, Esc clears, %1 prints, %2 quits.
     <message>
         <source>%1 read as %2.</source>
         <extracomment>Spoken after the bonus for a box not read whole: its caption, then the number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: القيمة المقروءة %2.</translation>
     </message>
     <message>
         <source>%1.</source>
         <extracomment>The spoken bonus as a sentence, followed by what boxes were read as.</extracomment>
-        <translation type="unfinished">%1.</translation>
+        <translation>%1.</translation>
     </message>
     <message>
         <source>Quintell %1 works out an employee&apos;s bonus: %2 % of the store&apos;s sales, scaled by the hours worked over a base of %3 hours.
@@ -224,11 +224,17 @@ Figures are read from their start, with the period as the decimal separator; bla
 
 Released under the MIT licence.</source>
         <extracomment>The help (F1). %1 is the version, %2 the bonus rate and %3 the hours base, as numbers; %4 the sentence on the access keys of Calculate and Clear; %5, %6 and %7 the keys of Print, Exit and Quit as the keyboard names them; %8 is zero, as a number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>يحسب Quintell %1 مكافأة الموظف: %2٪ من مبيعات المتجر، بنسبة ساعات العمل إلى أساس قدره %3 ساعة.
+
+المفاتيح: Tab وShift+Tab للتنقل بين الحقول والأزرار. Enter يحسب، وEsc يمسح الاسم والساعات، و%4، و%5 يطبع، و%6 أو %7 ينهي البرنامج، وF1 يعرض هذه المساعدة.
+
+تُقرأ الأرقام من بدايتها، والنقطة هي الفاصل العشري؛ وتُتخطّى المسافات. تتوقف القراءة عند أول حرف لا يمكن أن يكمل الرقم، مثل الفاصلة أو رمز العملة أو حرف من الحروف، والحقل الذي لا يبدأ برقم يُقرأ على أنه %8. بعد الحساب، تُبيّن علامة بجانب الحقل الذي لم يُقرأ كاملًا القيمةَ التي قُرئ بها.
+
+صدر بموجب رخصة MIT.</translation>
     </message>
     <message>
         <source>The bonus in full: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>المكافأة كاملةً: %1</translation>
     </message>
 </context>
 <context>
@@ -277,7 +283,7 @@ Released under the MIT licence.</source>
     <name>PrintModule</name>
     <message>
         <source>Printing is not available: the program&apos;s print module could not be loaded (%1). Reinstall Quintell to repair it.</source>
-        <translation type="unfinished">الطباعة غير متاحة: تعذّر تحميل وحدة الطباعة في البرنامج (%1). أعد تثبيت Quintell لإصلاحها.</translation>
+        <translation>الطباعة غير متاحة: تعذّر تحميل وحدة الطباعة في البرنامج (%1). أعد تثبيت Quintell لإصلاحها.</translation>
     </message>
 </context>
 <context>
@@ -335,60 +341,60 @@ Released under the MIT licence.</source>
     <name>ReadingNote</name>
     <message>
         <source>the box is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>الحقل فارغ</translation>
     </message>
     <message>
         <source>the box holds no number</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يحتوي الحقل على رقم</translation>
     </message>
     <message>
         <source>only the digits 0 to 9 are read, not “%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>تُقرأ الأرقام من 0 إلى 9 فقط، وليس «%1»</translation>
     </message>
     <message>
         <source>a space other than the plain blank (%1) ends the number</source>
-        <translation type="unfinished"></translation>
+        <translation>مسافة غير المسافة العادية (%1) تُنهي الرقم</translation>
     </message>
     <message>
         <source>a number cannot start with a space other than the plain blank (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن أن يبدأ الرقم بمسافة غير المسافة العادية (%1)</translation>
     </message>
     <message>
         <source>an invisible character (%1) ends the number</source>
-        <translation type="unfinished"></translation>
+        <translation>حرف غير مرئي (%1) يُنهي الرقم</translation>
     </message>
     <message>
         <source>a number cannot start with an invisible character (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن أن يبدأ الرقم بحرف غير مرئي (%1)</translation>
     </message>
     <message>
         <source>a number cannot start with “%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن أن يبدأ الرقم بـ«%1»</translation>
     </message>
     <message>
         <source>the comma ends the number</source>
-        <translation type="unfinished"></translation>
+        <translation>الفاصلة تُنهي الرقم</translation>
     </message>
     <message>
         <source>the second period ends the number</source>
-        <translation type="unfinished"></translation>
+        <translation>النقطة الثانية تُنهي الرقم</translation>
     </message>
     <message>
         <source>the period ends the number</source>
-        <translation type="unfinished"></translation>
+        <translation>النقطة تُنهي الرقم</translation>
     </message>
     <message>
         <source>the colon ends the number</source>
-        <translation type="unfinished"></translation>
+        <translation>النقطتان الرأسيتان تُنهيان الرقم</translation>
     </message>
     <message>
         <source>“%1” ends the number</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» يُنهي الرقم</translation>
     </message>
     <message>
         <source>Read as %1: %2</source>
         <extracomment>Said of a figure read only in part: the number it counted as, then why reading stopped.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>قُرئ على أنه %1: %2</translation>
     </message>
 </context>
 <context>

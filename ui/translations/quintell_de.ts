@@ -208,12 +208,12 @@ Im Fenster: Eingabetaste berechnet, Esc löscht, %1 druckt, %2 beendet.
     <message>
         <source>%1 read as %2.</source>
         <extracomment>Spoken after the bonus for a box not read whole: its caption, then the number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 gelesen als %2.</translation>
     </message>
     <message>
         <source>%1.</source>
         <extracomment>The spoken bonus as a sentence, followed by what boxes were read as.</extracomment>
-        <translation type="unfinished">%1.</translation>
+        <translation>%1.</translation>
     </message>
     <message>
         <source>Quintell %1 works out an employee&apos;s bonus: %2 % of the store&apos;s sales, scaled by the hours worked over a base of %3 hours.
@@ -224,11 +224,17 @@ Figures are read from their start, with the period as the decimal separator; bla
 
 Released under the MIT licence.</source>
         <extracomment>The help (F1). %1 is the version, %2 the bonus rate and %3 the hours base, as numbers; %4 the sentence on the access keys of Calculate and Clear; %5, %6 and %7 the keys of Print, Exit and Quit as the keyboard names them; %8 is zero, as a number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Quintell %1 berechnet die Prämie eines Mitarbeiters: %2 % des Filialumsatzes, anteilig nach den geleisteten Stunden, bezogen auf %3 Stunden.
+
+Tasten: Tab und Umschalt+Tab wechseln zwischen den Feldern und Schaltflächen. Die Eingabetaste berechnet, Esc löscht Name und Stunden, %4, %5 druckt, %6 oder %7 beendet das Programm, F1 zeigt diese Hilfe.
+
+Zahlen werden von ihrem Anfang an gelesen, mit dem Punkt als Dezimaltrennzeichen; Leerzeichen werden übersprungen. Das Lesen endet beim ersten Zeichen, das die Zahl nicht fortsetzen kann, etwa einem Komma, einem Währungszeichen oder einem Buchstaben, und ein Feld, das nicht mit einer Zahl beginnt, gilt als %8. Nach dem Berechnen zeigt ein Zeichen neben einem nicht vollständig gelesenen Feld, als was es gelesen wurde.
+
+Veröffentlicht unter der MIT-Lizenz.</translation>
     </message>
     <message>
         <source>The bonus in full: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Prämie vollständig: %1</translation>
     </message>
 </context>
 <context>
@@ -277,7 +283,7 @@ Released under the MIT licence.</source>
     <name>PrintModule</name>
     <message>
         <source>Printing is not available: the program&apos;s print module could not be loaded (%1). Reinstall Quintell to repair it.</source>
-        <translation type="unfinished">Drucken ist nicht verfügbar: Das Druckmodul des Programms konnte nicht geladen werden (%1). Installieren Sie Quintell neu, um es zu reparieren.</translation>
+        <translation>Drucken ist nicht verfügbar: Das Druckmodul des Programms konnte nicht geladen werden (%1). Installieren Sie Quintell neu, um es zu reparieren.</translation>
     </message>
 </context>
 <context>
@@ -335,60 +341,60 @@ Released under the MIT licence.</source>
     <name>ReadingNote</name>
     <message>
         <source>the box is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>das Feld ist leer</translation>
     </message>
     <message>
         <source>the box holds no number</source>
-        <translation type="unfinished"></translation>
+        <translation>das Feld enthält keine Zahl</translation>
     </message>
     <message>
         <source>only the digits 0 to 9 are read, not “%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>gelesen werden nur die Ziffern 0 bis 9, nicht „%1“</translation>
     </message>
     <message>
         <source>a space other than the plain blank (%1) ends the number</source>
-        <translation type="unfinished"></translation>
+        <translation>ein anderes Leerzeichen als das einfache (%1) beendet die Zahl</translation>
     </message>
     <message>
         <source>a number cannot start with a space other than the plain blank (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>eine Zahl kann nicht mit einem anderen Leerzeichen als dem einfachen (%1) beginnen</translation>
     </message>
     <message>
         <source>an invisible character (%1) ends the number</source>
-        <translation type="unfinished"></translation>
+        <translation>ein unsichtbares Zeichen (%1) beendet die Zahl</translation>
     </message>
     <message>
         <source>a number cannot start with an invisible character (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>eine Zahl kann nicht mit einem unsichtbaren Zeichen (%1) beginnen</translation>
     </message>
     <message>
         <source>a number cannot start with “%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>eine Zahl kann nicht mit „%1“ beginnen</translation>
     </message>
     <message>
         <source>the comma ends the number</source>
-        <translation type="unfinished"></translation>
+        <translation>das Komma beendet die Zahl</translation>
     </message>
     <message>
         <source>the second period ends the number</source>
-        <translation type="unfinished"></translation>
+        <translation>der zweite Punkt beendet die Zahl</translation>
     </message>
     <message>
         <source>the period ends the number</source>
-        <translation type="unfinished"></translation>
+        <translation>der Punkt beendet die Zahl</translation>
     </message>
     <message>
         <source>the colon ends the number</source>
-        <translation type="unfinished"></translation>
+        <translation>der Doppelpunkt beendet die Zahl</translation>
     </message>
     <message>
         <source>“%1” ends the number</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ beendet die Zahl</translation>
     </message>
     <message>
         <source>Read as %1: %2</source>
         <extracomment>Said of a figure read only in part: the number it counted as, then why reading stopped.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gelesen als %1: %2</translation>
     </message>
 </context>
 <context>

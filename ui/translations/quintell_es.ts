@@ -208,12 +208,12 @@ En la ventana: Intro calcula, Esc borra, %1 imprime, %2 sale.
     <message>
         <source>%1 read as %2.</source>
         <extracomment>Spoken after the bonus for a box not read whole: its caption, then the number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: se leyó como %2.</translation>
     </message>
     <message>
         <source>%1.</source>
         <extracomment>The spoken bonus as a sentence, followed by what boxes were read as.</extracomment>
-        <translation type="unfinished">%1.</translation>
+        <translation>%1.</translation>
     </message>
     <message>
         <source>Quintell %1 works out an employee&apos;s bonus: %2 % of the store&apos;s sales, scaled by the hours worked over a base of %3 hours.
@@ -224,11 +224,17 @@ Figures are read from their start, with the period as the decimal separator; bla
 
 Released under the MIT licence.</source>
         <extracomment>The help (F1). %1 is the version, %2 the bonus rate and %3 the hours base, as numbers; %4 the sentence on the access keys of Calculate and Clear; %5, %6 and %7 the keys of Print, Exit and Quit as the keyboard names them; %8 is zero, as a number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Quintell %1 calcula la bonificación de un empleado: el %2 % de las ventas de la tienda, en proporción a las horas trabajadas sobre una base de %3 horas.
+
+Teclas: Tab y Mayús+Tab pasan de un campo o botón a otro. Intro calcula, Esc borra el nombre y las horas, %4, %5 imprime, %6 o %7 sale del programa, F1 muestra esta ayuda.
+
+Las cifras se leen desde su comienzo, con el punto como separador decimal; los espacios se omiten. La lectura se detiene en el primer carácter que no puede continuar el número, como una coma, un símbolo de moneda o una letra, y un campo que no empieza por un número vale %8. Después de calcular, un signo junto a un campo que no se leyó completo indica cómo se leyó.
+
+Publicado bajo la licencia MIT.</translation>
     </message>
     <message>
         <source>The bonus in full: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La bonificación completa: %1</translation>
     </message>
 </context>
 <context>
@@ -277,7 +283,7 @@ Released under the MIT licence.</source>
     <name>PrintModule</name>
     <message>
         <source>Printing is not available: the program&apos;s print module could not be loaded (%1). Reinstall Quintell to repair it.</source>
-        <translation type="unfinished">La impresión no está disponible: no se pudo cargar el módulo de impresión del programa (%1). Reinstale Quintell para repararlo.</translation>
+        <translation>La impresión no está disponible: no se pudo cargar el módulo de impresión del programa (%1). Reinstale Quintell para repararlo.</translation>
     </message>
 </context>
 <context>
@@ -335,60 +341,60 @@ Released under the MIT licence.</source>
     <name>ReadingNote</name>
     <message>
         <source>the box is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>el campo está vacío</translation>
     </message>
     <message>
         <source>the box holds no number</source>
-        <translation type="unfinished"></translation>
+        <translation>el campo no contiene ningún número</translation>
     </message>
     <message>
         <source>only the digits 0 to 9 are read, not “%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>solo se leen las cifras del 0 al 9, no «%1»</translation>
     </message>
     <message>
         <source>a space other than the plain blank (%1) ends the number</source>
-        <translation type="unfinished"></translation>
+        <translation>un espacio distinto del espacio normal (%1) termina el número</translation>
     </message>
     <message>
         <source>a number cannot start with a space other than the plain blank (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>un número no puede empezar por un espacio distinto del espacio normal (%1)</translation>
     </message>
     <message>
         <source>an invisible character (%1) ends the number</source>
-        <translation type="unfinished"></translation>
+        <translation>un carácter invisible (%1) termina el número</translation>
     </message>
     <message>
         <source>a number cannot start with an invisible character (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>un número no puede empezar por un carácter invisible (%1)</translation>
     </message>
     <message>
         <source>a number cannot start with “%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>un número no puede empezar por «%1»</translation>
     </message>
     <message>
         <source>the comma ends the number</source>
-        <translation type="unfinished"></translation>
+        <translation>la coma termina el número</translation>
     </message>
     <message>
         <source>the second period ends the number</source>
-        <translation type="unfinished"></translation>
+        <translation>el segundo punto termina el número</translation>
     </message>
     <message>
         <source>the period ends the number</source>
-        <translation type="unfinished"></translation>
+        <translation>el punto termina el número</translation>
     </message>
     <message>
         <source>the colon ends the number</source>
-        <translation type="unfinished"></translation>
+        <translation>los dos puntos terminan el número</translation>
     </message>
     <message>
         <source>“%1” ends the number</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» termina el número</translation>
     </message>
     <message>
         <source>Read as %1: %2</source>
         <extracomment>Said of a figure read only in part: the number it counted as, then why reading stopped.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Se leyó como %1: %2</translation>
     </message>
 </context>
 <context>

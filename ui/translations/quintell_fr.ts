@@ -208,12 +208,12 @@ Dans la fenêtre&#xa0;: Entrée calcule, Échap efface, %1 imprime, %2 quitte.
     <message>
         <source>%1 read as %2.</source>
         <extracomment>Spoken after the bonus for a box not read whole: its caption, then the number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 : valeur lue %2.</translation>
     </message>
     <message>
         <source>%1.</source>
         <extracomment>The spoken bonus as a sentence, followed by what boxes were read as.</extracomment>
-        <translation type="unfinished">%1.</translation>
+        <translation>%1.</translation>
     </message>
     <message>
         <source>Quintell %1 works out an employee&apos;s bonus: %2 % of the store&apos;s sales, scaled by the hours worked over a base of %3 hours.
@@ -224,11 +224,17 @@ Figures are read from their start, with the period as the decimal separator; bla
 
 Released under the MIT licence.</source>
         <extracomment>The help (F1). %1 is the version, %2 the bonus rate and %3 the hours base, as numbers; %4 the sentence on the access keys of Calculate and Clear; %5, %6 and %7 the keys of Print, Exit and Quit as the keyboard names them; %8 is zero, as a number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Quintell %1 calcule la prime d’un employé&#xa0;: %2 % des ventes du magasin, au prorata des heures travaillées sur une base de %3 heures.
+
+Touches&#xa0;: Tab et Maj+Tab passent d’une zone ou d’un bouton à l’autre. Entrée calcule, Échap efface le nom et les heures, %4, %5 imprime, %6 ou %7 quitte le programme, F1 affiche cette aide.
+
+Les nombres sont lus depuis leur début, avec le point comme séparateur décimal&#xa0;; les espaces sont ignorés. La lecture s’arrête au premier caractère qui ne peut pas prolonger le nombre, comme une virgule, un symbole monétaire ou une lettre, et une zone qui ne commence pas par un nombre vaut %8. Après le calcul, un signe à côté d’une zone qui n’a pas été lue en entier indique comment elle a été lue.
+
+Publié sous la licence MIT.</translation>
     </message>
     <message>
         <source>The bonus in full: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La prime complète : %1</translation>
     </message>
 </context>
 <context>
@@ -277,7 +283,7 @@ Released under the MIT licence.</source>
     <name>PrintModule</name>
     <message>
         <source>Printing is not available: the program&apos;s print module could not be loaded (%1). Reinstall Quintell to repair it.</source>
-        <translation type="unfinished">L’impression n’est pas disponible&#xa0;: le module d’impression du programme n’a pas pu être chargé (%1). Réinstallez Quintell pour le réparer.</translation>
+        <translation>L’impression n’est pas disponible&#xa0;: le module d’impression du programme n’a pas pu être chargé (%1). Réinstallez Quintell pour le réparer.</translation>
     </message>
 </context>
 <context>
@@ -335,60 +341,60 @@ Released under the MIT licence.</source>
     <name>ReadingNote</name>
     <message>
         <source>the box is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>la zone est vide</translation>
     </message>
     <message>
         <source>the box holds no number</source>
-        <translation type="unfinished"></translation>
+        <translation>la zone ne contient aucun nombre</translation>
     </message>
     <message>
         <source>only the digits 0 to 9 are read, not “%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>seuls les chiffres 0 à 9 sont lus, pas « %1 »</translation>
     </message>
     <message>
         <source>a space other than the plain blank (%1) ends the number</source>
-        <translation type="unfinished"></translation>
+        <translation>une espace autre que l’espace simple (%1) termine le nombre</translation>
     </message>
     <message>
         <source>a number cannot start with a space other than the plain blank (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>un nombre ne peut pas commencer par une espace autre que l’espace simple (%1)</translation>
     </message>
     <message>
         <source>an invisible character (%1) ends the number</source>
-        <translation type="unfinished"></translation>
+        <translation>un caractère invisible (%1) termine le nombre</translation>
     </message>
     <message>
         <source>a number cannot start with an invisible character (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>un nombre ne peut pas commencer par un caractère invisible (%1)</translation>
     </message>
     <message>
         <source>a number cannot start with “%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>un nombre ne peut pas commencer par « %1 »</translation>
     </message>
     <message>
         <source>the comma ends the number</source>
-        <translation type="unfinished"></translation>
+        <translation>la virgule termine le nombre</translation>
     </message>
     <message>
         <source>the second period ends the number</source>
-        <translation type="unfinished"></translation>
+        <translation>le second point termine le nombre</translation>
     </message>
     <message>
         <source>the period ends the number</source>
-        <translation type="unfinished"></translation>
+        <translation>le point termine le nombre</translation>
     </message>
     <message>
         <source>the colon ends the number</source>
-        <translation type="unfinished"></translation>
+        <translation>les deux-points terminent le nombre</translation>
     </message>
     <message>
         <source>“%1” ends the number</source>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » termine le nombre</translation>
     </message>
     <message>
         <source>Read as %1: %2</source>
         <extracomment>Said of a figure read only in part: the number it counted as, then why reading stopped.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Lu comme %1 : %2</translation>
     </message>
 </context>
 <context>

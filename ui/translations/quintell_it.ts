@@ -208,12 +208,12 @@ Nella finestra: Invio calcola, Esc azzera, %1 stampa, %2 esce.
     <message>
         <source>%1 read as %2.</source>
         <extracomment>Spoken after the bonus for a box not read whole: its caption, then the number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: valore letto %2.</translation>
     </message>
     <message>
         <source>%1.</source>
         <extracomment>The spoken bonus as a sentence, followed by what boxes were read as.</extracomment>
-        <translation type="unfinished">%1.</translation>
+        <translation>%1.</translation>
     </message>
     <message>
         <source>Quintell %1 works out an employee&apos;s bonus: %2 % of the store&apos;s sales, scaled by the hours worked over a base of %3 hours.
@@ -224,11 +224,17 @@ Figures are read from their start, with the period as the decimal separator; bla
 
 Released under the MIT licence.</source>
         <extracomment>The help (F1). %1 is the version, %2 the bonus rate and %3 the hours base, as numbers; %4 the sentence on the access keys of Calculate and Clear; %5, %6 and %7 the keys of Print, Exit and Quit as the keyboard names them; %8 is zero, as a number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Quintell %1 calcola il premio di un dipendente: il %2 % delle vendite del negozio, in proporzione alle ore lavorate su una base di %3 ore.
+
+Tasti: Tab e Maiusc+Tab passano da un campo o pulsante all&apos;altro. Invio calcola, Esc azzera il nome e le ore, %4, %5 stampa, %6 o %7 chiude il programma, F1 mostra questo aiuto.
+
+I numeri vengono letti dall&apos;inizio, con il punto come separatore decimale; gli spazi vengono ignorati. La lettura si ferma al primo carattere che non può continuare il numero, come una virgola, un simbolo di valuta o una lettera, e un campo che non inizia con un numero vale %8. Dopo il calcolo, un segno accanto a un campo non letto per intero indica come è stato letto.
+
+Distribuito con licenza MIT.</translation>
     </message>
     <message>
         <source>The bonus in full: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Il premio per intero: %1</translation>
     </message>
 </context>
 <context>
@@ -277,7 +283,7 @@ Released under the MIT licence.</source>
     <name>PrintModule</name>
     <message>
         <source>Printing is not available: the program&apos;s print module could not be loaded (%1). Reinstall Quintell to repair it.</source>
-        <translation type="unfinished">La stampa non è disponibile: non è stato possibile caricare il modulo di stampa del programma (%1). Reinstallare Quintell per ripararlo.</translation>
+        <translation>La stampa non è disponibile: non è stato possibile caricare il modulo di stampa del programma (%1). Reinstallare Quintell per ripararlo.</translation>
     </message>
 </context>
 <context>
@@ -335,60 +341,60 @@ Released under the MIT licence.</source>
     <name>ReadingNote</name>
     <message>
         <source>the box is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>il campo è vuoto</translation>
     </message>
     <message>
         <source>the box holds no number</source>
-        <translation type="unfinished"></translation>
+        <translation>il campo non contiene alcun numero</translation>
     </message>
     <message>
         <source>only the digits 0 to 9 are read, not “%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>si leggono solo le cifre da 0 a 9, non «%1»</translation>
     </message>
     <message>
         <source>a space other than the plain blank (%1) ends the number</source>
-        <translation type="unfinished"></translation>
+        <translation>uno spazio diverso dallo spazio normale (%1) termina il numero</translation>
     </message>
     <message>
         <source>a number cannot start with a space other than the plain blank (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>un numero non può iniziare con uno spazio diverso dallo spazio normale (%1)</translation>
     </message>
     <message>
         <source>an invisible character (%1) ends the number</source>
-        <translation type="unfinished"></translation>
+        <translation>un carattere invisibile (%1) termina il numero</translation>
     </message>
     <message>
         <source>a number cannot start with an invisible character (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>un numero non può iniziare con un carattere invisibile (%1)</translation>
     </message>
     <message>
         <source>a number cannot start with “%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>un numero non può iniziare con «%1»</translation>
     </message>
     <message>
         <source>the comma ends the number</source>
-        <translation type="unfinished"></translation>
+        <translation>la virgola termina il numero</translation>
     </message>
     <message>
         <source>the second period ends the number</source>
-        <translation type="unfinished"></translation>
+        <translation>il secondo punto termina il numero</translation>
     </message>
     <message>
         <source>the period ends the number</source>
-        <translation type="unfinished"></translation>
+        <translation>il punto termina il numero</translation>
     </message>
     <message>
         <source>the colon ends the number</source>
-        <translation type="unfinished"></translation>
+        <translation>i due punti terminano il numero</translation>
     </message>
     <message>
         <source>“%1” ends the number</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» termina il numero</translation>
     </message>
     <message>
         <source>Read as %1: %2</source>
         <extracomment>Said of a figure read only in part: the number it counted as, then why reading stopped.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Letto come %1: %2</translation>
     </message>
 </context>
 <context>

@@ -208,12 +208,12 @@ In the window: Enter calculates, Esc clears, %1 prints, %2 quits.
     <message>
         <source>%1 read as %2.</source>
         <extracomment>Spoken after the bonus for a box not read whole: its caption, then the number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1は%2として読み取られました。</translation>
     </message>
     <message>
         <source>%1.</source>
         <extracomment>The spoken bonus as a sentence, followed by what boxes were read as.</extracomment>
-        <translation type="unfinished">%1.</translation>
+        <translation>%1。</translation>
     </message>
     <message>
         <source>Quintell %1 works out an employee&apos;s bonus: %2 % of the store&apos;s sales, scaled by the hours worked over a base of %3 hours.
@@ -224,11 +224,17 @@ Figures are read from their start, with the period as the decimal separator; bla
 
 Released under the MIT licence.</source>
         <extracomment>The help (F1). %1 is the version, %2 the bonus rate and %3 the hours base, as numbers; %4 the sentence on the access keys of Calculate and Clear; %5, %6 and %7 the keys of Print, Exit and Quit as the keyboard names them; %8 is zero, as a number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Quintell %1 は従業員のボーナスを計算します: 店舗売上の %2% を、基準 %3 時間に対する勤務時間の割合で按分します。
+
+キー: Tab と Shift+Tab で入力欄とボタンの間を移動します。Enter で計算、Esc で名前と勤務時間を消去、%4、%5 で印刷、%6 または %7 でプログラムを終了、F1 でこのヘルプを表示します。
+
+数値は先頭から読み取られ、小数点にはピリオドを使います。空白は読み飛ばされます。読み取りは、カンマ、通貨記号、文字など、数値の続きにならない最初の文字で止まり、先頭に数値がない欄は %8 として読み取られます。計算後、全体が読み取られなかった入力欄の横に記号が表示され、どのように読み取られたかを示します。
+
+MIT ライセンスで公開されています。</translation>
     </message>
     <message>
         <source>The bonus in full: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ボーナスの全額: %1</translation>
     </message>
 </context>
 <context>
@@ -277,7 +283,7 @@ Released under the MIT licence.</source>
     <name>PrintModule</name>
     <message>
         <source>Printing is not available: the program&apos;s print module could not be loaded (%1). Reinstall Quintell to repair it.</source>
-        <translation type="unfinished">印刷を利用できません: プログラムの印刷モジュールを読み込めませんでした (%1)。Quintell を再インストールして修復してください。</translation>
+        <translation>印刷を利用できません: プログラムの印刷モジュールを読み込めませんでした (%1)。Quintell を再インストールして修復してください。</translation>
     </message>
 </context>
 <context>
@@ -335,60 +341,60 @@ Released under the MIT licence.</source>
     <name>ReadingNote</name>
     <message>
         <source>the box is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>入力欄が空です</translation>
     </message>
     <message>
         <source>the box holds no number</source>
-        <translation type="unfinished"></translation>
+        <translation>入力欄に数値がありません</translation>
     </message>
     <message>
         <source>only the digits 0 to 9 are read, not “%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>読み取られるのは半角数字の0～9だけで、「%1」は読み取られません</translation>
     </message>
     <message>
         <source>a space other than the plain blank (%1) ends the number</source>
-        <translation type="unfinished"></translation>
+        <translation>通常の半角スペース以外の空白 (%1) で数値が終わります</translation>
     </message>
     <message>
         <source>a number cannot start with a space other than the plain blank (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>数値は通常の半角スペース以外の空白 (%1) で始めることはできません</translation>
     </message>
     <message>
         <source>an invisible character (%1) ends the number</source>
-        <translation type="unfinished"></translation>
+        <translation>見えない文字 (%1) で数値が終わります</translation>
     </message>
     <message>
         <source>a number cannot start with an invisible character (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>数値は見えない文字 (%1) で始めることはできません</translation>
     </message>
     <message>
         <source>a number cannot start with “%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>数値は「%1」で始めることはできません</translation>
     </message>
     <message>
         <source>the comma ends the number</source>
-        <translation type="unfinished"></translation>
+        <translation>カンマで数値が終わります</translation>
     </message>
     <message>
         <source>the second period ends the number</source>
-        <translation type="unfinished"></translation>
+        <translation>2つ目のピリオドで数値が終わります</translation>
     </message>
     <message>
         <source>the period ends the number</source>
-        <translation type="unfinished"></translation>
+        <translation>ピリオドで数値が終わります</translation>
     </message>
     <message>
         <source>the colon ends the number</source>
-        <translation type="unfinished"></translation>
+        <translation>コロンで数値が終わります</translation>
     </message>
     <message>
         <source>“%1” ends the number</source>
-        <translation type="unfinished"></translation>
+        <translation>「%1」で数値が終わります</translation>
     </message>
     <message>
         <source>Read as %1: %2</source>
         <extracomment>Said of a figure read only in part: the number it counted as, then why reading stopped.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1として読み取り: %2</translation>
     </message>
 </context>
 <context>

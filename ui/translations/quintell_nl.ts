@@ -208,12 +208,12 @@ In het venster: Enter berekent, Esc wist, %1 drukt af, %2 sluit af.
     <message>
         <source>%1 read as %2.</source>
         <extracomment>Spoken after the bonus for a box not read whole: its caption, then the number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 gelezen als %2.</translation>
     </message>
     <message>
         <source>%1.</source>
         <extracomment>The spoken bonus as a sentence, followed by what boxes were read as.</extracomment>
-        <translation type="unfinished">%1.</translation>
+        <translation>%1.</translation>
     </message>
     <message>
         <source>Quintell %1 works out an employee&apos;s bonus: %2 % of the store&apos;s sales, scaled by the hours worked over a base of %3 hours.
@@ -224,11 +224,17 @@ Figures are read from their start, with the period as the decimal separator; bla
 
 Released under the MIT licence.</source>
         <extracomment>The help (F1). %1 is the version, %2 the bonus rate and %3 the hours base, as numbers; %4 the sentence on the access keys of Calculate and Clear; %5, %6 and %7 the keys of Print, Exit and Quit as the keyboard names them; %8 is zero, as a number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Quintell %1 berekent de bonus van een werknemer: %2 % van de winkelomzet, naar verhouding van de gewerkte uren op een basis van %3 uur.
+
+Toetsen: Tab en Shift+Tab gaan van vak naar vak en van knop naar knop. Enter berekent, Esc wist de naam en de uren, %4, %5 drukt af, %6 of %7 sluit het programma af, F1 toont deze hulp.
+
+Getallen worden vanaf hun begin gelezen, met de punt als decimaalteken; spaties worden overgeslagen. Het lezen stopt bij het eerste teken dat het getal niet kan voortzetten, zoals een komma, een valutateken of een letter, en een vak dat niet met een getal begint, telt als %8. Na het berekenen geeft een teken naast een vak dat niet helemaal is gelezen aan hoe het is gelezen.
+
+Uitgebracht onder de MIT-licentie.</translation>
     </message>
     <message>
         <source>The bonus in full: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>De volledige bonus: %1</translation>
     </message>
 </context>
 <context>
@@ -277,7 +283,7 @@ Released under the MIT licence.</source>
     <name>PrintModule</name>
     <message>
         <source>Printing is not available: the program&apos;s print module could not be loaded (%1). Reinstall Quintell to repair it.</source>
-        <translation type="unfinished">Afdrukken is niet beschikbaar: de afdrukmodule van het programma kon niet worden geladen (%1). Installeer Quintell opnieuw om dit te herstellen.</translation>
+        <translation>Afdrukken is niet beschikbaar: de afdrukmodule van het programma kon niet worden geladen (%1). Installeer Quintell opnieuw om dit te herstellen.</translation>
     </message>
 </context>
 <context>
@@ -335,60 +341,60 @@ Released under the MIT licence.</source>
     <name>ReadingNote</name>
     <message>
         <source>the box is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>het vak is leeg</translation>
     </message>
     <message>
         <source>the box holds no number</source>
-        <translation type="unfinished"></translation>
+        <translation>het vak bevat geen getal</translation>
     </message>
     <message>
         <source>only the digits 0 to 9 are read, not “%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>alleen de cijfers 0 tot en met 9 worden gelezen, niet ‘%1’</translation>
     </message>
     <message>
         <source>a space other than the plain blank (%1) ends the number</source>
-        <translation type="unfinished"></translation>
+        <translation>een andere spatie dan de gewone spatie (%1) beëindigt het getal</translation>
     </message>
     <message>
         <source>a number cannot start with a space other than the plain blank (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>een getal kan niet beginnen met een andere spatie dan de gewone spatie (%1)</translation>
     </message>
     <message>
         <source>an invisible character (%1) ends the number</source>
-        <translation type="unfinished"></translation>
+        <translation>een onzichtbaar teken (%1) beëindigt het getal</translation>
     </message>
     <message>
         <source>a number cannot start with an invisible character (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>een getal kan niet beginnen met een onzichtbaar teken (%1)</translation>
     </message>
     <message>
         <source>a number cannot start with “%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>een getal kan niet beginnen met ‘%1’</translation>
     </message>
     <message>
         <source>the comma ends the number</source>
-        <translation type="unfinished"></translation>
+        <translation>de komma beëindigt het getal</translation>
     </message>
     <message>
         <source>the second period ends the number</source>
-        <translation type="unfinished"></translation>
+        <translation>de tweede punt beëindigt het getal</translation>
     </message>
     <message>
         <source>the period ends the number</source>
-        <translation type="unfinished"></translation>
+        <translation>de punt beëindigt het getal</translation>
     </message>
     <message>
         <source>the colon ends the number</source>
-        <translation type="unfinished"></translation>
+        <translation>de dubbele punt beëindigt het getal</translation>
     </message>
     <message>
         <source>“%1” ends the number</source>
-        <translation type="unfinished"></translation>
+        <translation>‘%1’ beëindigt het getal</translation>
     </message>
     <message>
         <source>Read as %1: %2</source>
         <extracomment>Said of a figure read only in part: the number it counted as, then why reading stopped.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gelezen als %1: %2</translation>
     </message>
 </context>
 <context>

@@ -208,12 +208,12 @@ W oknie: Enter oblicza, Esc czyści, %1 drukuje, %2 kończy.
     <message>
         <source>%1 read as %2.</source>
         <extracomment>Spoken after the bonus for a box not read whole: its caption, then the number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: odczytano jako %2.</translation>
     </message>
     <message>
         <source>%1.</source>
         <extracomment>The spoken bonus as a sentence, followed by what boxes were read as.</extracomment>
-        <translation type="unfinished">%1.</translation>
+        <translation>%1.</translation>
     </message>
     <message>
         <source>Quintell %1 works out an employee&apos;s bonus: %2 % of the store&apos;s sales, scaled by the hours worked over a base of %3 hours.
@@ -224,11 +224,17 @@ Figures are read from their start, with the period as the decimal separator; bla
 
 Released under the MIT licence.</source>
         <extracomment>The help (F1). %1 is the version, %2 the bonus rate and %3 the hours base, as numbers; %4 the sentence on the access keys of Calculate and Clear; %5, %6 and %7 the keys of Print, Exit and Quit as the keyboard names them; %8 is zero, as a number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Quintell %1 oblicza premię pracownika: %2% sprzedaży sklepu, proporcjonalnie do przepracowanych godzin w odniesieniu do %3 godzin.
+
+Klawisze: Tab i Shift+Tab przechodzą między polami i przyciskami. Enter oblicza, Esc czyści imię i nazwisko oraz godziny, %4, %5 drukuje, %6 lub %7 kończy program, F1 wyświetla tę pomoc.
+
+Liczby są odczytywane od początku, z kropką jako separatorem dziesiętnym; spacje są pomijane. Odczyt kończy się na pierwszym znaku, który nie może kontynuować liczby, np. przecinku, symbolu waluty lub literze, a pole, które nie zaczyna się od liczby, jest odczytywane jako %8. Po obliczeniu znak obok pola, które nie zostało odczytane w całości, informuje, jak je odczytano.
+
+Udostępniono na licencji MIT.</translation>
     </message>
     <message>
         <source>The bonus in full: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pełna kwota premii: %1</translation>
     </message>
 </context>
 <context>
@@ -277,7 +283,7 @@ Released under the MIT licence.</source>
     <name>PrintModule</name>
     <message>
         <source>Printing is not available: the program&apos;s print module could not be loaded (%1). Reinstall Quintell to repair it.</source>
-        <translation type="unfinished">Drukowanie jest niedostępne: nie udało się wczytać modułu drukowania programu (%1). Zainstaluj Quintell ponownie, aby to naprawić.</translation>
+        <translation>Drukowanie jest niedostępne: nie udało się wczytać modułu drukowania programu (%1). Zainstaluj Quintell ponownie, aby to naprawić.</translation>
     </message>
 </context>
 <context>
@@ -335,60 +341,60 @@ Released under the MIT licence.</source>
     <name>ReadingNote</name>
     <message>
         <source>the box is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>pole jest puste</translation>
     </message>
     <message>
         <source>the box holds no number</source>
-        <translation type="unfinished"></translation>
+        <translation>pole nie zawiera liczby</translation>
     </message>
     <message>
         <source>only the digits 0 to 9 are read, not “%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>odczytywane są tylko cyfry od 0 do 9, a nie „%1”</translation>
     </message>
     <message>
         <source>a space other than the plain blank (%1) ends the number</source>
-        <translation type="unfinished"></translation>
+        <translation>spacja inna niż zwykła (%1) kończy liczbę</translation>
     </message>
     <message>
         <source>a number cannot start with a space other than the plain blank (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>liczba nie może zaczynać się od spacji innej niż zwykła (%1)</translation>
     </message>
     <message>
         <source>an invisible character (%1) ends the number</source>
-        <translation type="unfinished"></translation>
+        <translation>niewidoczny znak (%1) kończy liczbę</translation>
     </message>
     <message>
         <source>a number cannot start with an invisible character (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>liczba nie może zaczynać się od niewidocznego znaku (%1)</translation>
     </message>
     <message>
         <source>a number cannot start with “%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>liczba nie może zaczynać się od „%1”</translation>
     </message>
     <message>
         <source>the comma ends the number</source>
-        <translation type="unfinished"></translation>
+        <translation>przecinek kończy liczbę</translation>
     </message>
     <message>
         <source>the second period ends the number</source>
-        <translation type="unfinished"></translation>
+        <translation>druga kropka kończy liczbę</translation>
     </message>
     <message>
         <source>the period ends the number</source>
-        <translation type="unfinished"></translation>
+        <translation>kropka kończy liczbę</translation>
     </message>
     <message>
         <source>the colon ends the number</source>
-        <translation type="unfinished"></translation>
+        <translation>dwukropek kończy liczbę</translation>
     </message>
     <message>
         <source>“%1” ends the number</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1” kończy liczbę</translation>
     </message>
     <message>
         <source>Read as %1: %2</source>
         <extracomment>Said of a figure read only in part: the number it counted as, then why reading stopped.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Odczytano jako %1: %2</translation>
     </message>
 </context>
 <context>

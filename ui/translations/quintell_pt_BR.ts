@@ -208,12 +208,12 @@ Na janela: Enter calcula, Esc limpa, %1 imprime, %2 sai.
     <message>
         <source>%1 read as %2.</source>
         <extracomment>Spoken after the bonus for a box not read whole: its caption, then the number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: valor lido %2.</translation>
     </message>
     <message>
         <source>%1.</source>
         <extracomment>The spoken bonus as a sentence, followed by what boxes were read as.</extracomment>
-        <translation type="unfinished">%1.</translation>
+        <translation>%1.</translation>
     </message>
     <message>
         <source>Quintell %1 works out an employee&apos;s bonus: %2 % of the store&apos;s sales, scaled by the hours worked over a base of %3 hours.
@@ -224,11 +224,17 @@ Figures are read from their start, with the period as the decimal separator; bla
 
 Released under the MIT licence.</source>
         <extracomment>The help (F1). %1 is the version, %2 the bonus rate and %3 the hours base, as numbers; %4 the sentence on the access keys of Calculate and Clear; %5, %6 and %7 the keys of Print, Exit and Quit as the keyboard names them; %8 is zero, as a number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>O Quintell %1 calcula o bônus de um funcionário: %2 % das vendas da loja, proporcional às horas trabalhadas sobre uma base de %3 horas.
+
+Teclas: Tab e Shift+Tab passam de um campo ou botão para outro. Enter calcula, Esc limpa o nome e as horas, %4, %5 imprime, %6 ou %7 fecha o programa, F1 mostra esta ajuda.
+
+Os números são lidos a partir do início, com o ponto como separador decimal; os espaços são ignorados. A leitura para no primeiro caractere que não pode continuar o número, como uma vírgula, um símbolo de moeda ou uma letra, e um campo que não começa com um número vale %8. Depois do cálculo, um sinal ao lado de um campo que não foi lido por inteiro indica como ele foi lido.
+
+Distribuído sob a licença MIT.</translation>
     </message>
     <message>
         <source>The bonus in full: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>O bônus completo: %1</translation>
     </message>
 </context>
 <context>
@@ -277,7 +283,7 @@ Released under the MIT licence.</source>
     <name>PrintModule</name>
     <message>
         <source>Printing is not available: the program&apos;s print module could not be loaded (%1). Reinstall Quintell to repair it.</source>
-        <translation type="unfinished">A impressão não está disponível: não foi possível carregar o módulo de impressão do programa (%1). Reinstale o Quintell para corrigir.</translation>
+        <translation>A impressão não está disponível: não foi possível carregar o módulo de impressão do programa (%1). Reinstale o Quintell para corrigir.</translation>
     </message>
 </context>
 <context>
@@ -335,60 +341,60 @@ Released under the MIT licence.</source>
     <name>ReadingNote</name>
     <message>
         <source>the box is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>o campo está vazio</translation>
     </message>
     <message>
         <source>the box holds no number</source>
-        <translation type="unfinished"></translation>
+        <translation>o campo não contém nenhum número</translation>
     </message>
     <message>
         <source>only the digits 0 to 9 are read, not “%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>só os algarismos de 0 a 9 são lidos, não “%1”</translation>
     </message>
     <message>
         <source>a space other than the plain blank (%1) ends the number</source>
-        <translation type="unfinished"></translation>
+        <translation>um espaço diferente do espaço comum (%1) encerra o número</translation>
     </message>
     <message>
         <source>a number cannot start with a space other than the plain blank (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>um número não pode começar com um espaço diferente do espaço comum (%1)</translation>
     </message>
     <message>
         <source>an invisible character (%1) ends the number</source>
-        <translation type="unfinished"></translation>
+        <translation>um caractere invisível (%1) encerra o número</translation>
     </message>
     <message>
         <source>a number cannot start with an invisible character (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>um número não pode começar com um caractere invisível (%1)</translation>
     </message>
     <message>
         <source>a number cannot start with “%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>um número não pode começar com “%1”</translation>
     </message>
     <message>
         <source>the comma ends the number</source>
-        <translation type="unfinished"></translation>
+        <translation>a vírgula encerra o número</translation>
     </message>
     <message>
         <source>the second period ends the number</source>
-        <translation type="unfinished"></translation>
+        <translation>o segundo ponto encerra o número</translation>
     </message>
     <message>
         <source>the period ends the number</source>
-        <translation type="unfinished"></translation>
+        <translation>o ponto encerra o número</translation>
     </message>
     <message>
         <source>the colon ends the number</source>
-        <translation type="unfinished"></translation>
+        <translation>os dois-pontos encerram o número</translation>
     </message>
     <message>
         <source>“%1” ends the number</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” encerra o número</translation>
     </message>
     <message>
         <source>Read as %1: %2</source>
         <extracomment>Said of a figure read only in part: the number it counted as, then why reading stopped.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Lido como %1: %2</translation>
     </message>
 </context>
 <context>

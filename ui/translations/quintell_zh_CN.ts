@@ -208,12 +208,12 @@ Qt 自身的选项（如 -platform、-style 和 -display）会传给 Qt。
     <message>
         <source>%1 read as %2.</source>
         <extracomment>Spoken after the bonus for a box not read whole: its caption, then the number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1按 %2 读取。</translation>
     </message>
     <message>
         <source>%1.</source>
         <extracomment>The spoken bonus as a sentence, followed by what boxes were read as.</extracomment>
-        <translation type="unfinished">%1.</translation>
+        <translation>%1。</translation>
     </message>
     <message>
         <source>Quintell %1 works out an employee&apos;s bonus: %2 % of the store&apos;s sales, scaled by the hours worked over a base of %3 hours.
@@ -224,11 +224,17 @@ Figures are read from their start, with the period as the decimal separator; bla
 
 Released under the MIT licence.</source>
         <extracomment>The help (F1). %1 is the version, %2 the bonus rate and %3 the hours base, as numbers; %4 the sentence on the access keys of Calculate and Clear; %5, %6 and %7 the keys of Print, Exit and Quit as the keyboard names them; %8 is zero, as a number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Quintell %1 计算员工的奖金：门店销售额的 %2%，按工作小时数相对于 %3 小时基数的比例计算。
+
+按键：Tab 和 Shift+Tab 在输入框和按钮之间移动。Enter 计算，Esc 清除姓名和工作小时数，%4，%5 打印，%6 或 %7 退出程序，F1 显示此帮助。
+
+数字从开头读取，以句点作为小数点；空格会被跳过。读取在第一个无法延续数字的字符处停止，例如逗号、货币符号或字母；开头没有数字的输入框按 %8 读取。计算后，未被完整读取的输入框旁会显示一个标记，说明它被读取为多少。
+
+以 MIT 许可证发布。</translation>
     </message>
     <message>
         <source>The bonus in full: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>完整奖金：%1</translation>
     </message>
 </context>
 <context>
@@ -277,7 +283,7 @@ Released under the MIT licence.</source>
     <name>PrintModule</name>
     <message>
         <source>Printing is not available: the program&apos;s print module could not be loaded (%1). Reinstall Quintell to repair it.</source>
-        <translation type="unfinished">无法打印：无法加载程序的打印模块（%1）。请重新安装 Quintell 以修复。</translation>
+        <translation>无法打印：无法加载程序的打印模块（%1）。请重新安装 Quintell 以修复。</translation>
     </message>
 </context>
 <context>
@@ -335,60 +341,60 @@ Released under the MIT licence.</source>
     <name>ReadingNote</name>
     <message>
         <source>the box is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>输入框为空</translation>
     </message>
     <message>
         <source>the box holds no number</source>
-        <translation type="unfinished"></translation>
+        <translation>输入框中没有数字</translation>
     </message>
     <message>
         <source>only the digits 0 to 9 are read, not “%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>只读取半角数字 0 到 9，不读取“%1”</translation>
     </message>
     <message>
         <source>a space other than the plain blank (%1) ends the number</source>
-        <translation type="unfinished"></translation>
+        <translation>普通空格以外的空白字符（%1）结束了该数字</translation>
     </message>
     <message>
         <source>a number cannot start with a space other than the plain blank (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>数字不能以普通空格以外的空白字符（%1）开头</translation>
     </message>
     <message>
         <source>an invisible character (%1) ends the number</source>
-        <translation type="unfinished"></translation>
+        <translation>不可见字符（%1）结束了该数字</translation>
     </message>
     <message>
         <source>a number cannot start with an invisible character (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>数字不能以不可见字符（%1）开头</translation>
     </message>
     <message>
         <source>a number cannot start with “%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>数字不能以“%1”开头</translation>
     </message>
     <message>
         <source>the comma ends the number</source>
-        <translation type="unfinished"></translation>
+        <translation>逗号结束了该数字</translation>
     </message>
     <message>
         <source>the second period ends the number</source>
-        <translation type="unfinished"></translation>
+        <translation>第二个句点结束了该数字</translation>
     </message>
     <message>
         <source>the period ends the number</source>
-        <translation type="unfinished"></translation>
+        <translation>句点结束了该数字</translation>
     </message>
     <message>
         <source>the colon ends the number</source>
-        <translation type="unfinished"></translation>
+        <translation>冒号结束了该数字</translation>
     </message>
     <message>
         <source>“%1” ends the number</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1”结束了该数字</translation>
     </message>
     <message>
         <source>Read as %1: %2</source>
         <extracomment>Said of a figure read only in part: the number it counted as, then why reading stopped.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>按 %1 读取：%2</translation>
     </message>
 </context>
 <context>
