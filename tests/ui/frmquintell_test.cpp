@@ -95,6 +95,7 @@ private slots:
     void eachCalculateIsSpokenWhereTheFocusStays_data();
     void eachCalculateIsSpokenWhereTheFocusStays();
     void theEmptyBonusReadsAsItsCaption();
+    void aBoxReadsAsOneTextRunToItsLastCharacter();
     void textBoxesTakeTextWholeOrNotAtAll_data();
     void textBoxesTakeTextWholeOrNotAtAll();
     void invisibleCharactersInAFigureAreKeptAsEntered_data();
@@ -602,6 +603,34 @@ void FrmQuintellTest::theEmptyBonusReadsAsItsCaption() {
         labels << label->text(QAccessible::Name);
     }
     QVERIFY2(labels.contains(QStringLiteral("Bonus Earned")), qPrintable(labels.join(", ")));
+}
+
+void FrmQuintellTest::aBoxReadsAsOneTextRunToItsLastCharacter() {
+    // A screen reader reads a line run by run of its text attributes. A box has none: every
+    // offset, the caret's at the end too, lies in the one run that holds the whole text.
+    const QList<QPair<const char*, QString>> texts{{"txtName", QStringLiteral("Wilhelmina")},
+                                                   {"txtHours", QStringLiteral("40")},
+                                                   {"txtSales", QStringLiteral("12345.67")},
+                                                   {"txtName", QString()}};
+    for (const auto& [name, text] : texts) {
+        ui.box(name)->setText(text);
+        QAccessibleTextInterface* read =
+            QAccessible::queryAccessibleInterface(ui.box(name))->textInterface();
+        QVERIFY(read != nullptr);
+        const int count = read->characterCount();
+        QCOMPARE(count, text.size());
+        for (int offset = 0; offset <= count; ++offset) {
+            int start = -2;
+            int end = -2;
+            QCOMPARE(read->attributes(offset, &start, &end), QString());
+            QVERIFY2(start == 0 && end == count,
+                     qPrintable(QStringLiteral("%1 at %2: the run is %3 to %4")
+                                    .arg(text)
+                                    .arg(offset)
+                                    .arg(start)
+                                    .arg(end)));
+        }
+    }
 }
 
 void FrmQuintellTest::textBoxesTakeTextWholeOrNotAtAll_data() {
