@@ -18,6 +18,7 @@
 #include "announcer.h"
 #include "bonuslabel.h"
 #include "calc/calc.h"
+#include "commandbutton.h"
 #include "frame.h"
 #include "moneyformatsource.h"
 #include "overflowmessage.h"
@@ -106,14 +107,14 @@ void FrmQuintell::buildControls() {
         place(new QLabel(tr("Bonus Earned"), fraOutput), "Label4", twipsRect(240, 360, 1215, 255));
     lblBonus = place(new BonusLabel(fraOutput), "lblBonus", twipsRect(1800, 360, 1575, 255));
 
-    cmdCalculate = place(new QPushButton(tr("&Calculate"), this), "cmdCalculate",
+    cmdCalculate = place(new CommandButton(tr("&Calculate"), this), "cmdCalculate",
                          twipsRect(765, 2858, 1215, 495));
     cmdClear =
-        place(new QPushButton(tr("&Clear"), this), "cmdClear", twipsRect(2205, 2858, 1215, 495));
+        place(new CommandButton(tr("&Clear"), this), "cmdClear", twipsRect(2205, 2858, 1215, 495));
     cmdPrint =
-        place(new QPushButton(tr("&Print"), this), "cmdPrint", twipsRect(765, 3578, 1215, 495));
+        place(new CommandButton(tr("&Print"), this), "cmdPrint", twipsRect(765, 3578, 1215, 495));
     cmdExit =
-        place(new QPushButton(tr("E&xit"), this), "cmdExit", twipsRect(2205, 3578, 1215, 495));
+        place(new CommandButton(tr("E&xit"), this), "cmdExit", twipsRect(2205, 3578, 1215, 495));
     lblProgrammer = place(new QLabel(tr("Programmed by:  Fenwarry"), this), "lblProgrammer",
                           twipsRect(1725, 4418, 2175, 255));
     applyDisplayStyle(lblProgrammer);

@@ -96,6 +96,7 @@ private slots:
     void eachCalculateIsSpokenWhereTheFocusStays();
     void theEmptyBonusReadsAsItsCaption();
     void aBoxReadsAsOneTextRunToItsLastCharacter();
+    void theDefaultButtonIsCalculateWhereverTheFocusIs();
     void textBoxesTakeTextWholeOrNotAtAll_data();
     void textBoxesTakeTextWholeOrNotAtAll();
     void invisibleCharactersInAFigureAreKeptAsEntered_data();
@@ -631,6 +632,27 @@ void FrmQuintellTest::aBoxReadsAsOneTextRunToItsLastCharacter() {
                                     .arg(end)));
         }
     }
+}
+
+void FrmQuintellTest::theDefaultButtonIsCalculateWhereverTheFocusIs() {
+    // What a screen reader names as the window's default button, the one Enter clicks from
+    // anywhere but another button. It reads that state once and is never told that it changed,
+    // so it stays the same wherever the focus goes.
+    ui.key(Qt::Key_Return); // Print enabled: Tab reaches every button
+    // Once round the tab chain, back into the name.
+    for (int step = 0; step < 8; ++step) {
+        QStringList defaults;
+        for (const char* name : {"cmdCalculate", "cmdClear", "cmdPrint", "cmdExit"}) {
+            if (QAccessible::queryAccessibleInterface(ui.button(name))->state().defaultButton) {
+                defaults << QString::fromLatin1(name);
+            }
+        }
+        QVERIFY2(defaults == QStringList{QStringLiteral("cmdCalculate")},
+                 qPrintable(QStringLiteral("focus in %1, default: %2")
+                                .arg(ui.focused()->objectName(), defaults.join(", "))));
+        ui.key(Qt::Key_Tab);
+    }
+    QCOMPARE(ui.focused(), ui.box("txtHours"));
 }
 
 void FrmQuintellTest::textBoxesTakeTextWholeOrNotAtAll_data() {
