@@ -244,7 +244,7 @@ void FrmQuintellTest::clearSaysWhatItEmptied() {
     ui.type("txtSales", QStringLiteral("12345.67"));
     const SpokenNotifications notifications;
     ui.key(Qt::Key_Escape);
-    QCOMPARE(notifications.spoken, QStringList{QStringLiteral("Cleared: name and hours")});
+    QTRY_COMPARE(notifications.spoken, QStringList{QStringLiteral("Cleared: name and hours")});
     QCOMPARE(ui.focused(), ui.box("txtName"));
 }
 
@@ -591,7 +591,11 @@ void FrmQuintellTest::eachCalculateIsSpokenWhereTheFocusStays() {
             ui.key(Qt::Key_Enter, Qt::KeypadModifier);
         }
     }
+    // Spoken once the event loop runs, and nothing more after that.
+    QTRY_COMPARE(notifications.spoken, spoken);
+    QTest::qWait(100);
     QCOMPARE(notifications.spoken, spoken);
+    QCOMPARE(notifications.shownInTheTurnItHid, 0);
     QTRY_COMPARE(ui.focused()->objectName(), focus);
 }
 
