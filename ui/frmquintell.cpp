@@ -331,7 +331,17 @@ void FrmQuintell::reportError(const QString& message) {
     }
     while (!pendingMessages.isEmpty()) {
         ensureQtTranslations();
-        QMessageBox::warning(this, tr("Quintell"), pendingMessages.constFirst());
+        QMessageBox box(QMessageBox::Warning, tr("Quintell"), pendingMessages.constFirst(),
+                        QMessageBox::Ok, this);
+        box.setDefaultButton(QMessageBox::Ok);
+        // The keyboard focus rests on the message itself, not on its button; Enter and Esc close
+        // it all the same, and Tab reaches the button. A screen reader reads a window that takes
+        // the focus with its message, but takes a focus that lands on a control right after
+        // Ctrl+V for the paste's doing: Orca adds "Pasted contents from clipboard", also to the
+        // message that says the paste was refused.
+        box.setFocusPolicy(Qt::TabFocus);
+        box.setFocus();
+        box.exec();
         pendingMessages.removeFirst();
         // Where no window manager hands the window back its activation once the message is
         // closed, nothing would have the focus; active again, Qt gives it back to the control
