@@ -5,16 +5,39 @@
 Announcer::Announcer(QWidget* parent) : QWidget(parent) {
     installAccessibleRoles();
     setObjectName(QStringLiteral("announcer"));
-    // One pixel that paints nothing and lets every click through: nothing a user could see.
-    setGeometry(0, 0, 1, 1);
+    // No room on screen and nothing to click. A screen reader's review of the window, which reads
+    // what shows line by line from the top, passes over an object that takes no room.
+    setGeometry(0, 0, 0, 0);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
     hide();
 }
 
 void Announcer::announce(const QString& text) {
-    setAccessibleName(text);
-    // Hidden and shown again, it tells the screen reader it has something new, even the same text.
-    hide();
-    show();
+    waiting_.append(text);
+    stepInTheNextTurn();
+}
+
+// Each change of the notification is made in a turn of the event loop of its own, after the one
+// before has been sent out: a screen reader that asks after the notification while it handles an
+// event finds it as that event says, hidden or showing its new text.
+void Announcer::stepInTheNextTurn() {
+    if (stepQueued_) {
+        return;
+    }
+    stepQueued_ = true;
+    QMetaObject::invokeMethod(this, &Announcer::step, Qt::QueuedConnection);
+}
+
+void Announcer::step() {
+    stepQueued_ = false;
+    if (!isHidden()) {
+        hide();
+    } else {
+        setAccessibleName(waiting_.takeFirst());
+        show();
+    }
+    if (!waiting_.isEmpty()) {
+        stepInTheNextTurn();
+    }
 }

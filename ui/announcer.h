@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QStringList>
 #include <QWidget>
 
 // Has a screen reader speak a short text without moving the focus: an invisible notification that
@@ -11,6 +12,16 @@ class Announcer : public QWidget {
 public:
     explicit Announcer(QWidget* parent);
 
-    // Speaks `text` now, interrupting nothing that the user started.
+    // Speaks `text` as soon as the event loop runs, after any text given before it, interrupting
+    // nothing that the user started.
     void announce(const QString& text);
+
+private:
+    // Hides the notification, or shows it with the next text; then comes again in the next turn
+    // of the event loop while a text waits.
+    void step();
+    void stepInTheNextTurn();
+
+    QStringList waiting_;
+    bool stepQueued_ = false;
 };

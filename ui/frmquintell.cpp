@@ -23,6 +23,7 @@
 #include "announcer.h"
 #include "bonuslabel.h"
 #include "calc/calc.h"
+#include "commandbutton.h"
 #include "frame.h"
 #include "language.h"
 #include "moneyformatsource.h"
@@ -129,14 +130,14 @@ void FrmQuintell::buildControls() {
         place(new QLabel(tr("Bonus Earned"), fraOutput), "Label4", twipsRect(240, 360, 1215, 255));
     lblBonus = place(new BonusLabel(fraOutput), "lblBonus", twipsRect(1800, 360, 1575, 255));
 
-    cmdCalculate = place(new QPushButton(tr("&Calculate"), this), "cmdCalculate",
+    cmdCalculate = place(new CommandButton(tr("&Calculate"), this), "cmdCalculate",
                          twipsRect(765, 2858, 1215, 495));
     cmdClear =
-        place(new QPushButton(tr("&Clear"), this), "cmdClear", twipsRect(2205, 2858, 1215, 495));
+        place(new CommandButton(tr("&Clear"), this), "cmdClear", twipsRect(2205, 2858, 1215, 495));
     cmdPrint =
-        place(new QPushButton(tr("&Print"), this), "cmdPrint", twipsRect(765, 3578, 1215, 495));
+        place(new CommandButton(tr("&Print"), this), "cmdPrint", twipsRect(765, 3578, 1215, 495));
     cmdExit =
-        place(new QPushButton(tr("E&xit"), this), "cmdExit", twipsRect(2205, 3578, 1215, 495));
+        place(new CommandButton(tr("E&xit"), this), "cmdExit", twipsRect(2205, 3578, 1215, 495));
     lblProgrammer = place(new QLabel(tr("Programmed by:  Fenwarry"), this), "lblProgrammer",
                           twipsRect(1725, 4418, 2175, 255));
     applyDisplayStyle(lblProgrammer);
@@ -413,7 +414,17 @@ void FrmQuintell::reportError(const QString& message) {
         return;
     }
     while (!pendingMessages.isEmpty()) {
-        QMessageBox::warning(this, tr("Quintell"), pendingMessages.constFirst());
+        QMessageBox box(QMessageBox::Warning, tr("Quintell"), pendingMessages.constFirst(),
+                        QMessageBox::Ok, this);
+        box.setDefaultButton(QMessageBox::Ok);
+        // The keyboard focus rests on the message itself, not on its button; Enter and Esc close
+        // it all the same, and Tab reaches the button. A screen reader reads a window that takes
+        // the focus with its message, but takes a focus that lands on a control right after
+        // Ctrl+V for the paste's doing: Orca adds "Pasted contents from clipboard", also to the
+        // message that says the paste was refused.
+        box.setFocusPolicy(Qt::TabFocus);
+        box.setFocus();
+        box.exec();
         pendingMessages.removeFirst();
         // Where no window manager hands the window back its activation once the message is
         // closed, nothing would have the focus; active again, Qt gives it back to the control

@@ -142,8 +142,18 @@ void TextBoxAccessible::scrollToSubstring(int startIndex, int endIndex) {
 }
 
 QString TextBoxAccessible::attributes(int offset, int* startOffset, int* endOffset) const {
-    // A plain text box has no text attributes.
-    *startOffset = *endOffset = offset;
+    // A plain text box has no text attributes, so its whole text is one run, and every offset in
+    // it (the caret's at the end too) lies in that run. Qt's own line edits answer an empty run at
+    // the offset instead; Orca reads a line run by run (to find each part's language), and from
+    // the empty runs at offsets 0 to n-1 it makes one run that ends at n-1: "Wilhelmina" would be
+    // read as "Wilhelmin".
+    const int count = characterCount();
+    if (offset < 0 || offset > count) {
+        *startOffset = *endOffset = -1;
+        return {};
+    }
+    *startOffset = 0;
+    *endOffset = count;
     return {};
 }
 

@@ -2,7 +2,8 @@
 
 Started with the program's path; starts it, checks what the accessibility tree says of every
 control, types through the text interface, presses Calculate through the action interface and
-waits for the bonus label's name-change event and for the notification that speaks the bonus.
+waits for the bonus label's name-change event and for the notification that speaks the bonus, which
+takes no room on screen.
 Then sets, inserts and pastes texts too long for a box through the editable-text interface: each
 is refused whole, with a message that says so.
 """
@@ -52,6 +53,10 @@ def main():
         def enabled(node):
             return node.getState().contains(pyatspi.STATE_ENABLED)
 
+        # The one Enter clicks from anywhere but another button.
+        defaults = sorted(n.name for n in buttons.values()
+                          if n.getState().contains(pyatspi.STATE_IS_DEFAULT))
+        check(defaults == ["Calculate"], f"default buttons: {defaults}")
         if "Print" in buttons:
             check(not enabled(buttons["Print"]), "Print is enabled at start")
         for name in ("Calculate", "Clear", "Exit"):
@@ -106,6 +111,14 @@ def main():
         check(bonus.name == "$57.10", f"bonus label reads {bonus.name!r}")
         # What a screen reader speaks where the focus stays: a notification that shows.
         check(notified == ["Bonus Earned $57.10"], f"notifications shown: {notified}")
+        # Showing, it takes no room: a reader's review of what the screen shows passes it over.
+        notes = by_role.get(pyatspi.ROLE_NOTIFICATION, [])
+        check(len(notes) == 1, f"{len(notes)} notifications")
+        for node in notes:
+            area = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+            check(node.getState().contains(pyatspi.STATE_SHOWING)
+                  and area.width * area.height == 0,
+                  f"the notification shows {area.width}x{area.height} pixels")
         check(enabled(buttons["Print"]), "Print is not enabled after Calculate")
         check_refused_whole(app, texts["Store Sales"], "12345.67")
         check(bonus.name == "$57.10", f"bonus label reads {bonus.name!r} after the refusals")

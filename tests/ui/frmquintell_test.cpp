@@ -107,6 +107,8 @@ private slots:
     void theEmptyBonusReadsAsItsCaption();
     void aFigureNotReadWholeIsMarked_data();
     void aFigureNotReadWholeIsMarked();
+    void aBoxReadsAsOneTextRunToItsLastCharacter();
+    void theDefaultButtonIsCalculateWhereverTheFocusIs();
     void textBoxesTakeTextWholeOrNotAtAll_data();
     void textBoxesTakeTextWholeOrNotAtAll();
     void invisibleCharactersInAFigureAreKeptAsEntered_data();
@@ -300,10 +302,10 @@ void FrmQuintellTest::clearSaysWhatItEmptied() {
     const SpokenNotifications notifications;
     ui.key(Qt::Key_Escape);
     const QString english = QStringLiteral("Cleared: name and hours");
-    QCOMPARE(notifications.spoken,
-             QStringList{expectedLanguage().isEmpty()
-                             ? english
-                             : translated("FrmQuintell", "Cleared: name and hours")});
+    QTRY_COMPARE(notifications.spoken,
+                 QStringList{expectedLanguage().isEmpty()
+                                 ? english
+                                 : translated("FrmQuintell", "Cleared: name and hours")});
     QVERIFY(notifications.spoken.constFirst() != english || expectedLanguage().isEmpty());
     QCOMPARE(ui.focused(), ui.box("txtName"));
 }
@@ -841,7 +843,11 @@ void FrmQuintellTest::eachCalculateIsSpokenWhereTheFocusStays() {
             ui.key(Qt::Key_Enter, Qt::KeypadModifier);
         }
     }
+    // Spoken once the event loop runs, and nothing more after that.
+    QTRY_COMPARE(notifications.spoken, spoken);
+    QTest::qWait(100);
     QCOMPARE(notifications.spoken, spoken);
+    QCOMPARE(notifications.shownInTheTurnItHid, 0);
     QTRY_COMPARE(ui.focused()->objectName(), focus);
 }
 
@@ -922,7 +928,7 @@ void FrmQuintellTest::aFigureNotReadWholeIsMarked() {
     const QList<QRect> before = ui.geometries();
     const SpokenNotifications notifications;
     ui.key(Qt::Key_Return);
-    QCOMPARE(notifications.spoken, QStringList{spoken});
+    QTRY_COMPARE(notifications.spoken, QStringList{spoken});
     // The rule stands: the figures as typed, Print enabled, every control where it was.
     QCOMPARE(ui.box("txtHours")->text(), hours);
     QCOMPARE(ui.box("txtSales")->text(), sales);
@@ -968,6 +974,55 @@ void FrmQuintellTest::theEmptyBonusReadsAsItsCaption() {
         labels << label->text(QAccessible::Name);
     }
     QVERIFY2(labels.contains(caption), qPrintable(labels.join(", ")));
+}
+
+void FrmQuintellTest::aBoxReadsAsOneTextRunToItsLastCharacter() {
+    // A screen reader reads a line run by run of its text attributes. A box has none: every
+    // offset, the caret's at the end too, lies in the one run that holds the whole text.
+    const QList<QPair<const char*, QString>> texts{{"txtName", QStringLiteral("Wilhelmina")},
+                                                   {"txtHours", QStringLiteral("40")},
+                                                   {"txtSales", QStringLiteral("12345.67")},
+                                                   {"txtName", QString()}};
+    for (const auto& [name, text] : texts) {
+        ui.box(name)->setText(text);
+        QAccessibleTextInterface* read =
+            QAccessible::queryAccessibleInterface(ui.box(name))->textInterface();
+        QVERIFY(read != nullptr);
+        const int count = read->characterCount();
+        QCOMPARE(count, text.size());
+        for (int offset = 0; offset <= count; ++offset) {
+            int start = -2;
+            int end = -2;
+            QCOMPARE(read->attributes(offset, &start, &end), QString());
+            QVERIFY2(start == 0 && end == count,
+                     qPrintable(QStringLiteral("%1 at %2: the run is %3 to %4")
+                                    .arg(text)
+                                    .arg(offset)
+                                    .arg(start)
+                                    .arg(end)));
+        }
+    }
+}
+
+void FrmQuintellTest::theDefaultButtonIsCalculateWhereverTheFocusIs() {
+    // What a screen reader names as the window's default button, the one Enter clicks from
+    // anywhere but another button. It reads that state once and is never told that it changed,
+    // so it stays the same wherever the focus goes.
+    ui.key(Qt::Key_Return); // Print enabled: Tab reaches every button
+    // Once round the tab chain, back into the name.
+    for (int step = 0; step < 8; ++step) {
+        QStringList defaults;
+        for (const char* name : {"cmdCalculate", "cmdClear", "cmdPrint", "cmdExit"}) {
+            if (QAccessible::queryAccessibleInterface(ui.button(name))->state().defaultButton) {
+                defaults << QString::fromLatin1(name);
+            }
+        }
+        QVERIFY2(defaults == QStringList{QStringLiteral("cmdCalculate")},
+                 qPrintable(QStringLiteral("focus in %1, default: %2")
+                                .arg(ui.focused()->objectName(), defaults.join(", "))));
+        ui.key(Qt::Key_Tab);
+    }
+    QCOMPARE(ui.focused(), ui.box("txtHours"));
 }
 
 void FrmQuintellTest::textBoxesTakeTextWholeOrNotAtAll_data() {

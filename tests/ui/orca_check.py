@@ -2,8 +2,15 @@
 
 Runs under with_xvfb.sh with the program's path. Starts speech-dispatcher with its dummy output
 module and Orca, each with a private home and settings, and stops both by their process ids.
-Passes only if Orca speaks the new bonus after each Calculate (Enter, and again Enter with the same
-figures, and a click) while the focus stays where the user left it.
+Passes only if:
+- Orca speaks the new bonus after the first Calculate of every fresh start of the program (the
+  figures typed, Enter), run after run, and after each Calculate after it (Enter again with the
+  same figures, and a click), while the focus stays where the user left it;
+- Orca reads each box's whole text when the focus comes to it and when a message box closes;
+- a refused paste is met with its message and no words of Orca's that it was pasted;
+- Orca names Calculate as the window's default button, also after the focus was on another button;
+- Orca's flat review, started while a notification shows, reads the window's controls and not
+  the notification.
 """
 import os
 import pty
@@ -69,14 +76,15 @@ class Orca:
         for _ in range(20):
             wait_for(lambda: not subprocess.run(["pgrep", "-u", str(os.getuid()), "-x", "orca"],
                                                 capture_output=True).stdout, 120, step=0.5)
+            begin = len(self.spoken())
             with open(self.said_on_start, "w") as out:
                 self.orca = subprocess.Popen(
                     ["orca", "--debug-file=" + self.debug, "-u", self.prefs], env=self.env,
                     stdin=subprocess.DEVNULL, stdout=out, stderr=subprocess.STDOUT)
-            wait_for(lambda: "Screen reader on." in self.spoken() or self.orca.poll() is not None,
-                     60)
+            wait_for(lambda: "Screen reader on." in self.spoken()[begin:]
+                     or self.orca.poll() is not None, 60)
             if self.orca.poll() is None:
-                return "Screen reader on." in self.spoken()
+                return "Screen reader on." in self.spoken()[begin:]
             if "already running" not in self.start_message():
                 return False
             time.sleep(random.uniform(0.5, 2))  # the other one started at the same moment
@@ -99,19 +107,38 @@ class Orca:
     def spoken(self):
         """Everything Orca has sent to speech so far, in order."""
         text = b"".join(list(self.output)).decode("utf-8", errors="replace")
-        return re.findall(r"SPEECH OUTPUT: '(.*)' ?\{'established", text)
+        return re.findall(r"SPEECH OUTPUT: '(.*)' ?\[?\{'established", text)
+
+    def quiet(self, seconds=1.0, longest=15):
+        """Waits until Orca has said nothing new for `seconds`, within `longest` seconds."""
+        deadline = time.time() + longest
+        count, since = len(self.spoken()), time.time()
+        while time.time() < deadline:
+            time.sleep(0.1)
+            now = len(self.spoken())
+            if now != count:
+                count, since = now, time.time()
+            elif time.time() - since >= seconds:
+                return
+
+    def stop_screen_reader(self):
+        _end([self.orca])
+        self.orca = None
 
     def stop(self):
-        processes = [p for p in (self.orca, self.speechd) if p is not None]
-        for process in processes:
-            process.terminate()
-        for process in processes:
-            try:
-                process.wait(timeout=10)
-            except subprocess.TimeoutExpired:
-                process.kill()
-                process.wait()
+        _end([p for p in (self.orca, self.speechd) if p is not None])
         os.close(self.slave)
+
+
+def _end(processes):
+    for process in processes:
+        process.terminate()
+    for process in processes:
+        try:
+            process.wait(timeout=10)
+        except subprocess.TimeoutExpired:
+            process.kill()
+            process.wait()
 
 
 def xdotool(*args):
@@ -145,6 +172,182 @@ def said_after(orca, start, wanted, seconds=15):
     return found, orca.spoken()[start:]
 
 
+# Orca lost the first bonus after a fresh start in one run of three, or more often: this many
+# fresh starts all pass by chance less than once in a hundred times where it does.
+FRESH_STARTS = 12
+
+# Orca's words when it takes a change for a paste: "Pasted contents from clipboard", briefly
+# "pasted". The program's own message says the text was "not pasted".
+PASTE_WORDS = re.compile(r"(?<!not )\bpasted\b", re.IGNORECASE)
+
+
+def start_program(orca, program):
+    """Starts the program and waits until Orca has presented its window; gives the process and
+    its window, or the process and None."""
+    start = len(orca.spoken())
+    proc = subprocess.Popen([program], stdin=subprocess.DEVNULL, env=orca.env)
+    window = wait_for(lambda: uicheck.run("xdotool", "search", "--onlyvisible", "--name",
+                                          "^Quintell$").stdout.split(), 30)
+    if not check(window, "the window never appeared"):
+        return proc, None
+    window = window[0]
+    uicheck.focus_window(window, 10)
+    if not check(said_after(orca, start, "Employee Name", 30)[0],
+                 "Orca never presented the name box"):
+        return proc, None
+    return proc, window
+
+
+def first_calculate(orca, run):
+    """As a new user meets the window: the figures typed field by field, then Enter."""
+    xdotool("key", "Tab")
+    xdotool("type", "--delay", "50", "37")
+    typed("Hours Worked", "37")
+    xdotool("key", "Tab")
+    xdotool("type", "--delay", "50", "12345.67")
+    if not typed("Store Sales", "12345.67"):
+        return False
+    return calculate(orca, f"fresh start {run + 1}, Enter", "$57.10", ("key", "Return"),
+                     (pyatspi.ROLE_TEXT, "Store Sales"))
+
+
+def calculate(orca, attempt, bonus, keys, focus):
+    start = len(orca.spoken())
+    xdotool(*keys)
+    found, said = said_after(orca, start, bonus)
+    check(found, f"{attempt}: Orca did not speak the bonus; it said {said}")
+    check(any("Bonus Earned" in line for line in said if bonus in line),
+          f"{attempt}: the bonus was spoken without its caption: {said}")
+    if focus is not None:
+        check(focused_name("Quintell") == focus,
+              f"{attempt}: the focus moved to {focused_name('Quintell')}")
+    return found
+
+
+def as_word(text):
+    """`text` standing alone: not part of a longer word or number."""
+    return re.compile(r"(?<![\w.])" + re.escape(text) + r"(?!\w|\.\w)")
+
+
+def check_whole(orca, start, box, text, when):
+    """Orca, from line `start` on, read `text` whole where it read the box, never cut short."""
+    said = orca.spoken()[start:]
+    check(any(as_word(text).search(line) for line in said),
+          f"{when}: Orca did not read {box}'s {text!r}; it said {said}")
+    cut = [line for line in said if as_word(text[:-1]).search(line)]
+    check(not cut, f"{when}: Orca read {box} cut short as {text[:-1]!r}: {cut}")
+
+
+def arrive(orca, keys, box, text):
+    """Moves the focus with `keys` to `box`, which holds `text`; checks what Orca read of it."""
+    orca.quiet()
+    start = len(orca.spoken())
+    xdotool("key", *keys)
+    said_after(orca, start, box)
+    orca.quiet()
+    check_whole(orca, start, box, text, f"{'+'.join(keys)} to {box}")
+
+
+def check_texts_and_paste(orca):
+    """Each box read whole as the focus comes to it; a refused paste, and its message closed."""
+    xdotool("type", "--delay", "50", "Wilhelmina")
+    typed("Employee Name", "Wilhelmina")
+    xdotool("key", "Tab")
+    xdotool("type", "--delay", "50", "40")
+    typed("Hours Worked", "40")
+    xdotool("key", "Tab", "ctrl+a")
+    xdotool("type", "--delay", "50", "12345.67")
+    if not typed("Store Sales", "12345.67"):
+        return
+    arrive(orca, ["shift+Tab"], "Hours Worked", "40")
+    arrive(orca, ["shift+Tab"], "Employee Name", "Wilhelmina")
+    arrive(orca, ["Tab"], "Hours Worked", "40")
+    arrive(orca, ["Tab"], "Store Sales", "12345.67")
+
+    # More than a box holds, from another program's clipboard: the paste is refused with a
+    # message, and nothing Orca says claims it was pasted.
+    holder = subprocess.Popen(["xclip", "-quiet", "-selection", "clipboard", "-i"],
+                              stdin=subprocess.PIPE)
+    try:
+        holder.stdin.write(b"7" * 32768)
+        holder.stdin.close()
+        wait_for(lambda: len(uicheck.run("xclip", "-selection", "clipboard", "-o").stdout)
+                 == 32768, 10)
+        orca.quiet()
+        start = len(orca.spoken())
+        # Ctrl is let go once the message shows, as a user's hand does: Orca takes what follows
+        # Ctrl+V for the paste's doing until another key comes.
+        xdotool("keydown", "ctrl")
+        try:
+            xdotool("key", "v")
+            found, said = said_after(orca, start, "not pasted")
+            check(found, f"a refused paste: Orca did not read its message; it said {said}")
+            orca.quiet()
+        finally:
+            xdotool("keyup", "ctrl")
+        orca.quiet()
+        said = orca.spoken()[start:]
+        check(not any(PASTE_WORDS.search(line) for line in said),
+              f"a refused paste: Orca said it was pasted: {said}")
+    finally:
+        holder.kill()
+        holder.wait(timeout=10)
+
+    # The message closed, Orca reads the box the focus comes back to, whole.
+    start = len(orca.spoken())
+    xdotool("key", "Return")
+    said_after(orca, start, "Store Sales")
+    orca.quiet()
+    check_whole(orca, start, "Store Sales", "12345.67", "after the message box closed")
+    check(focused_name("Quintell") == (pyatspi.ROLE_TEXT, "Store Sales"),
+          f"after the message box closed the focus is in {focused_name('Quintell')}")
+
+
+def check_default_button(orca):
+    """Orca's command for the window's status bar and default button (Orca+KP_Enter twice), after
+    the focus has been on Exit: Calculate, what Enter runs from the text boxes, or no button at all
+    where an Orca names a default button for dialogs only."""
+    start = len(orca.spoken())
+    for _ in range(4):  # Calculate, Clear, Exit (Print is disabled), then the name
+        xdotool("key", "Tab")
+    said_after(orca, start, "Employee Name")
+    orca.quiet()
+    start = len(orca.spoken())
+    xdotool("key", "--delay", "100", "Insert+KP_Enter", "Insert+KP_Enter")
+    orca.quiet()
+    said = orca.spoken()[start:]
+    check(said, "Orca said nothing to its status bar command")
+    named = [m.group(1) for m in (re.search(r"Default button is (.*?)\.?$", line)
+                                  for line in said) if m]
+    check(all(name == "Calculate" for name in named),
+          f"Orca named {named} as the default button: {said}")
+
+
+def check_flat_review(orca, window):
+    """Orca started afresh while a notification shows: flat review, from the window's top line
+    to its last, reads the controls and passes over the notification."""
+    orca.stop_screen_reader()
+    if not check(orca.start(), "Orca did not start again: " + orca.start_message()):
+        return
+    # The window already has the X focus; a move of the focus within it gives Orca its place.
+    start = len(orca.spoken())
+    uicheck.focus_window(window, 10)
+    xdotool("key", "Tab")
+    check(said_after(orca, start, "Hours Worked", 30)[0],
+          f"Orca, started again, did not follow the focus: {orca.spoken()[start:]}")
+    orca.quiet()
+    lines = []
+    for keys in [("Insert+KP_Home",)] + [("KP_Page_Up",)] * 8:  # the top line, then each next
+        start = len(orca.spoken())
+        xdotool("key", *keys)
+        orca.quiet(0.5, 5)
+        lines += orca.spoken()[start:]
+    check(any("Employee Name" in line for line in lines),
+          f"flat review did not read the name box: {lines}")
+    check(not any("Cleared: name and hours" in line for line in lines),
+          f"flat review read the notification: {lines}")
+
+
 def main():
     program = sys.argv[1]
     work = tempfile.mkdtemp()
@@ -153,36 +356,15 @@ def main():
     try:
         if not check(orca.start(), "Orca did not start: " + orca.start_message()):
             return report(orca)
-        proc = subprocess.Popen([program], stdin=subprocess.DEVNULL, env=orca.env)
-        window = wait_for(
-            lambda: uicheck.run("xdotool", "search", "--name", "^Quintell$").stdout.split(), 30)
-        if not check(window, "the window never appeared"):
-            return report(orca)
-        window = window[0]
-        xdotool("windowfocus", "--sync", window)
-        if not check(said_after(orca, 0, "Employee Name", 30)[0],
-                     "Orca never presented the name box"):
-            return report(orca)
+        for run in range(FRESH_STARTS):
+            if proc is not None:
+                stop(proc)
+            proc, window = start_program(orca, program)
+            if window is None or not first_calculate(orca, run):
+                return report(orca)
 
-        # Typed as a user types, field by field; Orca keeps up with each move.
-        xdotool("key", "Tab")
-        xdotool("type", "--delay", "50", "37")
-        typed("Hours Worked", "37")
-        xdotool("key", "Tab")
-        check(said_after(orca, 0, "Store Sales")[0], "Orca never presented the sales box")
-        xdotool("type", "--delay", "50", "12345.67")
-        if not typed("Store Sales", "12345.67"):
-            return report(orca)
-
-        for attempt in ("Enter", "Enter again with the same figures"):
-            start = len(orca.spoken())
-            xdotool("key", "Return")
-            found, said = said_after(orca, start, "$57.10")
-            check(found, f"{attempt}: Orca did not speak the bonus; it said {said}")
-            check(any("Bonus Earned" in line for line in said if "$57.10" in line),
-                  f"{attempt}: the bonus was spoken without its caption: {said}")
-            check(focused_name("Quintell") == (pyatspi.ROLE_TEXT, "Store Sales"),
-                  f"{attempt}: the focus moved to {focused_name('Quintell')}")
+        calculate(orca, "Enter again with the same figures", "$57.10", ("key", "Return"),
+                  (pyatspi.ROLE_TEXT, "Store Sales"))
 
         # A click on Calculate: the mouse gives the button the focus, as any click does.
         xdotool("key", "ctrl+a")
@@ -195,10 +377,8 @@ def main():
         scale = int(geometry["WIDTH"]) / 279
         x = int(geometry["X"]) + round((765 + 1215 // 2) // 15 * scale)
         y = int(geometry["Y"]) + round((2858 + 495 // 2) // 15 * scale)
-        start = len(orca.spoken())
-        xdotool("mousemove", "--sync", str(x), str(y), "click", "1")
-        found, said = said_after(orca, start, "$46.25")
-        check(found, f"click: Orca did not speak the new bonus; it said {said}")
+        calculate(orca, "click", "$46.25", ("mousemove", "--sync", str(x), str(y), "click", "1"),
+                  None)
         check(not any("Calculation" in line for line in orca.spoken()),
               "the frame's caption was read for the bonus")
 
@@ -208,6 +388,10 @@ def main():
         xdotool("key", "Escape")
         found, said = said_after(orca, start, "Cleared: name and hours")
         check(found, f"Esc: Orca did not say what Clear emptied; it said {said}")
+
+        check_texts_and_paste(orca)
+        check_default_button(orca)
+        check_flat_review(orca, window)
         return report(orca)
     finally:
         if proc is not None:
@@ -222,8 +406,8 @@ def report(orca):
         for line in orca.spoken():
             print("  ", line)
 
-    return uicheck.report("PASS: Orca speaks the bonus after each Calculate, the focus staying put",
-                          show_speech)
+    return uicheck.report("PASS: Orca speaks the bonus after each Calculate, the focus staying put,"
+                          " and reads each box whole", show_speech)
 
 
 if __name__ == "__main__":

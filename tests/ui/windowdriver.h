@@ -204,6 +204,8 @@ private:
 
 // Keeps what each notification says as it shows: what a screen reader speaks without the focus
 // moving. Needs the platform's accessibility bridge switched on, as a running screen reader does.
+// Counts, too, the times a notification showed in the same turn of the event loop in which it hid:
+// a screen reader asking after it about the hiding would find it showing.
 class SpokenNotifications {
 public:
     SpokenNotifications() {
@@ -218,13 +220,29 @@ public:
     SpokenNotifications& operator=(const SpokenNotifications&) = delete;
 
     QStringList spoken;
+    int shownInTheTurnItHid = 0;
 
 private:
     static void record(QAccessibleEvent* event) {
-        QAccessibleInterface* shown = event->accessibleInterface();
-        if (event->type() == QAccessible::ObjectShow && shown != nullptr &&
-            shown->role() == QAccessible::Notification) {
-            current_->spoken << shown->text(QAccessible::Name);
+        QAccessibleInterface* source = event->accessibleInterface();
+        const bool notification = source != nullptr && source->role() == QAccessible::Notification;
+        if (event->type() == QAccessible::ObjectShow && notification) {
+            current_->spoken << source->text(QAccessible::Name);
+            if (current_->hidInThisTurn_) {
+                ++current_->shownInTheTurnItHid;
+            }
+        }
+        if (event->type() == QAccessible::ObjectHide && notification) {
+            // Events posted from here are delivered in the loop's next turn, not in this one.
+            current_->hidInThisTurn_ = true;
+            QMetaObject::invokeMethod(
+                qApp,
+                [] {
+                    if (current_ != nullptr) {
+                        current_->hidInThisTurn_ = false;
+                    }
+                },
+                Qt::QueuedConnection);
         }
         if (current_->previous_ != nullptr) {
             current_->previous_(event);
@@ -233,6 +251,7 @@ private:
 
     static inline SpokenNotifications* current_ = nullptr;
     QAccessible::UpdateHandler previous_ = nullptr;
+    bool hidInThisTurn_ = false;
 };
 
 // Answers every message box that shows while it lives, keeping the last one's title and text:
