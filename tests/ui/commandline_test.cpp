@@ -1,6 +1,6 @@
 #include <QtTest>
 
-#include "commandline.h"
+#include "app/commandline.h"
 
 // The command line as the program reads it before it opens any window.
 class CommandLineTest : public QObject {

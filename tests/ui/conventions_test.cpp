@@ -13,7 +13,7 @@
 #include <QTextLayout>
 #include <QtTest>
 
-#include "seatlesswayland.h"
+#include "app/seatlesswayland.h"
 #include "windowdriver.h"
 
 namespace {

@@ -24,9 +24,9 @@
 #include <QWindow>
 #include <QtTest>
 
-#include "language.h"
-#include "seatlesswayland.h"
-#include "textbox.h"
+#include "window/language.h"
+#include "app/seatlesswayland.h"
+#include "controls/textbox.h"
 #include "windowdriver.h"
 
 namespace {

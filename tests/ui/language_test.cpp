@@ -1,6 +1,6 @@
 #include <QtTest>
 
-#include "language.h"
+#include "window/language.h"
 
 // Which translation the program speaks for a user's language settings, as Qt reads them.
 class LanguageTest : public QObject {

@@ -3,7 +3,7 @@
 #include <QtTest>
 
 #include "calc/calc.h"
-#include "overflowmessage.h"
+#include "window/overflowmessage.h"
 
 // The window's words for each overflow of the calculation, from the error the calculation throws.
 class OverflowMessageTest : public QObject {

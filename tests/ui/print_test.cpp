@@ -21,9 +21,9 @@
 
 #include <cups/cups.h>
 
-#include "printjobrunner.h"
-#include "runonworker.h"
-#include "seatlesswayland.h"
+#include "print/printjobrunner.h"
+#include "print/runonworker.h"
+#include "app/seatlesswayland.h"
 #include "windowdriver.h"
 
 namespace {

@@ -9,8 +9,8 @@
 #include <QWidget>
 #include <QtTest>
 
-#include "printjobrunner.h"
-#include "runonworker.h"
+#include "print/printjobrunner.h"
+#include "print/runonworker.h"
 #include "windowdriver.h"
 
 namespace {

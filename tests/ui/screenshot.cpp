@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "frmquintell.h"
+#include "window/frmquintell.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);

@@ -20,7 +20,7 @@
 #include <QWindow>
 #include <QtTest>
 
-#include "frmquintell.h"
+#include "window/frmquintell.h"
 
 // Drives the window the way a user does: key presses and mouse clicks delivered through the
 // window system's path, so shortcuts, the default button and focus behave as on a desktop.

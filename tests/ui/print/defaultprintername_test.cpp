@@ -2,7 +2,7 @@
 
 #include <QtTest>
 
-#include "defaultprintername.h"
+#include "print/cups/defaultprintername.h"
 
 // The user's choice of default printer, from what the environment, the user's and the system's
 // lpoptions files and the user's id say, as CUPS's own lp reads them.

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "pagerules.h"
+#include "print/pagerules.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include "announcer.h"
+#include "accessibility/announcer.h"
 
-#include "accessibleroles.h"
+#include "accessibility/accessibleroles.h"
 
 Announcer::Announcer(QWidget* parent) : QWidget(parent) {
     installAccessibleRoles();

@@ -1,4 +1,4 @@
-#include "frmquintell.h"
+#include "window/frmquintell.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -19,22 +19,22 @@
 
 #include <tuple>
 
-#include "accessibleroles.h"
-#include "announcer.h"
-#include "bonuslabel.h"
+#include "accessibility/accessibleroles.h"
+#include "accessibility/announcer.h"
+#include "controls/bonuslabel.h"
 #include "calc/calc.h"
-#include "commandbutton.h"
-#include "frame.h"
-#include "language.h"
-#include "moneyformatsource.h"
-#include "overflowmessage.h"
-#include "printjobrunner.h"
-#include "printmodule.h"
-#include "programicon.h"
-#include "readingmark.h"
-#include "textbox.h"
-#include "twips.h"
-#include "windowfont.h"
+#include "controls/commandbutton.h"
+#include "controls/frame.h"
+#include "window/language.h"
+#include "window/moneyformatsource.h"
+#include "window/overflowmessage.h"
+#include "print/printjobrunner.h"
+#include "print/printmodule.h"
+#include "window/programicon.h"
+#include "controls/readingmark.h"
+#include "controls/textbox.h"
+#include "window/twips.h"
+#include "window/windowfont.h"
 
 namespace {
 

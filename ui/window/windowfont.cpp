@@ -1,4 +1,4 @@
-#include "windowfont.h"
+#include "window/windowfont.h"
 
 #include <algorithm>
 #include <cmath>

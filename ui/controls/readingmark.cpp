@@ -1,8 +1,8 @@
-#include "readingmark.h"
+#include "controls/readingmark.h"
 
 #include <QStyle>
 
-#include "textbox.h"
+#include "controls/textbox.h"
 
 ReadingMark::ReadingMark(TextBox* box) : QLabel(box->parentWidget()), box_(box) {
     setObjectName(box->objectName() + QStringLiteral("ReadAs"));

@@ -1,4 +1,4 @@
-#include "moneyformatsource.h"
+#include "window/moneyformatsource.h"
 
 #include <array>
 #include <cstdlib>

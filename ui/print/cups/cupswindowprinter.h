@@ -2,7 +2,7 @@
 
 #include <QObject>
 
-#include "windowprinter.h"
+#include "print/windowprinter.h"
 
 // Prints through CUPS: the default printer and its page asked of the print service over IPP, the
 // page drawn from the window's own painting into a PDF at the printer's resolution, and the job

@@ -1,4 +1,4 @@
-#include "readingnote.h"
+#include "controls/readingnote.h"
 
 #include <cmath>
 

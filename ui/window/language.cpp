@@ -1,4 +1,4 @@
-#include "language.h"
+#include "window/language.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -7,7 +7,7 @@
 
 #include <cups/cups.h>
 
-#include "windowprinter.h"
+#include "print/windowprinter.h"
 
 // One connection to the print service for the calls of one worker, every wait on it bounded by
 // the caller's `giveUp`: libcups' own timeouts are a minute and more, and a scheduler that takes

@@ -1,4 +1,4 @@
-#include "printmodule.h"
+#include "print/printmodule.h"
 
 #include <QCoreApplication>
 #include <QDir>

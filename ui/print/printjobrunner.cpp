@@ -1,11 +1,11 @@
-#include "printjobrunner.h"
+#include "print/printjobrunner.h"
 
 #include <thread>
 
 #include <QPainter>
 #include <QWidget>
 
-#include "runonworker.h"
+#include "print/runonworker.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "frame.h"
+#include "controls/frame.h"
 
 #include <QEvent>
 #include <QLibraryInfo>

@@ -1,4 +1,4 @@
-#include "bonuslabel.h"
+#include "controls/bonuslabel.h"
 
 #include <QAction>
 #include <QClipboard>

@@ -1,4 +1,4 @@
-#include "cupswindowprinter.h"
+#include "print/cups/cupswindowprinter.h"
 
 #include <algorithm>
 #include <iterator>
@@ -11,10 +11,10 @@
 #include <cups/cups.h>
 #include <cups/pwg.h>
 
-#include "defaultprintername.h"
-#include "ippconnection.h"
-#include "pagefit.h"
-#include "pagerules.h"
+#include "print/cups/defaultprintername.h"
+#include "print/cups/ippconnection.h"
+#include "print/pagefit.h"
+#include "print/pagerules.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <QLabel>
 
-#include "readingnote.h"
+#include "controls/readingnote.h"
 
 class TextBox;
 

@@ -1,4 +1,4 @@
-#include "defaultprintername.h"
+#include "print/cups/defaultprintername.h"
 
 #include <unistd.h>
 

@@ -1,4 +1,4 @@
-#include "commandbutton.h"
+#include "controls/commandbutton.h"
 
 CommandButton::CommandButton(const QString& text, QWidget* parent) : QPushButton(text, parent) {}
 

@@ -1,4 +1,4 @@
-#include "seatlesswayland.h"
+#include "app/seatlesswayland.h"
 
 #include <cerrno>
 #include <chrono>

@@ -1,8 +1,8 @@
-#include "textboxaccessible.h"
+#include "accessibility/textboxaccessible.h"
 
 #include <QTextLayout>
 
-#include "textbox.h"
+#include "controls/textbox.h"
 
 TextBoxAccessible::TextBoxAccessible(TextBox* box)
     : QAccessibleWidget(box, QAccessible::EditableText) {

@@ -1,4 +1,4 @@
-#include "ippconnection.h"
+#include "print/cups/ippconnection.h"
 
 #include <algorithm>
 

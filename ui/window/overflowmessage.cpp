@@ -1,4 +1,4 @@
-#include "overflowmessage.h"
+#include "window/overflowmessage.h"
 
 #include <cstdint>
 

@@ -1,4 +1,4 @@
-#include "startup.h"
+#include "app/startup.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -10,10 +10,10 @@
 #include <QScreen>
 #include <QStringList>
 
-#include "commandline.h"
-#include "frmquintell.h"
-#include "language.h"
-#include "seatlesswayland.h"
+#include "app/commandline.h"
+#include "window/frmquintell.h"
+#include "window/language.h"
+#include "app/seatlesswayland.h"
 
 namespace {
 

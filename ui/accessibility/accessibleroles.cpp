@@ -1,11 +1,11 @@
-#include "accessibleroles.h"
+#include "accessibility/accessibleroles.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QWidget>
 
-#include "textbox.h"
-#include "textboxaccessible.h"
+#include "controls/textbox.h"
+#include "accessibility/textboxaccessible.h"
 
 namespace {
 
