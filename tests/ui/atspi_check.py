@@ -2,8 +2,8 @@
 
 Started with the program's path; starts it, checks what the accessibility tree says of every
 control, types through the text interface, presses Calculate through the action interface and
-waits for the bonus label's name-change event and for the notification that speaks the bonus, which
-takes no room on screen.
+waits for the bonus label's name-change event and for the announcement or notification that
+speaks the bonus; the notification takes no room on screen.
 Then sets, inserts and pastes texts too long for a box through the editable-text interface: each
 is refused whole, with a message that says so.
 """
@@ -88,9 +88,14 @@ def main():
             if event.source.getRole() == pyatspi.ROLE_NOTIFICATION and event.detail1:
                 notified.append(event.source.name)
 
+        def on_announcement(event):
+            if isinstance(event.any_data, str):
+                notified.append(event.any_data)
+
         pyatspi.Registry.registerEventListener(on_name_change,
                                                "object:property-change:accessible-name")
         pyatspi.Registry.registerEventListener(on_showing, "object:state-changed:showing")
+        pyatspi.Registry.registerEventListener(on_announcement, "object:announcement")
         action = buttons["Calculate"].queryAction()
         check(action.nActions >= 1, "Calculate offers no action")
         pressed = []
@@ -109,15 +114,16 @@ def main():
         check(announced and announced[-1] == "$57.10",
               f"name-change events on the bonus label: {announced}")
         check(bonus.name == "$57.10", f"bonus label reads {bonus.name!r}")
-        # What a screen reader speaks where the focus stays: a notification that shows.
-        check(notified == ["Bonus Earned $57.10"], f"notifications shown: {notified}")
-        # Showing, it takes no room: a reader's review of what the screen shows passes it over.
+        # What a screen reader speaks where the focus stays: an announcement (Qt 6.8 and later),
+        # or a notification that shows.
+        check(notified == ["Bonus Earned $57.10"], f"announced or notified: {notified}")
+        # The notification takes no room: a reader's review of what the screen shows passes it
+        # over.
         notes = by_role.get(pyatspi.ROLE_NOTIFICATION, [])
         check(len(notes) == 1, f"{len(notes)} notifications")
         for node in notes:
             area = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-            check(node.getState().contains(pyatspi.STATE_SHOWING)
-                  and area.width * area.height == 0,
+            check(area.width * area.height == 0,
                   f"the notification shows {area.width}x{area.height} pixels")
         check(enabled(buttons["Print"]), "Print is not enabled after Calculate")
         check_refused_whole(app, texts["Store Sales"], "12345.67")

@@ -9,8 +9,8 @@ Passes only if:
 - Orca reads each box's whole text when the focus comes to it and when a message box closes;
 - a refused paste is met with its message and no words of Orca's that it was pasted;
 - Orca names Calculate as the window's default button, also after the focus was on another button;
-- Orca's flat review, started while a notification shows, reads the window's controls and not
-  the notification.
+- Orca's flat review, with Orca started afresh after an announcement, reads the window's controls
+  and not the announced words.
 """
 import os
 import pty
@@ -61,6 +61,7 @@ class Orca:
             stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         if not wait_for(lambda: os.path.exists(socket), 20):
             raise RuntimeError("speech-dispatcher did not start")
+        self.restarts = 0  # after Orca lost a program started anew
         prefs = os.path.join(work, "orca-prefs")
         os.makedirs(prefs)
         self.prefs = prefs
@@ -181,21 +182,38 @@ FRESH_STARTS = 12
 PASTE_WORDS = re.compile(r"(?<!not )\bpasted\b", re.IGNORECASE)
 
 
-def start_program(orca, program):
-    """Starts the program and waits until Orca has presented its window; gives the process and
-    its window, or the process and None."""
-    start = len(orca.spoken())
-    proc = subprocess.Popen([program], stdin=subprocess.DEVNULL, env=orca.env)
-    window = wait_for(lambda: uicheck.run("xdotool", "search", "--onlyvisible", "--name",
-                                          "^Quintell$").stdout.split(), 30)
-    if not check(window, "the window never appeared"):
-        return proc, None
-    window = window[0]
-    uicheck.focus_window(window, 10)
-    if not check(said_after(orca, start, "Employee Name", 30)[0],
-                 "Orca never presented the name box"):
-        return proc, None
-    return proc, window
+def start_program(orca, program, previous=None):
+    """Ends `previous`, the program started before, and waits until it has left the
+    accessibility bus; starts the program anew and waits until Orca has presented its window.
+    Gives the new process and its window, or the process and None.
+
+    Orca 48 keeps the objects it found dead by a hash of their memory address for a minute, and
+    may take the new program for the one that ended and not present it at all: then Orca is
+    started afresh, as a user would, and the program again, a few times at most."""
+    for attempt in range(4):
+        if previous is not None:
+            stop(previous)
+            wait_for(lambda: not list(uicheck.applications("Quintell")), 30)
+        if attempt > 0:
+            orca.stop_screen_reader()
+            if not check(orca.start(), "Orca did not start again: " + orca.start_message()):
+                return previous, None
+        orca.quiet()
+        start = len(orca.spoken())
+        proc = subprocess.Popen([program], stdin=subprocess.DEVNULL, env=orca.env)
+        window = wait_for(lambda: uicheck.run("xdotool", "search", "--all", "--onlyvisible",
+                                              "--pid", str(proc.pid), "--name", "^Quintell$")
+                          .stdout.split(), 30)
+        if not check(window, "the window never appeared"):
+            return proc, None
+        window = window[0]
+        uicheck.focus_window(window, 10)
+        if said_after(orca, start, "Employee Name", 15)[0]:
+            return proc, window
+        orca.restarts += 1
+        previous = proc
+    check(False, "Orca never presented the name box")
+    return previous, None
 
 
 def first_calculate(orca, run):
@@ -265,7 +283,9 @@ def check_texts_and_paste(orca):
     arrive(orca, ["Tab"], "Store Sales", "12345.67")
 
     # More than a box holds, from another program's clipboard: the paste is refused with a
-    # message, and nothing Orca says claims it was pasted.
+    # message, and nothing Orca says claims it was pasted. The other program keeps the clipboard
+    # until the message is closed: Orca 48 takes a change of the clipboard right after Ctrl+V for
+    # the paste's doing.
     holder = subprocess.Popen(["xclip", "-quiet", "-selection", "clipboard", "-i"],
                               stdin=subprocess.PIPE)
     try:
@@ -289,15 +309,15 @@ def check_texts_and_paste(orca):
         said = orca.spoken()[start:]
         check(not any(PASTE_WORDS.search(line) for line in said),
               f"a refused paste: Orca said it was pasted: {said}")
+
+        # The message closed, Orca reads the box the focus comes back to, whole.
+        start = len(orca.spoken())
+        xdotool("key", "Return")
+        said_after(orca, start, "Store Sales")
+        orca.quiet()
     finally:
         holder.kill()
         holder.wait(timeout=10)
-
-    # The message closed, Orca reads the box the focus comes back to, whole.
-    start = len(orca.spoken())
-    xdotool("key", "Return")
-    said_after(orca, start, "Store Sales")
-    orca.quiet()
     check_whole(orca, start, "Store Sales", "12345.67", "after the message box closed")
     check(focused_name("Quintell") == (pyatspi.ROLE_TEXT, "Store Sales"),
           f"after the message box closed the focus is in {focused_name('Quintell')}")
@@ -324,17 +344,21 @@ def check_default_button(orca):
 
 
 def check_flat_review(orca, window):
-    """Orca started afresh while a notification shows: flat review, from the window's top line
-    to its last, reads the controls and passes over the notification."""
+    """Orca started afresh after an announcement: flat review, from the window's top line to its
+    last, reads the controls and not the announced words (with Qt before 6.8, the notification
+    that still shows them)."""
     orca.stop_screen_reader()
     if not check(orca.start(), "Orca did not start again: " + orca.start_message()):
         return
-    # The window already has the X focus; a move of the focus within it gives Orca its place.
-    start = len(orca.spoken())
+    # The window already has the X focus; moves of the focus within it, back to the name box,
+    # give Orca its place.
     uicheck.focus_window(window, 10)
-    xdotool("key", "Tab")
-    check(said_after(orca, start, "Hours Worked", 30)[0],
-          f"Orca, started again, did not follow the focus: {orca.spoken()[start:]}")
+    orca.quiet(1.5)  # Orca presents where the focus is as it starts: a move before that is lost
+    for keys, box in (("Tab", "Hours Worked"), ("shift+Tab", "Employee Name")):
+        start = len(orca.spoken())
+        xdotool("key", keys)
+        check(said_after(orca, start, box, 30)[0],
+              f"Orca, started again, did not follow the focus to {box}: {orca.spoken()[start:]}")
     orca.quiet()
     lines = []
     for keys in [("Insert+KP_Home",)] + [("KP_Page_Up",)] * 8:  # the top line, then each next
@@ -357,9 +381,7 @@ def main():
         if not check(orca.start(), "Orca did not start: " + orca.start_message()):
             return report(orca)
         for run in range(FRESH_STARTS):
-            if proc is not None:
-                stop(proc)
-            proc, window = start_program(orca, program)
+            proc, window = start_program(orca, program, proc)
             if window is None or not first_calculate(orca, run):
                 return report(orca)
 
@@ -389,9 +411,10 @@ def main():
         found, said = said_after(orca, start, "Cleared: name and hours")
         check(found, f"Esc: Orca did not say what Clear emptied; it said {said}")
 
+        # The rest with Orca started afresh, which has met no other program's objects.
+        check_flat_review(orca, window)
         check_texts_and_paste(orca)
         check_default_button(orca)
-        check_flat_review(orca, window)
         return report(orca)
     finally:
         if proc is not None:
@@ -406,6 +429,8 @@ def report(orca):
         for line in orca.spoken():
             print("  ", line)
 
+    if orca.restarts:
+        print(f"Orca was started afresh {orca.restarts} time(s): it lost a program started anew")
     return uicheck.report("PASS: Orca speaks the bonus after each Calculate, the focus staying put,"
                           " and reads each box whole", show_speech)
 

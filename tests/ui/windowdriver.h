@@ -202,10 +202,11 @@ private:
     std::vector<std::unique_ptr<QWidget>> standIns_;
 };
 
-// Keeps what each notification says as it shows: what a screen reader speaks without the focus
-// moving. Needs the platform's accessibility bridge switched on, as a running screen reader does.
-// Counts, too, the times a notification showed in the same turn of the event loop in which it hid:
-// a screen reader asking after it about the hiding would find it showing.
+// Keeps what a screen reader is given to speak without the focus moving: each announcement (Qt
+// 6.8 and later), and what each notification says as it shows. Needs the platform's accessibility
+// bridge switched on, as a running screen reader does. Counts, too, the times a notification
+// showed in the same turn of the event loop in which it hid: a screen reader asking after it about
+// the hiding would find it showing.
 class SpokenNotifications {
 public:
     SpokenNotifications() {
@@ -226,6 +227,11 @@ private:
     static void record(QAccessibleEvent* event) {
         QAccessibleInterface* source = event->accessibleInterface();
         const bool notification = source != nullptr && source->role() == QAccessible::Notification;
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+        if (event->type() == QAccessible::Announcement) {
+            current_->spoken << static_cast<QAccessibleAnnouncementEvent*>(event)->message();
+        }
+#endif
         if (event->type() == QAccessible::ObjectShow && notification) {
             current_->spoken << source->text(QAccessible::Name);
             if (current_->hidInThisTurn_) {

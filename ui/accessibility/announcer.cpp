@@ -1,5 +1,7 @@
 #include "accessibility/announcer.h"
 
+#include <QAccessible>
+
 #include "accessibility/accessibleroles.h"
 
 Announcer::Announcer(QWidget* parent) : QWidget(parent) {
@@ -12,6 +14,22 @@ Announcer::Announcer(QWidget* parent) : QWidget(parent) {
     setFocusPolicy(Qt::NoFocus);
     hide();
 }
+
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+
+void Announcer::announce(const QString& text) {
+    // The last text stays readable here, as on the notification of older Qt.
+    setAccessibleName(text);
+    // The announcement comes from the window, not from the notification: a screen reader has
+    // known the window since it showed, but meets the notification only when it first speaks.
+    // Orca 48 takes an object it meets for the first time, soon after another program's objects
+    // went away, for one of those (it keeps dead objects by their memory address, which a new
+    // object may be given), and would pass over the first bonus of a program started anew.
+    QAccessibleAnnouncementEvent event(window(), text);
+    QAccessible::updateAccessibility(&event);
+}
+
+#else
 
 void Announcer::announce(const QString& text) {
     waiting_.append(text);
@@ -41,3 +59,5 @@ void Announcer::step() {
         stepInTheNextTurn();
     }
 }
+
+#endif
