@@ -404,6 +404,23 @@ def main():
         check(not any("Calculation" in line for line in orca.spoken()),
               "the frame's caption was read for the bonus")
 
+        # Alt+P prints: Orca says where the job went once the print service has taken it.
+        start = len(orca.spoken())
+        xdotool("key", "alt+p")
+        found, said = said_after(orca, start, "Sent to printer", 30)
+        check(found, f"Alt+P: Orca did not say the job was sent; it said {said}")
+
+        # F1: Orca reads the help as it opens, and the window has the keys again once it closes.
+        start = len(orca.spoken())
+        xdotool("key", "F1")
+        found, said = said_after(orca, start, "Tab and Shift+Tab move between the boxes")
+        check(found, f"F1: Orca did not read the help; it said {said}")
+        xdotool("key", "Return")
+        check(wait_for(lambda: not uicheck.run("xdotool", "search", "--all", "--onlyvisible",
+                                               "--pid", str(proc.pid), "--name", "^Quintell$")
+                       .stdout.split()[1:], 10), "the help did not close on Return")
+        uicheck.focus_window(window, 10)
+
         # Esc clears: Orca says what was emptied, whatever else it says of the box the focus
         # lands in.
         start = len(orca.spoken())

@@ -395,10 +395,7 @@ void FrmQuintell::showHelp() {
     if (lblBonus->text() != lblBonus->bonusText()) {
         help += QStringLiteral("\n\n") + tr("The bonus in full: %1").arg(lblBonus->bonusText());
     }
-    QMessageBox::information(this, tr("Quintell"), help);
-    // As after any message: where no window manager hands the activation back, the window's
-    // keys (F1 again, Alt+P) would go nowhere.
-    activateWindow();
+    showMessage(QMessageBox::Information, help);
 }
 
 void FrmQuintell::cmdExitClicked() {
@@ -414,21 +411,30 @@ void FrmQuintell::reportError(const QString& message) {
         return;
     }
     while (!pendingMessages.isEmpty()) {
-        QMessageBox box(QMessageBox::Warning, tr("Quintell"), pendingMessages.constFirst(),
-                        QMessageBox::Ok, this);
-        box.setDefaultButton(QMessageBox::Ok);
-        // The keyboard focus rests on the message itself, not on its button; Enter and Esc close
-        // it all the same, and Tab reaches the button. A screen reader reads a window that takes
-        // the focus with its message, but takes a focus that lands on a control right after
-        // Ctrl+V for the paste's doing: Orca adds "Pasted contents from clipboard", also to the
-        // message that says the paste was refused.
-        box.setFocusPolicy(Qt::TabFocus);
-        box.setFocus();
-        box.exec();
+        showMessage(QMessageBox::Warning, pendingMessages.constFirst());
         pendingMessages.removeFirst();
-        // Where no window manager hands the window back its activation once the message is
-        // closed, nothing would have the focus; active again, Qt gives it back to the control
-        // that had it.
-        activateWindow();
     }
+}
+
+void FrmQuintell::showMessage(QMessageBox::Icon icon, const QString& text) {
+    QMessageBox box(icon, tr("Quintell"), text, QMessageBox::Ok, this);
+    box.setDefaultButton(QMessageBox::Ok);
+    // The keyboard focus rests on the message itself, not on its button; Enter and Esc close it
+    // all the same, and Tab reaches the button. A screen reader reads a window that takes the
+    // focus with its message, where a focus on the button gets the title and the button alone;
+    // and it takes a focus that lands on a control right after Ctrl+V for the paste's doing: Orca
+    // adds "Pasted contents from clipboard", also to the message that says the paste was refused.
+    box.setFocusPolicy(Qt::TabFocus);
+    box.setFocus();
+    // A screen reader reads an alert's labels by their names, and passes over one whose name
+    // runs over several lines (Orca says the title alone): the paragraphs are read as one.
+    if (auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
+        label->setAccessibleName(QString(text).replace(QLatin1Char('\n'), QLatin1Char(' '))
+                                     .simplified());
+    }
+    box.exec();
+    // Where no window manager hands the window back its activation once the message is closed,
+    // nothing would have the focus, and the window's keys (F1 again, Alt+P) would go nowhere;
+    // active again, Qt gives the focus back to the control that had it.
+    activateWindow();
 }

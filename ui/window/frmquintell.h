@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QMessageBox>
 #include <QStringList>
 
 class Announcer;
@@ -41,6 +42,7 @@ private:
     void showBonus(const QString& text);
     void copyForPaper(const FrmQuintell& window);
     void reportError(const QString& message);
+    void showMessage(QMessageBox::Icon icon, const QString& text);
 
     QGroupBox* fraInput = nullptr;
     QLabel* Label1 = nullptr;
