@@ -107,6 +107,7 @@ private slots:
     void theEmptyBonusReadsAsItsCaption();
     void aFigureNotReadWholeIsMarked_data();
     void aFigureNotReadWholeIsMarked();
+    void theReadAsSignStandsInTheFreeRoomBesideItsBox();
     void aBoxReadsAsOneTextRunToItsLastCharacter();
     void theDefaultButtonIsCalculateWhereverTheFocusIs();
     void textBoxesTakeTextWholeOrNotAtAll_data();
@@ -961,6 +962,33 @@ void FrmQuintellTest::aFigureNotReadWholeIsMarked() {
         QVERIFY(!mark->isVisible());
         QVERIFY(box->toolTip().isEmpty());
         QVERIFY(QAccessible::queryAccessibleInterface(box)->text(QAccessible::Description).isEmpty());
+    }
+}
+
+void FrmQuintellTest::theReadAsSignStandsInTheFreeRoomBesideItsBox() {
+    // In every language and either direction: beside the box on the side away from its caption,
+    // in the frame, covering no control, saying what it says in the program's language.
+    ui.type("txtHours", QStringLiteral("37,5"));
+    ui.type("txtSales", QStringLiteral("12,345.67"));
+    ui.key(Qt::Key_Return);
+    for (const char* name : {"txtHours", "txtSales"}) {
+        QLineEdit* box = ui.box(name);
+        const auto* mark =
+            ui.window()->findChild<QLabel*>(QLatin1String(name) + QLatin1String("ReadAs"));
+        QVERIFY(mark != nullptr);
+        QVERIFY2(mark->isVisible(), name);
+        QVERIFY(!mark->toolTip().isEmpty());
+        QCOMPARE(box->toolTip(), mark->toolTip());
+        QVERIFY(mark->parentWidget()->rect().contains(mark->geometry()));
+        const QRect caption = ui.label(name == QByteArray("txtHours") ? "Label2" : "Label3")
+                                  ->geometry();
+        QVERIFY2((mark->x() > box->x()) == (caption.x() < box->x()), name);
+        for (QWidget* control : mark->parentWidget()->findChildren<QWidget*>()) {
+            if (control != mark && control->isVisible()) {
+                QVERIFY2(!control->geometry().intersects(mark->geometry()),
+                         qPrintable(control->objectName()));
+            }
+        }
     }
 }
 

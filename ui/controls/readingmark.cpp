@@ -22,11 +22,14 @@ void ReadingMark::showNote(const ReadingNote& note) {
         hide();
         return;
     }
-    // As high as the box, a quarter of that away from it: placed now, as the window may have
-    // grown for the desktop's font since the box was made.
+    // As high as the box, a quarter of that away from it, on the side away from its caption (the
+    // left in a mirrored window): placed now, as the window may have grown for the desktop's font
+    // or been mirrored since the box was made.
     const QRect beside = box_->geometry();
     const int side = beside.height();
-    setGeometry(beside.right() + 1 + side / 4, beside.top(), side, side);
+    const int gap = side / 4;
+    const int left = box_->isRightToLeft() ? beside.left() - gap - side : beside.right() + 1 + gap;
+    setGeometry(left, beside.top(), side, side);
     setPixmap(style()->standardIcon(QStyle::SP_MessageBoxWarning, nullptr, this)
                   .pixmap(side - 2, side - 2));
     setAlignment(Qt::AlignCenter);
