@@ -52,6 +52,5 @@ public:
 
 private:
     [[nodiscard]] static QString spoken(const CalculationInput& input, const QString& bonus,
-                                        const ReadingNote& hoursNote,
-                                        const ReadingNote& salesNote);
+                                        const ReadingNote& hoursNote, const ReadingNote& salesNote);
 };

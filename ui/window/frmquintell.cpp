@@ -25,14 +25,14 @@
 #include "controls/bonuslabel.h"
 #include "controls/commandbutton.h"
 #include "controls/frame.h"
+#include "controls/readingmark.h"
+#include "controls/textbox.h"
+#include "print/printjobrunner.h"
+#include "print/printmodule.h"
 #include "window/calculation.h"
 #include "window/language.h"
 #include "window/moneyformatsource.h"
-#include "print/printjobrunner.h"
-#include "print/printmodule.h"
 #include "window/programicon.h"
-#include "controls/readingmark.h"
-#include "controls/textbox.h"
 #include "window/twips.h"
 #include "window/windowfont.h"
 
@@ -283,10 +283,10 @@ bool FrmQuintell::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void FrmQuintell::cmdCalculateClicked() {
-    const CalculationOutcome outcome = Calculation::outcome(
-        {txtHours->text(), txtSales->text(), Label4->text(), Label2->text(), Label3->text(),
-         locale()},
-        userBonusWriter());
+    const CalculationOutcome outcome =
+        Calculation::outcome({txtHours->text(), txtSales->text(), Label4->text(), Label2->text(),
+                              Label3->text(), locale()},
+                             userBonusWriter());
     // A refused Calculate leaves everything on screen as it was, Print's state included.
     if (const auto* refused = std::get_if<CalculationRefused>(&outcome)) {
         reportError(refused->message);

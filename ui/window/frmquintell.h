@@ -68,8 +68,8 @@ private:
     ReadingMark* salesMark = nullptr;
 
     PrintJobRunner* printJobs = nullptr; // made on the first Print
-    bool bonusIsForTheFigures = false; // no edit since the last Calculate that showed a bonus
+    bool bonusIsForTheFigures = false;   // no edit since the last Calculate that showed a bonus
     bool iconRequested = false;
-    QString quitKeyName; // the desktop's Quit key, as the help names it
+    QString quitKeyName;         // the desktop's Quit key, as the help names it
     QStringList pendingMessages; // the one showing first
 };

@@ -73,19 +73,16 @@ private slots:
                                << QString::fromUtf8(bonus) << QString::fromUtf8(hoursNote)
                                << QString::fromUtf8(salesNote) << QString::fromUtf8(spoken);
         };
-        row("both read whole", "37", "12345.67", false, "$57.10", "", "",
-            "Bonus Earned $57.10");
+        row("both read whole", "37", "12345.67", false, "$57.10", "", "", "Bonus Earned $57.10");
         row("a full month", "160", "12345.67", false, "$246.91", "", "", "Bonus Earned $246.91");
         row("grouped sales read as 12", "37", "12,345.67", false, "$0.06", "",
-            "Read as 12: the comma ends the number",
-            "Bonus Earned $0.06. Store Sales read as 12.");
+            "Read as 12: the comma ends the number", "Bonus Earned $0.06. Store Sales read as 12.");
         // Hours 7.5 round to 8, half to even: 246.9134 * 8 / 160 = 12.34567.
         row("German: the note's number and the money in German", "7.5h", "12345.67", true,
             "12,35 \u20ac", "Read as 7,5: \u201ch\u201d ends the number", "",
             "Erzielte Pr\u00e4mie 12,35 \u20ac. Gearbeitete Stunden read as 7,5.");
         row("both boxes noted, hours first", "", "abc", false, "$0.00",
-            "Read as 0: the box is empty",
-            "Read as 0: a number cannot start with \u201ca\u201d",
+            "Read as 0: the box is empty", "Read as 0: a number cannot start with \u201ca\u201d",
             "Bonus Earned $0.00. Hours Worked read as 0. Store Sales read as 0.");
         row("a negative bonus", "-40", "100", false, "-$0.50", "", "", "Bonus Earned -$0.50");
     }

@@ -106,7 +106,8 @@ void OutOfDateTest::anEditAfterCalculateHoldsPrintAndDimsTheBonus_data() {
     QTest::addColumn<QString>("edit");
     for (const char* box : {"txtName", "txtHours", "txtSales"}) {
         for (const char* edit : {"type", "erase", "paste"}) {
-            QTest::addRow("%s, %s", box, edit) << QString::fromLatin1(box) << QString::fromLatin1(edit);
+            QTest::addRow("%s, %s", box, edit)
+                << QString::fromLatin1(box) << QString::fromLatin1(edit);
         }
     }
 }
