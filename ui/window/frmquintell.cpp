@@ -17,6 +17,7 @@
 #include <QStyleOptionFrame>
 #include <QTimer>
 
+#include <initializer_list>
 #include <variant>
 
 #include "accessibility/accessibleroles.h"
