@@ -5,7 +5,8 @@ control, types through the text interface, presses Calculate through the action 
 waits for the bonus label's name-change event and for the announcement or notification that
 speaks the bonus; the notification takes no room on screen.
 Then sets, inserts and pastes texts too long for a box through the editable-text interface: each
-is refused whole, with a message that says so.
+is refused whole, with a message that says so. Last, an edit of the hours holds Print back and has
+the bonus described as out of date until Calculate is pressed again.
 """
 import subprocess
 import sys
@@ -128,9 +129,31 @@ def main():
         check(enabled(buttons["Print"]), "Print is not enabled after Calculate")
         check_refused_whole(app, texts["Store Sales"], "12345.67")
         check(bonus.name == "$57.10", f"bonus label reads {bonus.name!r} after the refusals")
+        check_edits_hold_print_back(texts["Hours Worked"], buttons, bonus)
         return report(nodes)
     finally:
         stop(proc)
+
+
+def check_edits_hold_print_back(hours, buttons, bonus):
+    """An assistive tool's edit of the hours after a Calculate: Print is no longer enabled, and
+    the bonus, still shown, is described as out of date until Calculate is pressed again."""
+    def says_out_of_date():
+        return "Calculate" in (bonus.description or "")
+
+    hours.queryEditableText().setTextContents("160")
+    check(uicheck.wait_for(lambda: not buttons["Print"].getState().contains(pyatspi.STATE_ENABLED)),
+          "Print is enabled after the hours were edited")
+    check(uicheck.wait_for(says_out_of_date),
+          f"after the hours were edited the bonus is described as {bonus.description!r}")
+    check(bonus.name == "$57.10", f"after the hours were edited the bonus reads {bonus.name!r}")
+    buttons["Calculate"].queryAction().doAction(0)
+    check(uicheck.wait_for(lambda: bonus.name == "$246.91"),
+          f"Calculate for 160 hours left the bonus reading {bonus.name!r}")
+    check(uicheck.wait_for(lambda: not says_out_of_date()),
+          f"after Calculate the bonus is described as {bonus.description!r}")
+    check(buttons["Print"].getState().contains(pyatspi.STATE_ENABLED),
+          "Print is not enabled after Calculate")
 
 
 LONGEST = 32767

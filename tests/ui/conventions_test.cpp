@@ -318,9 +318,9 @@ void ConventionsTest::theLayoutDirectionHoldsForTheRun() {
     const QString ok = QCoreApplication::translate("QPlatformTheme", "OK");
     QCOMPARE(ok == QLatin1String("OK"), expected == Qt::LeftToRight);
     calculate(QStringLiteral("37"), QStringLiteral("12345.67"));
+    ui.box("txtHours")->setText(QStringLiteral("40000"));
     const QImage before = ui.control<QGroupBox>("fraOutput")->grab().toImage();
 
-    ui.box("txtHours")->setText(QStringLiteral("40000"));
     const MessageBoxAnswerer answers;
     ui.key(Qt::Key_Return);
     QTRY_VERIFY(!answers.text.isEmpty());

@@ -1,8 +1,9 @@
 """The keyboard rules with real X input, under whatever platform theme the environment names.
 
 Runs under with_xvfb.sh with the program's path. Types with xdotool as a user does and reads the
-window over AT-SPI: Return and keypad Enter in a text box calculate without moving the focus, Esc
-clears and leaves the window open, Alt+P types nothing while Print is disabled, a message closed
+window over AT-SPI: Return and keypad Enter in a text box calculate without moving the focus, an
+edit of any box after a Calculate disables Print and has the bonus say it is out of date until the
+next Calculate, Esc clears and leaves the window open, Alt+P types nothing while Print is disabled, a message closed
 with Return leaves the window active with the focus and the keys back in the box that had them,
 and Alt+X ends the program with status 0.
 """
@@ -33,6 +34,14 @@ class Window:
                     r.getRelationType() == pyatspi.RELATION_LABELLED_BY
                     and r.getTarget(0).name == "Bonus Earned" for r in node.getRelationSet()):
                 return node.name
+        return None
+
+    def bonus_description(self):
+        for node in self.nodes():
+            if node.getRole() == pyatspi.ROLE_LABEL and any(
+                    r.getRelationType() == pyatspi.RELATION_LABELLED_BY
+                    and r.getTarget(0).name == "Bonus Earned" for r in node.getRelationSet()):
+                return node.description
         return None
 
     def focused(self):
@@ -88,6 +97,8 @@ def main():
         check(wait_for(lambda: window.bonus() == "$46.25"),
               f"keypad Enter in a text box left the bonus {window.bonus()!r}")
 
+        edits_hold_print_back(window)
+
         xdotool("key", "Escape")
         check(wait_for(lambda: window.text("Hours Worked") == ""), "Esc did not clear the hours")
         check(window.text("Store Sales") == "10000", "Esc cleared the sales")
@@ -127,6 +138,65 @@ def main():
         return report()
     finally:
         stop(proc)
+
+
+def edits_hold_print_back(window):
+    """From the sales box after a Calculate of 10000 sales, 37 hours: an edit of each box holds
+    Print back and the bonus, still shown, says it is out of date, until Return calculates anew.
+    The name too: a page pairs it with the bonus."""
+    def keys(box, typed, shows):
+        xdotool("type", "--delay", "40", "--", typed)
+        return check(wait_for(lambda: window.text(box) == shows),
+                     f"{box} shows {window.text(box)!r} after typing {typed!r}, not {shows!r}")
+
+    def says_out_of_date():
+        return "Calculate" in (window.bonus_description() or "")
+
+    def current(bonus, after):
+        check(wait_for(lambda: window.bonus() == bonus and window.print_enabled()),
+              f"{after}: the bonus reads {window.bonus()!r}, Print enabled: "
+              f"{window.print_enabled()}")
+        check(not says_out_of_date(),
+              f"{after}: the bonus is described as {window.bonus_description()!r}")
+
+    def out_of_date(bonus, after):
+        check(wait_for(lambda: window.print_enabled() is False),
+              f"{after}: Print is still enabled")
+        check(wait_for(says_out_of_date),
+              f"{after}: the bonus is described as {window.bonus_description()!r}")
+        check(window.bonus() == bonus, f"{after}: the bonus reads {window.bonus()!r}")
+
+    current("$46.25", "keypad Enter")
+    keys("Store Sales", "5", "100005")
+    out_of_date("$46.25", "a digit typed in the sales")
+    xdotool("key", "BackSpace")
+    check(wait_for(lambda: window.text("Store Sales") == "10000"), "BackSpace erased nothing")
+    out_of_date("$46.25", "the digit erased again")
+    xdotool("key", "Return")
+    current("$46.25", "Return after the sales were edited")
+
+    xdotool("key", "shift+Tab")  # Tab into a box selects its text: typing replaces it
+    check(wait_for(lambda: window.focused() == "Hours Worked"),
+          f"Shift+Tab from the sales led to {window.focused()!r}")
+    keys("Hours Worked", "40", "40")
+    out_of_date("$46.25", "new hours typed")
+    xdotool("key", "Return")
+    current("$50.00", "Return after the hours were edited")
+
+    xdotool("key", "shift+Tab")
+    check(wait_for(lambda: window.focused() == "Employee Name"),
+          f"Shift+Tab from the hours led to {window.focused()!r}")
+    keys("Employee Name", "Bob", "Bob")
+    out_of_date("$50.00", "a name typed")
+    xdotool("key", "alt+p")
+    keys("Employee Name", "x", "Bobx")  # every key before it has arrived once x has
+    check(len(windows_named_quintell()) == 1, "Alt+P after an edit of the name printed")
+    xdotool("key", "Return")
+    current("$50.00", "Return after the name was edited")
+    xdotool("key", "Tab")
+    xdotool("key", "Tab")
+    check(wait_for(lambda: window.focused() == "Store Sales"),
+          f"two Tabs from the name led to {window.focused()!r}")
 
 
 def windows_named_quintell():

@@ -25,6 +25,7 @@ void Announcer::announce(const QString& text) {
     // Orca 48 takes an object it meets for the first time, soon after another program's objects
     // went away, for one of those (it keeps dead objects by their memory address, which a new
     // object may be given), and would pass over the first bonus of a program started anew.
+    // Needed by Orca 48 (Debian 13, with Qt 6.8).
     QAccessibleAnnouncementEvent event(window(), text);
     QAccessible::updateAccessibility(&event);
 }
@@ -38,7 +39,8 @@ void Announcer::announce(const QString& text) {
 
 // Each change of the notification is made in a turn of the event loop of its own, after the one
 // before has been sent out: a screen reader that asks after the notification while it handles an
-// event finds it as that event says, hidden or showing its new text.
+// event finds it as that event says, hidden or showing its new text. This path serves Qt before
+// 6.8, which has no announcements: Orca 43.1 with Qt 6.4 (Debian 12).
 void Announcer::stepInTheNextTurn() {
     if (stepQueued_) {
         return;

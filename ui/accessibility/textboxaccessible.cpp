@@ -146,7 +146,8 @@ QString TextBoxAccessible::attributes(int offset, int* startOffset, int* endOffs
     // it (the caret's at the end too) lies in that run. Qt's own line edits answer an empty run at
     // the offset instead; Orca reads a line run by run (to find each part's language), and from
     // the empty runs at offsets 0 to n-1 it makes one run that ends at n-1: "Wilhelmina" would be
-    // read as "Wilhelmin".
+    // read as "Wilhelmin". Needed by Orca 43.1 with Qt 6.4 (Debian 12; the screen-reader check
+    // hears "Wilhelmin" and "4" for "40" without it).
     const int count = characterCount();
     if (offset < 0 || offset > count) {
         *startOffset = *endOffset = -1;

@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QPalette>
 
 #include "calc/money_elision.h"
 
@@ -24,6 +25,12 @@ BonusLabel::BonusLabel(QWidget* parent) : QLabel(parent) {
 
 void BonusLabel::setBonusText(const QString& text) {
     bonusText_ = text;
+    outOfDate_ = false;
+    showFitted();
+}
+
+void BonusLabel::showOutOfDate() {
+    outOfDate_ = true;
     showFitted();
 }
 
@@ -38,7 +45,16 @@ void BonusLabel::showFitted() {
     const QString shown = QString::fromStdString(fitted);
     const QString whole = shown == bonusText_ ? QString() : bonusText_;
     setAccessibleName(whole);
-    setToolTip(whole);
+    //: Said of the bonus after the name, hours or sales changed: to a screen reader, and as the
+    //: bonus's tooltip.
+    const QString outOfDate = outOfDate_ ? tr("Out of date: press Calculate for the figures now "
+                                              "typed")
+                                         : QString();
+    setAccessibleDescription(outOfDate);
+    setToolTip(whole.isEmpty() || outOfDate.isEmpty() ? whole + outOfDate
+                                                      : whole + QLatin1Char('\n') + outOfDate);
+    // Dimmed as the desktop dims a text that is there for information only.
+    setForegroundRole(outOfDate_ ? QPalette::PlaceholderText : QPalette::WindowText);
     setText(shown);
 }
 

@@ -16,9 +16,14 @@ class BonusLabel : public QLabel {
 public:
     explicit BonusLabel(QWidget* parent = nullptr);
 
-    // Shows `text`, elided to the label's width where needed. Where it is elided, the whole text
-    // is the tooltip and the accessible name; where it shows in full, neither is set.
+    // Shows `text` as the bonus of the figures now typed, elided to the label's width where
+    // needed. Where it is elided, the whole text is the tooltip and the accessible name; where it
+    // shows in full, neither is set.
     void setBonusText(const QString& text);
+    // Shows the bonus as one not worked out from the figures now typed, until the next
+    // setBonusText: its text stays, dimmed, and its accessible description and tooltip say to
+    // press Calculate.
+    void showOutOfDate();
     // The whole bonus text, as set.
     [[nodiscard]] QString bonusText() const { return bonusText_; }
     // Puts the whole bonus text on the clipboard; nothing where there is none.
@@ -37,4 +42,5 @@ private:
     void selectAll();
 
     QString bonusText_;
+    bool outOfDate_ = false;
 };

@@ -17,22 +17,23 @@
 #include <QStyleOptionFrame>
 #include <QTimer>
 
-#include <tuple>
+#include <initializer_list>
+#include <variant>
 
 #include "accessibility/accessibleroles.h"
 #include "accessibility/announcer.h"
+#include "accessibility/messagereading.h"
 #include "controls/bonuslabel.h"
-#include "calc/calc.h"
 #include "controls/commandbutton.h"
 #include "controls/frame.h"
-#include "window/language.h"
-#include "window/moneyformatsource.h"
-#include "window/overflowmessage.h"
-#include "print/printjobrunner.h"
-#include "print/printmodule.h"
-#include "window/programicon.h"
 #include "controls/readingmark.h"
 #include "controls/textbox.h"
+#include "print/printjobrunner.h"
+#include "print/printmodule.h"
+#include "window/calculation.h"
+#include "window/language.h"
+#include "window/moneyformatsource.h"
+#include "window/programicon.h"
 #include "window/twips.h"
 #include "window/windowfont.h"
 
@@ -175,6 +176,7 @@ void FrmQuintell::buildControls() {
         // Ctrl+C reaches the bonus from wherever the keyboard is: it copies the whole amount,
         // also where it is shown shortened.
         connect(box, &TextBox::copyWithoutSelection, lblBonus, &BonusLabel::copy);
+        connect(box, &TextBox::textChanged, this, &FrmQuintell::figuresEdited);
     }
 
     cmdCalculate->setToolTip(tr("Work out the bonus from the hours and the sales (Enter)"));
@@ -282,37 +284,33 @@ bool FrmQuintell::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void FrmQuintell::cmdCalculateClicked() {
-    // Each step may overflow; the command then stops where it is and nothing on screen changes.
-    try {
-        const std::int16_t hours = calc::hoursFromText(txtHours->text().toStdString());
-        const calc::Currency sales = calc::salesFromText(txtSales->text().toStdString());
-        const calc::Currency bonus = calc::bonus(hours, sales);
-        const QString text = QString::fromStdString(userBonusText(bonus));
-        showBonus(text);
-        cmdPrint->setEnabled(true);
-        //: What a screen reader says after Calculate: the caption "Bonus Earned", then the bonus.
-        QString spoken = tr("%1 %2").arg(Label4->text(), text);
-        QStringList readAs;
-        for (const auto& [mark, box, caption] :
-             {std::tuple{hoursMark, txtHours, Label2}, {salesMark, txtSales, Label3}}) {
-            mark->showNote(ReadingNote::of(box->text(), locale()));
-            if (!mark->note().isEmpty()) {
-                //: Spoken after the bonus for a box not read whole: its caption, then the number.
-                readAs.append(tr("%1 read as %2.").arg(caption->text(), mark->note().number()));
-            }
-        }
-        if (!readAs.isEmpty()) {
-            //: The spoken bonus as a sentence, followed by what boxes were read as.
-            spoken = tr("%1.").arg(spoken) + QLatin1Char(' ') + readAs.join(QLatin1Char(' '));
-        }
-        bonusAnnouncer->announce(spoken);
-    } catch (const calc::OverflowError& error) {
-        reportError(OverflowMessage::text(error));
+    const CalculationOutcome outcome =
+        Calculation::outcome({txtHours->text(), txtSales->text(), Label4->text(), Label2->text(),
+                              Label3->text(), locale()},
+                             userBonusWriter());
+    // A refused Calculate leaves everything on screen as it was, Print's state included.
+    if (const auto* refused = std::get_if<CalculationRefused>(&outcome)) {
+        reportError(refused->message);
+        return;
     }
+    const auto& shown = std::get<CalculationShown>(outcome);
+    lblBonus->setBonusText(shown.bonus);
+    hoursMark->showNote(shown.hoursNote);
+    salesMark->showNote(shown.salesNote);
+    bonusIsForTheFigures = true;
+    cmdPrint->setEnabled(true);
+    bonusAnnouncer->announce(shown.spoken);
 }
 
-void FrmQuintell::showBonus(const QString& text) {
-    lblBonus->setBonusText(text);
+void FrmQuintell::figuresEdited() {
+    // A page pairs the name and figures with the bonus: once they change, the bonus on screen is
+    // no longer theirs, and Print waits for the next Calculate.
+    if (!bonusIsForTheFigures) {
+        return;
+    }
+    bonusIsForTheFigures = false;
+    cmdPrint->setEnabled(false);
+    lblBonus->showOutOfDate();
 }
 
 void FrmQuintell::cmdClearClicked() {
@@ -419,19 +417,7 @@ void FrmQuintell::reportError(const QString& message) {
 void FrmQuintell::showMessage(QMessageBox::Icon icon, const QString& text) {
     QMessageBox box(icon, tr("Quintell"), text, QMessageBox::Ok, this);
     box.setDefaultButton(QMessageBox::Ok);
-    // The keyboard focus rests on the message itself, not on its button; Enter and Esc close it
-    // all the same, and Tab reaches the button. A screen reader reads a window that takes the
-    // focus with its message, where a focus on the button gets the title and the button alone;
-    // and it takes a focus that lands on a control right after Ctrl+V for the paste's doing: Orca
-    // adds "Pasted contents from clipboard", also to the message that says the paste was refused.
-    box.setFocusPolicy(Qt::TabFocus);
-    box.setFocus();
-    // A screen reader reads an alert's labels by their names, and passes over one whose name
-    // runs over several lines (Orca says the title alone): the paragraphs are read as one.
-    if (auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
-        label->setAccessibleName(QString(text).replace(QLatin1Char('\n'), QLatin1Char(' '))
-                                     .simplified());
-    }
+    readMessageWhole(box);
     box.exec();
     // Where no window manager hands the window back its activation once the message is closed,
     // nothing would have the focus, and the window's keys (F1 again, Alt+P) would go nowhere;

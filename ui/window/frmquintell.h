@@ -14,8 +14,11 @@ class PrintJobRunner;
 class ReadingMark;
 
 // The program's one window. A dialog, so that Enter reaches the default button as the window
-// system's users expect. It only wires the controls to the calculation and to printing;
-// what the commands compute lives in calc/.
+// system's users expect. It builds and places the controls from the control table, fits them to
+// the desktop's font and mirrors them for a right-to-left language, and runs the commands: what
+// Calculate shows and speaks is worked out by Calculation (window/calculation.h), the bonus rule
+// lives in calc/, printing in print/, and what screen readers need beyond Qt's own in
+// accessibility/.
 class FrmQuintell : public QDialog {
     Q_OBJECT
 
@@ -39,7 +42,8 @@ private:
     void buildControls();
     void fitToDesktopFont();
     void mirrorIfRightToLeft();
-    void showBonus(const QString& text);
+    // Any edit of the name, hours or sales: the bonus shown is no longer theirs.
+    void figuresEdited();
     void copyForPaper(const FrmQuintell& window);
     void reportError(const QString& message);
     void showMessage(QMessageBox::Icon icon, const QString& text);
@@ -64,7 +68,8 @@ private:
     ReadingMark* salesMark = nullptr;
 
     PrintJobRunner* printJobs = nullptr; // made on the first Print
+    bool bonusIsForTheFigures = false;   // no edit since the last Calculate that showed a bonus
     bool iconRequested = false;
-    QString quitKeyName; // the desktop's Quit key, as the help names it
+    QString quitKeyName;         // the desktop's Quit key, as the help names it
     QStringList pendingMessages; // the one showing first
 };

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <variant>
+
+#include <QCoreApplication>
+#include <QLocale>
+#include <QString>
+
+#include "controls/readingnote.h"
+
+namespace calc {
+class MoneyWriter;
+}
+
+// What the window holds when Calculate is pressed: the two typed figures, the captions the spoken
+// sentence names them by, and the locale the read-as numbers are written in.
+struct CalculationInput {
+    QString hours;
+    QString sales;
+    QString bonusCaption; // "Bonus Earned"
+    QString hoursCaption; // "Hours Worked"
+    QString salesCaption; // "Store Sales"
+    QLocale locale;
+};
+
+// A Calculate that worked: the bonus text, what each figure was read as where it was not read
+// whole (an empty note where it was), and the sentence a screen reader speaks.
+struct CalculationShown {
+    QString bonus;
+    ReadingNote hoursNote;
+    ReadingNote salesNote;
+    QString spoken; // "Bonus Earned $0.06. Store Sales read as 12."
+};
+
+// A Calculate that a value too large for the calculation stopped: the message that says which and
+// its range. Nothing on screen changes.
+struct CalculationRefused {
+    QString message;
+};
+
+using CalculationOutcome = std::variant<CalculationShown, CalculationRefused>;
+
+// What Calculate shows and speaks, worked out from `input` alone with the bonus written by
+// `writer`; it touches no control, so the window only applies it.
+class Calculation {
+    // The spoken sentence is the window's own text, translated as such.
+    Q_DECLARE_TR_FUNCTIONS(FrmQuintell)
+
+public:
+    [[nodiscard]] static CalculationOutcome outcome(const CalculationInput& input,
+                                                    const calc::MoneyWriter& writer);
+
+private:
+    [[nodiscard]] static QString spoken(const CalculationInput& input, const QString& bonus,
+                                        const ReadingNote& hoursNote, const ReadingNote& salesNote);
+};
