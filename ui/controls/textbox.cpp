@@ -38,6 +38,12 @@ TextBox::TextBox(QWidget* parent) : QLineEdit(parent) {
     });
 }
 
+TextBox::~TextBox() {
+    if (caretHeld_) {
+        QGuiApplication::styleHints()->setCursorFlashTime(-1);
+    }
+}
+
 void TextBox::wake() {
     idle_ = false;
     if (hasFocus()) {

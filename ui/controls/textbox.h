@@ -26,6 +26,10 @@ public:
     static constexpr int blinkingMilliseconds = 10000;
 
     explicit TextBox(QWidget* parent = nullptr);
+    // Gives the desktop's caret back to the application where the box held it still.
+    ~TextBox() override;
+    TextBox(const TextBox&) = delete;
+    TextBox& operator=(const TextBox&) = delete;
 
     static qsizetype characterCount(QStringView text);
 
