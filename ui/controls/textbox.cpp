@@ -216,8 +216,8 @@ void TextBox::inputMethodEvent(QInputMethodEvent* event) {
         QLineEdit::inputMethodEvent(event);
         return;
     }
-    // The text Qt would make of it: the selection goes first, then the range the input method
-    // replaces around the caret, then the commit goes in at the caret.
+    // What Qt keeps of the box's text beside the commit: the selection goes first, then the range
+    // the input method replaces around the caret; the commit goes in at the caret.
     QString kept = text();
     qsizetype caret = cursorPosition();
     if (hasSelectedText()) {
