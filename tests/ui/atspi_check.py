@@ -156,7 +156,8 @@ def check_refused_whole(app, box, kept):
     for route, edit, room in routes:
         answer = edit()
         check(answer is False, f"{route}: a refused edit answered {answer!r}, not False")
-        sentence = f"The text was not entered: it is too long for the box (characters left: {room:,})."
+        sentence = ("The text was not entered: it is too long for the box"
+                    f" (characters left: {room:,}).")
         said = answer_message(app)
         check(said == sentence, f"{route}: the message said {said!r}, not {sentence!r}")
         shown = box.queryText().getText(0, -1)
