@@ -5,8 +5,9 @@ control, types through the text interface, presses Calculate through the action 
 waits for the bonus label's name-change event and for the announcement or notification that
 speaks the bonus; the notification takes no room on screen.
 Then sets, inserts and pastes texts too long for a box through the editable-text interface: each
-is refused whole, with a message that says so. Last, an edit of the hours holds Print back and has
-the bonus described as out of date until Calculate is pressed again.
+is refused whole, answered false, with a message that says so; a text that fits is answered true.
+A box holding a NUL reads whole. Last, an edit of the hours holds Print back and has the bonus
+described as out of date until Calculate is pressed again.
 """
 import subprocess
 import sys
@@ -128,6 +129,7 @@ def main():
                   f"the notification shows {area.width}x{area.height} pixels")
         check(enabled(buttons["Print"]), "Print is not enabled after Calculate")
         check_refused_whole(app, texts["Store Sales"], "12345.67")
+        check_all_of_a_text_with_a_nul_reads(texts["Employee Name"])
         check(bonus.name == "$57.10", f"bonus label reads {bonus.name!r} after the refusals")
         check_edits_hold_print_back(texts["Hours Worked"], buttons, bonus)
         return report(nodes)
@@ -160,30 +162,61 @@ LONGEST = 32767
 
 
 def check_refused_whole(app, box, kept):
-    """Each way an assistive tool edits `box` with a text too long for it: the box keeps `kept`,
-    and a message says why, in full."""
+    """Each way an assistive tool edits `box` with a text too long for it: the edit answers
+    false, the box keeps `kept`, and a message says why, in full, with the room the box has."""
     editable = box.queryEditableText()
     # A figure that Qt's own limit would cut to "1234" beyond 32,763 blanks, read as 1234.
     issue = " " * (LONGEST - 4) + "12345.67"
     digits = "1" * (LONGEST - len(kept) + 1)
     with_nul = "12\0 34" + "5" * LONGEST
     routes = [
-        ("set", lambda: editable.setTextContents(issue), len(issue)),
-        ("insert", lambda: editable.insertText(len(kept), digits, len(digits)), len(digits)),
-        ("paste", lambda: paste_from_another_program(app, editable, with_nul), len(with_nul)),
+        ("set", lambda: editable.setTextContents(issue), LONGEST),
+        ("insert", lambda: editable.insertText(len(kept), digits, len(digits)),
+         LONGEST - len(kept)),
+        ("paste", lambda: paste_from_another_program(app, editable, with_nul),
+         LONGEST - len(kept)),
     ]
-    for route, edit, characters in routes:
-        edit()
-        sentence = (f"The text was not entered: it has {characters:,} characters, and a box holds"
-                    f" at most {LONGEST:,}.")
+    for route, edit, room in routes:
+        answer = edit()
+        check(answer is False, f"{route}: a refused edit answered {answer!r}, not False")
+        sentence = ("The text was not entered: it is too long for the box"
+                    f" (characters left: {room:,}).")
         said = answer_message(app)
         check(said == sentence, f"{route}: the message said {said!r}, not {sentence!r}")
         shown = box.queryText().getText(0, -1)
         check(shown == kept, f"{route}: the box holds {len(shown)} characters, not {kept!r}")
+    # What fits is taken, and answered so.
+    for route, edit, expected in [
+        ("insert", lambda: editable.insertText(len(kept), "9", 1), kept + "9"),
+        ("set", lambda: editable.setTextContents(kept), kept),
+    ]:
+        answer = edit()
+        check(answer is True, f"{route} of a text that fits answered {answer!r}, not True")
+        shown = box.queryText().getText(0, -1)
+        check(shown == expected, f"{route} of a text that fits: the box holds {shown!r}")
+
+
+def check_all_of_a_text_with_a_nul_reads(box):
+    """A NUL in a box: the reader is given the whole text, the NUL as the sign for it, at the
+    same offsets as the box's own."""
+    editable = box.queryEditableText()
+    text = box.queryText()
+    before = text.getText(0, -1)
+    # D-Bus carries no NUL to the box either: it comes from another program's clipboard.
+    editable.setTextContents("")
+    check(paste_from_another_program(None, editable, "12\0 34") is True,
+          "pasting a text with a NUL was refused")
+    read = text.getText(0, -1)
+    check(read == "12\u2400 34", f"a box holding '12', NUL, ' 34' reads {read!r}")
+    check(text.characterCount == 6, f"it reads as {text.characterCount} characters, not 6")
+    after = text.getText(3, 6)
+    check(after == " 34", f"past the NUL it reads {after!r}")
+    editable.setTextContents(before)
 
 
 def paste_from_another_program(app, editable, text):
-    """Pastes `text` through the editable-text interface from a clipboard that xclip holds."""
+    """Pastes `text` through the editable-text interface from a clipboard that xclip holds, and
+    gives the answer. With `app`, waits for the message box the paste brings."""
     holder = subprocess.Popen(["xclip", "-quiet", "-selection", "clipboard", "-i"],
                               stdin=subprocess.PIPE)
     try:
@@ -191,9 +224,11 @@ def paste_from_another_program(app, editable, text):
         holder.stdin.close()
         uicheck.wait_for(lambda: uicheck.run("xclip", "-selection", "clipboard", "-o").stdout
                          .startswith("12"), 10)
-        editable.pasteText(0)
+        answer = editable.pasteText(0)
         # The box reads the clipboard while xclip still holds it.
-        uicheck.wait_for(lambda: message_box(app) is not None, 10)
+        if app is not None:
+            uicheck.wait_for(lambda: message_box(app) is not None, 10)
+        return answer
     finally:
         holder.kill()
         holder.wait(timeout=10)

@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QCursor>
 #include <QFile>
 #include <QGroupBox>
 #include <QIcon>
@@ -24,9 +25,9 @@
 #include <QWindow>
 #include <QtTest>
 
-#include "window/language.h"
 #include "app/seatlesswayland.h"
 #include "controls/textbox.h"
+#include "window/language.h"
 #include "windowdriver.h"
 
 // The window's controls, keyboard and commands, worked as a user works them.
@@ -151,8 +152,7 @@ void FrmQuintellTest::helpAndTooltipsNameTheKeys() {
     // Each button says what it does and its key, where the pointer rests on it: the keys as the
     // captions of the language of the run have them.
     const auto accessKey = [this](const char* button) {
-        return QKeySequence::mnemonic(ui.button(button)->text())
-            .toString(QKeySequence::NativeText);
+        return QKeySequence::mnemonic(ui.button(button)->text()).toString(QKeySequence::NativeText);
     };
     const bool english = expectedLanguage().isEmpty();
     const QList<QPair<const char*, QString>> buttons{
@@ -182,9 +182,8 @@ void FrmQuintellTest::helpAndTooltipsNameTheKeys() {
               << QStringLiteral("Alt+C moves between Calculate and Clear")
               << QStringLiteral("Ctrl+Q") << QStringLiteral("period as the decimal separator")
               << QStringLiteral("comma") << QStringLiteral("reads as 0")
-              << QStringLiteral("2 % of the store's sales")
-              << QStringLiteral("a base of 160 hours") << QStringLiteral("Quintell 1.00")
-              << QStringLiteral("MIT licence");
+              << QStringLiteral("2 % of the store's sales") << QStringLiteral("a base of 160 hours")
+              << QStringLiteral("Quintell 1.00") << QStringLiteral("MIT licence");
     }
     for (const QString& word : words) {
         QVERIFY2(answers.text.contains(word),
@@ -363,8 +362,8 @@ void FrmQuintellTest::controlTable() {
         QCOMPARE(e->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
     }
     // The table's caption in the language of the run.
-    QCOMPARE(shown, caption.isEmpty() ? caption
-                                      : translated("FrmQuintell", caption.toUtf8().constData()));
+    QCOMPARE(shown,
+             caption.isEmpty() ? caption : translated("FrmQuintell", caption.toUtf8().constData()));
     const QRect table(twips.x() / 15, twips.y() / 15, twips.width() / 15, twips.height() / 15);
     // A right-to-left window holds each control at the mirrored place: as far from its parent's
     // right edge as the table has it from the left. Seen in a mirror, it is the table.
@@ -562,8 +561,8 @@ void FrmQuintellTest::qtsOwnWordsSpeakTheProgramsLanguage() {
     std::unique_ptr<QMenu> menu(ui.box("txtName")->createStandardContextMenu());
     QStringList shown;
     QStringList expected;
-    for (const char* english : {"&Undo", "&Redo", "Cu&t", "&Copy", "&Paste", "Delete",
-                                "Select All"}) {
+    for (const char* english :
+         {"&Undo", "&Redo", "Cu&t", "&Copy", "&Paste", "Delete", "Select All"}) {
         expected << qtsWords("QLineEdit", english);
     }
     for (const QAction* action : menu->actions()) {
@@ -841,12 +840,13 @@ void FrmQuintellTest::aFigureNotReadWholeIsMarked_data() {
     row("decimal comma in sales", "160", "100,99", "en_US", "",
         "Read as 100: the comma ends the number", "Bonus Earned $2.00. Store Sales read as 100.");
     row("decimal comma in hours", "37,5", "12345.67", "en_US",
-        "Read as 37: the comma ends the number", "", "Bonus Earned $57.10. Hours Worked read as 37.");
-    row("hours and minutes", "40:30", "12345.67", "en_US",
-        "Read as 40: the colon ends the number", "",
-        "Bonus Earned $61.73. Hours Worked read as 40.");
-    row("letters", "abc", "12345.67", "en_US", "Read as 0: a number cannot start with \u201ca\u201d",
-        "", "Bonus Earned $0.00. Hours Worked read as 0.");
+        "Read as 37: the comma ends the number", "",
+        "Bonus Earned $57.10. Hours Worked read as 37.");
+    row("hours and minutes", "40:30", "12345.67", "en_US", "Read as 40: the colon ends the number",
+        "", "Bonus Earned $61.73. Hours Worked read as 40.");
+    row("letters", "abc", "12345.67", "en_US",
+        "Read as 0: a number cannot start with \u201ca\u201d", "",
+        "Bonus Earned $0.00. Hours Worked read as 0.");
     row("empty hours", "", "12345.67", "en_US", "Read as 0: the box is empty", "",
         "Bonus Earned $0.00. Hours Worked read as 0.");
     row("both", "", "$5", "en_US", "Read as 0: the box is empty",
@@ -878,8 +878,8 @@ void FrmQuintellTest::aFigureNotReadWholeIsMarked() {
     ui.window()->setLocale(QLocale(locale));
     // Typed where the keys have the characters; pasted where they have none, as a user gets them.
     for (const auto& [name, text] : {std::pair{"txtHours", hours}, {"txtSales", sales}}) {
-        const bool typeable = std::all_of(text.begin(), text.end(),
-                                          [](QChar c) { return c.unicode() < 0x7f; });
+        const bool typeable =
+            std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x7f; });
         if (typeable) {
             ui.type(name, text);
         } else {
@@ -898,13 +898,12 @@ void FrmQuintellTest::aFigureNotReadWholeIsMarked() {
     QCOMPARE(ui.geometries(), before);
     for (const auto& [name, note] : {std::pair{"txtHours", hoursNote}, {"txtSales", salesNote}}) {
         QLineEdit* box = ui.box(name);
-        const auto* mark = ui.window()->findChild<QLabel*>(QLatin1String(name) +
-                                                            QLatin1String("ReadAs"));
+        const auto* mark =
+            ui.window()->findChild<QLabel*>(QLatin1String(name) + QLatin1String("ReadAs"));
         QVERIFY(mark != nullptr);
         QCOMPARE(mark->isVisible(), !note.isEmpty());
         QCOMPARE(box->toolTip(), note);
-        QCOMPARE(QAccessible::queryAccessibleInterface(box)->text(QAccessible::Description),
-                 note);
+        QCOMPARE(QAccessible::queryAccessibleInterface(box)->text(QAccessible::Description), note);
         if (note.isEmpty()) {
             continue;
         }
@@ -922,7 +921,8 @@ void FrmQuintellTest::aFigureNotReadWholeIsMarked() {
         ui.type(name, QStringLiteral("9"));
         QVERIFY(!mark->isVisible());
         QVERIFY(box->toolTip().isEmpty());
-        QVERIFY(QAccessible::queryAccessibleInterface(box)->text(QAccessible::Description).isEmpty());
+        QVERIFY(
+            QAccessible::queryAccessibleInterface(box)->text(QAccessible::Description).isEmpty());
     }
 }
 
@@ -941,8 +941,8 @@ void FrmQuintellTest::theReadAsSignStandsInTheFreeRoomBesideItsBox() {
         QVERIFY(!mark->toolTip().isEmpty());
         QCOMPARE(box->toolTip(), mark->toolTip());
         QVERIFY(mark->parentWidget()->rect().contains(mark->geometry()));
-        const QRect caption = ui.label(name == QByteArray("txtHours") ? "Label2" : "Label3")
-                                  ->geometry();
+        const QRect caption =
+            ui.label(name == QByteArray("txtHours") ? "Label2" : "Label3")->geometry();
         QVERIFY2((mark->x() > box->x()) == (caption.x() < box->x()), name);
         for (QWidget* control : mark->parentWidget()->findChildren<QWidget*>()) {
             if (control != mark && control->isVisible()) {
@@ -1032,6 +1032,7 @@ void FrmQuintellTest::textBoxesTakeTextWholeOrNotAtAll_data() {
     row("Ctrl+V one past it", "Ctrl+V", limit - 5, false, 6, false);
     row("Ctrl+V into an empty box, one past it", "Ctrl+V", 0, false, limit + 1, false);
     row("Ctrl+V over the selection of a full box", "Ctrl+V", limit, true, 10, true);
+    row("Ctrl+V at a full box", "Ctrl+V", limit, false, 2, false);
     row("Shift+Insert one past it", "Shift+Insert", limit - 5, false, 6, false);
     row("menu Paste up to the limit", "menu", limit - 5, false, 5, true);
     row("menu Paste one past it", "menu", limit - 5, false, 6, false);
@@ -1067,8 +1068,9 @@ void FrmQuintellTest::textBoxesTakeTextWholeOrNotAtAll_data() {
 
 namespace {
 
-// What a text box's refusal says, whole, for a text of `characters` refused by `way`.
-QString refusal(const QString& way, int characters) {
+// What a text box's refusal says, whole, for a text refused by `way` where the box had room for
+// `room` more characters.
+QString refusal(const QString& way, int room) {
     QString how = QStringLiteral("pasted");
     if (way == QLatin1String("drop")) {
         how = QStringLiteral("dropped");
@@ -1077,15 +1079,18 @@ QString refusal(const QString& way, int characters) {
     } else if (way.startsWith(QLatin1String("tool"))) {
         how = QStringLiteral("entered");
     }
-    return QStringLiteral("The text was not %1: it has %2 characters, and a box holds at most "
-                          "32,767.")
-        .arg(how, QLocale().toString(characters));
+    if (room == 0) {
+        return QStringLiteral("The text was not %1: the box is full.").arg(how);
+    }
+    return QStringLiteral("The text was not %1: it is too long for the box (characters left: %2).")
+        .arg(how, QLocale().toString(room));
 }
 
 // Drags `dragged` onto `box` as the window system does: the drop comes only where the last move
-// over the box was accepted.
+// over the box was accepted; a drag refused there ends with a leave, let go over the box.
 void dragOnto(QWidget* box, QMimeData* dragged) {
     const QPoint at = box->rect().center();
+    QCursor::setPos(box->mapToGlobal(at));
     QDragEnterEvent enter(at, Qt::CopyAction, dragged, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(box, &enter);
     QDragMoveEvent move(at, Qt::CopyAction, dragged, Qt::LeftButton, Qt::NoModifier);
@@ -1093,6 +1098,9 @@ void dragOnto(QWidget* box, QMimeData* dragged) {
     if (enter.isAccepted() && move.isAccepted()) {
         QDropEvent drop(QPointF(at), Qt::CopyAction, dragged, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(box, &drop);
+    } else {
+        QDragLeaveEvent leave;
+        QApplication::sendEvent(box, &leave);
     }
 }
 
@@ -1208,7 +1216,8 @@ void FrmQuintellTest::textBoxesTakeTextWholeOrNotAtAll() {
             QVERIFY2(answers.text.isEmpty(), qPrintable(answers.text));
         } else {
             QTRY_VERIFY(!answers.text.isEmpty());
-            QCOMPARE(answers.text, refusal(way, added));
+            const int room = over ? TextBox::longestText : TextBox::longestText - had;
+            QCOMPARE(answers.text, refusal(way, room));
         }
     }
     QCOMPARE(ui.focused(), box);
@@ -1279,7 +1288,7 @@ void FrmQuintellTest::aHugePasteIsRefusedAndTheWindowAnswers() {
     qInfo("a 16 MiB paste was refused %lld ms after the key",
           static_cast<long long>(clock.elapsed()));
     QVERIFY2(answers.text.contains(QStringLiteral("not pasted")) &&
-                 answers.text.contains(QStringLiteral("16,777,216")),
+                 answers.text.contains(QStringLiteral("32,759")), // the room beside 12345.67
              qPrintable(answers.text));
     QCOMPARE(ui.state(), before);
     QTRY_COMPARE(keys.state(), QProcess::NotRunning);

@@ -8,6 +8,7 @@ Passes only if:
   same figures, and a click), while the focus stays where the user left it;
 - Orca reads each box's whole text when the focus comes to it and when a message box closes;
 - a refused paste is met with its message and no words of Orca's that it was pasted;
+- a box holding a NUL is read on past it to its end;
 - Orca names Calculate as the window's default button, also after the focus was on another button;
 - Orca's flat review, with Orca started afresh after an announcement, reads the window's controls
   and not the announced words.
@@ -323,6 +324,27 @@ def check_texts_and_paste(orca):
           f"after the message box closed the focus is in {focused_name('Quintell')}")
 
 
+def check_a_nul_reads_whole(orca):
+    """A NUL in a box, from another program's clipboard: Orca reads on past it to the end, as the
+    focus comes to the box."""
+    holder = subprocess.Popen(["xclip", "-quiet", "-selection", "clipboard", "-i"],
+                              stdin=subprocess.PIPE)
+    try:
+        holder.stdin.write(b"12\0 34")
+        holder.stdin.close()
+        wait_for(lambda: uicheck.run("xclip", "-selection", "clipboard", "-o").stdout
+                 .startswith("12"), 10)
+        arrive(orca, ["shift+Tab", "shift+Tab"], "Employee Name", "Wilhelmina")
+        xdotool("key", "ctrl+a", "ctrl+v")
+        check(wait_for(lambda: box_text("Quintell", "Employee Name").endswith(" 34"), 10),
+              f"the name box holds {box_text('Quintell', 'Employee Name')!r} after the paste")
+    finally:
+        holder.kill()
+        holder.wait(timeout=10)
+    arrive(orca, ["Tab"], "Hours Worked", "40")
+    arrive(orca, ["shift+Tab"], "Employee Name", "34")
+
+
 def check_default_button(orca):
     """Orca's command for the window's status bar and default button (Orca+KP_Enter twice), after
     the focus has been on Exit: Calculate, what Enter runs from the text boxes, or no button at all
@@ -431,6 +453,7 @@ def main():
         # The rest with Orca started afresh, which has met no other program's objects.
         check_flat_review(orca, window)
         check_texts_and_paste(orca)
+        check_a_nul_reads_whole(orca)
         check_default_button(orca)
         return report(orca)
     finally:

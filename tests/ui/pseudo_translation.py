@@ -4,8 +4,9 @@
 Every text of SOURCE.ts (as lupdate writes it from the sources) becomes its own English with
 accents on every letter that has one, and 40 % longer, so that a window test under it shows
 which caption would not fit a language that runs long, before any such language does. The
-placeholders (%1), the access key's mark and letter, line breaks and the layout direction's key
-are kept, so the window works under it as under any translation.
+placeholders (%1, %L1, and a count's %n or %Ln, whose text gets English's two plural forms), the
+access key's mark and letter, line breaks and the layout direction's key are kept, so the window
+works under it as under any translation.
 """
 import math
 import re
@@ -19,7 +20,7 @@ ACCENTED = dict(zip(
 # language's own would.
 FILLER = "ŀöŕéɱ íƥšüɱ đöļöŕ šíţ áɱéţ čöñšéčţéţüŕ áđíƥíščíñğ éļíţ "
 # Kept as they stand: placeholders, an access key with its letter, a doubled ampersand.
-KEPT = re.compile(r"%\d+|&&|&.")
+KEPT = re.compile(r"%L?(?:\d+|n)|&&|&.")
 
 
 def accented(text):
@@ -59,6 +60,13 @@ def main(source_ts, out_ts):
             translation.attrib.pop("type", None)
             if source == "QT_LAYOUT_DIRECTION":
                 translation.text = "LTR"
+            elif message.get("numerus") == "yes":
+                # English has two plural forms: one, and every other count.
+                for form in list(translation):
+                    translation.remove(form)
+                translation.text = None
+                for _ in range(2):
+                    ET.SubElement(translation, "numerusform").text = pseudo(source)
             else:
                 translation.text = pseudo(source)
     tree.write(out_ts, encoding="utf-8", xml_declaration=True)

@@ -8,10 +8,10 @@ The .ts files are first brought up to date with the sources by lupdate itself, i
 with the options of `update_translations`, so a text added or changed in ui/ since the last update
 shows here, named by its context and its English, as lacking in every language. Then each
 translation must:
-- exist and be finished;
+- exist and be finished, a text with a count in each of the language's plural forms;
 - hold the same placeholders (%1, %2, ...) as its source, no more and no fewer;
 - mark an access key ("&P", "印刷(&P)") exactly where its source marks one;
-- give the window's four buttons four different access keys, and the bonus's menu two;
+- give the window's four buttons four different access keys;
 - say its layout direction as Qt reads it, LTR or RTL.
 Prints each fault on a line of its own and "PASS" or "FAIL" last.
 """
@@ -28,7 +28,6 @@ ACCESS_KEY = re.compile(r"&(?!&)(.)")
 # Captions whose access keys reach one place at a time, and so must differ within a language.
 TOGETHER = {
     "window's buttons": ("FrmQuintell", ["&Calculate", "&Clear", "&Print", "E&xit"]),
-    "bonus's menu": ("BonusLabel", ["&Copy", "Select &All"]),
 }
 
 
@@ -61,20 +60,27 @@ def check(ts_file, name):
             kind = element.get("type", "") if element is not None else "missing"
             if kind in ("vanished", "obsolete"):
                 continue
-            text = element.text or "" if element is not None else ""
+            # A text with a count has one translation for each of the language's plural forms.
+            if element is None:
+                forms = [""]
+            elif message.get("numerus") == "yes":
+                forms = [form.text or "" for form in element.findall("numerusform")] or [""]
+            else:
+                forms = [element.text or ""]
             where = f'{context_name} "{short(source)}"'
-            if kind == "unfinished" or not text:
+            if kind == "unfinished" or not all(forms):
                 faults.append(f"not translated: {where}")
                 continue
-            translations[(context_name, source)] = text
-            if placeholders(text) != placeholders(source):
-                faults.append(f"placeholders {placeholders(source)} of {where} are "
-                              f'{placeholders(text)} in "{short(text)}"')
-            if len(access_keys(text)) != len(access_keys(source)):
-                faults.append(f"{where} marks {len(access_keys(source))} access key(s), "
-                              f'"{short(text)}" {len(access_keys(text))}')
-            if source == "QT_LAYOUT_DIRECTION" and text not in ("LTR", "RTL"):
-                faults.append(f'the layout direction is "{text}", neither LTR nor RTL')
+            translations[(context_name, source)] = forms[0]
+            for text in forms:
+                if placeholders(text) != placeholders(source):
+                    faults.append(f"placeholders {placeholders(source)} of {where} are "
+                                  f'{placeholders(text)} in "{short(text)}"')
+                if len(access_keys(text)) != len(access_keys(source)):
+                    faults.append(f"{where} marks {len(access_keys(source))} access key(s), "
+                                  f'"{short(text)}" {len(access_keys(text))}')
+            if source == "QT_LAYOUT_DIRECTION" and forms[0] not in ("LTR", "RTL"):
+                faults.append(f'the layout direction is "{forms[0]}", neither LTR nor RTL')
     for what, (context_name, captions) in TOGETHER.items():
         keys = {}
         for caption in captions:

@@ -1,13 +1,89 @@
 #include "accessibility/textboxaccessible.h"
 
+#include <QClipboard>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QGuiApplication>
 #include <QTextLayout>
 
 #include "controls/textbox.h"
+
+// QtDBus's hook for seeing each call made to the program before it is handled, exported by
+// QtDBus since Qt 4 (its own debugging spy uses it) though declared in no public header.
+void qDBusAddSpyHook(void (*hook)(const QDBusMessage& call));
+
+namespace {
+
+// Qt's AT-SPI bridge answers every call of the editable-text interface with true, whatever the
+// box did with it: Qt's own interface for the edits gives no answer back (Qt 6.4 to 6.8 alike).
+// A tool would take a refused edit for done. So each such call made to a box is looked at on the
+// window's thread before the bridge hands it on: where the box will refuse it, the program
+// answers false first, and the bridge's later answer is one the bus no longer waits for, which
+// it drops.
+void answerRefusedEdits(const QDBusMessage& call) {
+    if (call.interface() != QLatin1String("org.a11y.atspi.EditableText")) {
+        return;
+    }
+    const QString prefix = QStringLiteral("/org/a11y/atspi/accessible/");
+    const QString path = call.path();
+    bool numbered = false;
+    const QAccessible::Id id = path.mid(prefix.size()).toUInt(&numbered);
+    if (!path.startsWith(prefix) || !numbered) {
+        return;
+    }
+    auto* accessible = dynamic_cast<TextBoxAccessible*>(QAccessible::accessibleInterface(id));
+    if (accessible == nullptr) {
+        return;
+    }
+    // What the bridge will ask of the box, as the bridge reads the call.
+    const QVariantList arguments = call.arguments();
+    const auto number = [&arguments](int at) { return arguments.value(at).toInt(); };
+    const auto* box = static_cast<const TextBox*>(accessible->object());
+    const qsizetype size = box->text().size();
+    bool takes = true;
+    const QString member = call.member();
+    if (member == QLatin1String("SetTextContents")) {
+        takes = box->takesFromTool(0, size, arguments.value(0).toString());
+    } else if (member == QLatin1String("InsertText")) {
+        // The bridge makes the text `length` UTF-16 units long.
+        QString text = arguments.value(1).toString();
+        const qsizetype length = std::max(number(2), 0);
+        text = length <= text.size() ? text.left(length)
+                                     : text.leftJustified(length, QLatin1Char(' '));
+        takes = box->takesFromTool(number(0), number(0), text);
+    } else if (member == QLatin1String("PasteText")) {
+        takes = box->takesFromTool(number(0), number(0), QGuiApplication::clipboard()->text());
+    } else if (member == QLatin1String("DeleteText") || member == QLatin1String("CutText")) {
+        takes = box->takesFromTool(number(0), number(1), QString());
+    }
+    if (takes) {
+        return;
+    }
+    // The bridge's own connection to the accessibility bus, by the name Qt gives it.
+    QDBusConnection bus(QStringLiteral("a11y"));
+    if (bus.isConnected()) {
+        bus.send(call.createReply(false));
+    }
+}
+
+// What a screen reader is given of a box's text: all of it. D-Bus carries a text only up to a
+// NUL, so a NUL is given as the sign that stands for it, one UTF-16 unit for one, so that every
+// offset still names the same character.
+QString readable(QString text) {
+    return text.replace(QChar(u'\0'), QChar(u'\u2400'));
+}
+
+} // namespace
 
 TextBoxAccessible::TextBoxAccessible(TextBox* box)
     : QAccessibleWidget(box, QAccessible::EditableText) {
     addControllingSignal(QStringLiteral("textChanged(QString)"));
     addControllingSignal(QStringLiteral("returnPressed()"));
+    static const bool answering = [] {
+        qDBusAddSpyHook(&answerRefusedEdits);
+        return true;
+    }();
+    Q_UNUSED(answering);
 }
 
 TextBox* TextBoxAccessible::box() const {
@@ -34,7 +110,7 @@ QAccessible::State TextBoxAccessible::state() const {
 
 QString TextBoxAccessible::text(QAccessible::Text which) const {
     if (which == QAccessible::Value && !box()->text().isEmpty()) {
-        return box()->text();
+        return readable(box()->text());
     }
     return QAccessibleWidget::text(which);
 }
@@ -87,7 +163,7 @@ QString TextBoxAccessible::text(int startOffset, int endOffset) const {
     if (startOffset > endOffset) {
         return {};
     }
-    return box()->text().mid(startOffset, endOffset - startOffset);
+    return readable(box()->text().mid(startOffset, endOffset - startOffset));
 }
 
 QString TextBoxAccessible::textBeforeOffset(int offset, QAccessible::TextBoundaryType boundaryType,

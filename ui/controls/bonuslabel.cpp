@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -95,11 +96,16 @@ void BonusLabel::mouseDoubleClickEvent(QMouseEvent* event) {
 
 void BonusLabel::contextMenuEvent(QContextMenuEvent* event) {
     QMenu menu(this);
-    QAction* copyAction = menu.addAction(tr("&Copy"), this, &BonusLabel::copy);
+    // The words of the text boxes' own menus, which are Qt's, in Qt's translation: the same
+    // command reads the same in every menu of the window, in the user's language.
+    const char* const qtsContext = "QLineEdit";
+    QAction* copyAction =
+        menu.addAction(QCoreApplication::translate(qtsContext, "&Copy"), this, &BonusLabel::copy);
     copyAction->setShortcut(QKeySequence::Copy);
     copyAction->setEnabled(!bonusText_.isEmpty());
-    QAction* selectAll =
-        menu.addAction(tr("Select &All"), this, [this] { setSelection(0, int(text().size())); });
+    QAction* selectAll = menu.addAction(QCoreApplication::translate(qtsContext, "Select All"), this,
+                                        &BonusLabel::selectAll);
+    selectAll->setShortcut(QKeySequence::SelectAll);
     selectAll->setEnabled(!bonusText_.isEmpty());
     menu.exec(event->globalPos());
 }

@@ -5,6 +5,11 @@
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QCursor>
+#include <QDragEnterEvent>
+#include <QDragLeaveEvent>
+#include <QDragMoveEvent>
+#include <QDropEvent>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -14,7 +19,7 @@
 
 namespace {
 
-// Beyond this, a blink costs more than a tenth of a percent of a core.
+// Beyond this many characters, a blink costs more than a tenth of a percent of a core.
 constexpr int longestBlinkingText = 1000;
 
 } // namespace
@@ -31,6 +36,12 @@ TextBox::TextBox(QWidget* parent) : QLineEdit(parent) {
         idle_ = true;
         holdCaretSteadyIfLong();
     });
+}
+
+TextBox::~TextBox() {
+    if (caretHeld_) {
+        QGuiApplication::styleHints()->setCursorFlashTime(-1);
+    }
 }
 
 void TextBox::wake() {
@@ -57,7 +68,12 @@ qsizetype TextBox::characterCount(QStringView text) {
 }
 
 void TextBox::holdCaretSteadyIfLong() {
-    const bool hold = hasFocus() && (idle_ || text().size() > longestBlinkingText);
+    // Counted in characters, as the box's limit is; a text of no more UTF-16 units than that has
+    // no more characters either, so most texts are not counted at all.
+    const QString shown = text();
+    const bool longLine =
+        shown.size() > longestBlinkingText && characterCount(shown) > longestBlinkingText;
+    const bool hold = hasFocus() && (idle_ || longLine);
     if (hold != caretHeld_) {
         caretHeld_ = hold;
         // The caret's flash time is the application's; -1 gives back the desktop's own.
@@ -83,19 +99,56 @@ bool TextBox::fits(qsizetype from, qsizetype length, QStringView added) const {
     if (had.size() - length + added.size() <= longestText) {
         return true;
     }
-    return characterCount(had.left(from)) + characterCount(added) +
-               characterCount(had.mid(from + length)) <=
-           longestText;
+    return characterCount(added) <= room(from, length);
+}
+
+qsizetype TextBox::room(qsizetype from, qsizetype length) const {
+    const QStringView had(text());
+    return longestText - characterCount(had.left(from)) - characterCount(had.mid(from + length));
+}
+
+bool TextBox::takesFromTool(qsizetype from, qsizetype to, QStringView added) const {
+    const qsizetype size = text().size();
+    from = std::clamp<qsizetype>(from, 0, size);
+    to = std::clamp<qsizetype>(to, from, size);
+    return !isReadOnly() && fits(from, to - from, added);
 }
 
 qsizetype TextBox::insertionPoint() const {
     return hasSelectedText() ? selectionStart() : cursorPosition();
 }
 
-void TextBox::refuse(const QString& how, QStringView text) {
-    const QString message =
-        how.arg(QLocale().toString(static_cast<qlonglong>(characterCount(text))),
-                QLocale().toString(longestText));
+QString TextBox::refusal(Way way, qsizetype room) {
+    // Each way in has its own two sentences, whole, so that a translation can word each as its
+    // language needs; the count is the room the box has left beside what it keeps, in characters.
+    const int n = static_cast<int>(room);
+    switch (way) {
+    case Way::Paste:
+        return n == 0 ? tr("The text was not pasted: the box is full.")
+                      : tr("The text was not pasted: it is too long for the box (characters left: "
+                           "%Ln).",
+                           nullptr, n);
+    case Way::Drop:
+        return n == 0 ? tr("The text was not dropped: the box is full.")
+                      : tr("The text was not dropped: it is too long for the box (characters left: "
+                           "%Ln).",
+                           nullptr, n);
+    case Way::InputMethod:
+        return n == 0 ? tr("The text was not typed: the box is full.")
+                      : tr("The text was not typed: it is too long for the box (characters left: "
+                           "%Ln).",
+                           nullptr, n);
+    case Way::Tool:
+        break;
+    }
+    return n == 0
+               ? tr("The text was not entered: the box is full.")
+               : tr("The text was not entered: it is too long for the box (characters left: %Ln).",
+                    nullptr, n);
+}
+
+void TextBox::refuse(Way way, qsizetype room) {
+    const QString message = refusal(way, room);
     QMetaObject::invokeMethod(
         this, [this, message] { emit refused(message); }, Qt::QueuedConnection);
 }
@@ -106,8 +159,7 @@ void TextBox::pasteFrom(QClipboard::Mode mode) {
     }
     const QString pasted = QGuiApplication::clipboard()->text(mode);
     if (!fits(insertionPoint(), selectedText().size(), pasted)) {
-        refuse(tr("The text was not pasted: it has %1 characters, and a box holds at most %2."),
-               pasted);
+        refuse(Way::Paste, room(insertionPoint(), selectedText().size()));
         return;
     }
     if (!pasted.isEmpty() || hasSelectedText()) {
@@ -115,23 +167,23 @@ void TextBox::pasteFrom(QClipboard::Mode mode) {
     }
 }
 
-void TextBox::replaceFromTool(qsizetype from, qsizetype to, const QString& added) {
+bool TextBox::replaceFromTool(qsizetype from, qsizetype to, const QString& added) {
     if (isReadOnly()) {
-        return;
+        return false;
     }
     const qsizetype size = text().size();
     from = std::clamp<qsizetype>(from, 0, size);
     to = std::clamp<qsizetype>(to, from, size);
     if (!fits(from, to - from, added)) {
-        refuse(tr("The text was not entered: it has %1 characters, and a box holds at most %2."),
-               added);
-        return;
+        refuse(Way::Tool, room(from, to - from));
+        return false;
     }
     if (from == to && added.isEmpty()) {
-        return;
+        return true;
     }
     setSelection(static_cast<int>(from), static_cast<int>(to - from));
     insert(added);
+    return true;
 }
 
 void TextBox::keyPressEvent(QKeyEvent* event) {
@@ -164,27 +216,25 @@ void TextBox::inputMethodEvent(QInputMethodEvent* event) {
         QLineEdit::inputMethodEvent(event);
         return;
     }
-    // The text Qt would make of it: the selection goes first, then the range the input method
-    // replaces around the caret, then the commit goes in at the caret.
-    QString result = text();
+    // What Qt keeps of the box's text beside the commit: the selection goes first, then the range
+    // the input method replaces around the caret; the commit goes in at the caret.
+    QString kept = text();
     qsizetype caret = cursorPosition();
     if (hasSelectedText()) {
         caret = selectionStart();
-        result.remove(caret, selectedText().size());
+        kept.remove(caret, selectedText().size());
     }
-    caret = std::clamp<qsizetype>(caret + event->replacementStart(), 0, result.size());
-    result.replace(caret,
-                   std::clamp<qsizetype>(event->replacementLength(), 0, result.size() - caret),
-                   committed);
-    if (characterCount(result) <= longestText) {
+    caret = std::clamp<qsizetype>(caret + event->replacementStart(), 0, kept.size());
+    kept.remove(caret, std::clamp<qsizetype>(event->replacementLength(), 0, kept.size() - caret));
+    const qsizetype left = longestText - characterCount(kept);
+    if (characterCount(committed) <= left) {
         QLineEdit::inputMethodEvent(event);
         return;
     }
     if (characterCount(committed) == 1) {
         QApplication::beep();
     } else {
-        refuse(tr("The text was not typed: it has %1 characters, and a box holds at most %2."),
-               committed);
+        refuse(Way::InputMethod, left);
     }
     // The composition has ended all the same: what it showed in the box goes.
     QInputMethodEvent ended;
@@ -225,21 +275,61 @@ void TextBox::contextMenuEvent(QContextMenuEvent* event) {
     menu->popup(event->globalPos());
 }
 
+bool TextBox::takesDrag(const QMimeData* dragged) {
+    // Read once a drag: another program's text comes over the window system at each read.
+    if (dragged != dragged_) {
+        dragged_ = dragged;
+        dragRoom_ = room(text().size(), 0);
+        dragFits_ = isReadOnly() || !dragged->hasText() || fits(text().size(), 0, dragged->text());
+    }
+    return dragFits_;
+}
+
+void TextBox::dragEnterEvent(QDragEnterEvent* event) {
+    dragged_ = nullptr;
+    if (takesDrag(event->mimeData())) {
+        QLineEdit::dragEnterEvent(event);
+        return;
+    }
+    // Let in, so that the box stays the drag's target and hears how it ends; refused at each move,
+    // whose answer is the one the source is told.
+    event->accept();
+}
+
+void TextBox::dragMoveEvent(QDragMoveEvent* event) {
+    // A text too long is refused while it is still dragged, not at the drop: the drag's source
+    // learns what the box took from its last answer to a move, and a source that moves text
+    // would delete what it took for dropped. The box takes a text the same wherever it lands
+    // (it replaces nothing), so one answer holds for the whole box.
+    if (takesDrag(event->mimeData())) {
+        QLineEdit::dragMoveEvent(event);
+        return;
+    }
+    event->setDropAction(Qt::IgnoreAction);
+    event->ignore();
+}
+
+void TextBox::dragLeaveEvent(QDragLeaveEvent* event) {
+    // A refused drag ends with a leave, wherever it was let go: let go over the box, it is told
+    // why the box did not take it.
+    const bool refusedHere =
+        dragged_ != nullptr && !dragFits_ && rect().contains(mapFromGlobal(QCursor::pos()));
+    dragged_ = nullptr;
+    QLineEdit::dragLeaveEvent(event);
+    if (refusedHere) {
+        refuse(Way::Drop, dragRoom_);
+    }
+}
+
 void TextBox::dropEvent(QDropEvent* event) {
-    // The drag is let in everywhere, so that a text too long is refused at the drop with a word
-    // rather than by the pointer alone. Qt inserts a dropped text at the drop point, replacing
-    // nothing (a box drags its own text as a copy).
-    const QMimeData* dropped = event->mimeData();
-    if (dropped->hasText() && !isReadOnly()) {
-        const QString added = dropped->text();
-        if (!fits(cursorPositionAt(event->position().toPoint()), 0, added)) {
-            refuse(tr("The text was not dropped: it has %1 characters, and a box holds at most "
-                      "%2."),
-                   added);
-            event->setDropAction(Qt::IgnoreAction);
-            event->ignore();
-            return;
-        }
+    // Only a drag the box answered it takes comes here. Qt inserts a dropped text at the drop
+    // point, replacing nothing (a box drags its own text as a copy).
+    const bool fitted = takesDrag(event->mimeData());
+    dragged_ = nullptr;
+    if (!fitted) {
+        event->setDropAction(Qt::IgnoreAction);
+        event->ignore();
+        return;
     }
     QLineEdit::dropEvent(event);
 }
