@@ -4,6 +4,8 @@
 #include <QMessageBox>
 #include <QStringList>
 
+#include "print/windowpage.h"
+
 class Announcer;
 class BonusLabel;
 class QGroupBox;
@@ -40,7 +42,8 @@ private:
     void fitToDesktopFont();
     void mirrorIfRightToLeft();
     void showBonus(const QString& text);
-    void copyForPaper(const FrmQuintell& window);
+    // What Print puts on paper: the window as it stands, in plain values.
+    [[nodiscard]] WindowPage pageState() const;
     void reportError(const QString& message);
     void showMessage(QMessageBox::Icon icon, const QString& text);
 
