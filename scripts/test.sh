@@ -22,7 +22,7 @@ cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TEST
     -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" \
     -DCMAKE_MODULE_LINKER_FLAGS="-fsanitize=address,undefined"
 cmake --build build-asan -j "$jobs" --target print_test printjobrunner_test defaultprintername_test pagefit_test \
-    pagerules_test printwithoutmodule_test quintell quintell_print
+    pagerules_test printwithoutmodule_test windowpage_test quintell quintell_print
 ASAN_OPTIONS=detect_leaks=0:quarantine_size_mb=8 UBSAN_OPTIONS=print_stacktrace=1 \
     ctest --test-dir build-asan --output-on-failure --no-tests=error -j "$jobs" -R '^ui\.print_'
 
