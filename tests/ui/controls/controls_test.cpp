@@ -72,6 +72,7 @@ private slots:
     void invisibleCharactersInAFigureAreKeptAsEntered();
     void aHugePasteIsRefusedAndTheWindowAnswers();
     void aLongTextHoldsTheCaretSteady();
+    void theFocusShowsOnEveryButtonUnlikeTheDefault();
 
 private:
     WindowDriver ui;
@@ -554,6 +555,58 @@ void ControlsTest::aLongTextHoldsTheCaretSteady() {
     ui.key(Qt::Key_Escape); // Clear empties the name
     QCOMPARE(ui.focused(), ui.box("txtName"));
     QCOMPARE(hints->cursorFlashTime(), desktop);
+}
+
+void ControlsTest::theFocusShowsOnEveryButtonUnlikeTheDefault() {
+    // Where the keys go must show on each button, whatever the theme draws, and must not look like
+    // what marks the default button, which Enter clicks from a box: a focused Calculate looks
+    // other than Calculate as the default while the focus is in a box, and a focused Clear other
+    // than Clear unfocused and other than Clear as the default.
+    ui.key(Qt::Key_Return); // Print enabled: every button can take the focus
+    QCOMPARE(ui.focused(), ui.box("txtName"));
+    const QList<const char*> buttons{"cmdCalculate", "cmdClear", "cmdPrint", "cmdExit"};
+    const auto look = [this](const char* name) { return ui.button(name)->grab().toImage(); };
+    // The pixels in which two looks of a button differ as an eye sees it.
+    const auto markedlyDifferent = [](const QImage& one, const QImage& other) {
+        if (one.size() != other.size()) {
+            return -1;
+        }
+        int pixels = 0;
+        for (int y = 0; y < one.height(); ++y) {
+            for (int x = 0; x < one.width(); ++x) {
+                pixels += qAbs(qGray(one.pixel(x, y)) - qGray(other.pixel(x, y))) >= 48 ? 1 : 0;
+            }
+        }
+        return pixels;
+    };
+    QMap<QByteArray, QImage> unfocused;
+    QMap<QByteArray, QImage> asTheDefault;
+    for (const char* name : buttons) {
+        unfocused.insert(name, look(name));
+    }
+    asTheDefault.insert("cmdCalculate", unfocused.value("cmdCalculate"));
+    for (const char* name : buttons.mid(1)) {
+        ui.button(name)->setDefault(true);
+        asTheDefault.insert(name, look(name));
+    }
+    ui.button("cmdCalculate")->setDefault(true);
+    // Tab from the name to each button in turn, as a user does.
+    ui.key(Qt::Key_Tab);
+    ui.key(Qt::Key_Tab);
+    for (const char* name : buttons) {
+        ui.key(Qt::Key_Tab);
+        QCOMPARE(ui.focused(), ui.button(name));
+        QVERIFY(ui.button("cmdCalculate")->isDefault());
+        const QImage focused = look(name);
+        const int fromUnfocused = markedlyDifferent(focused, unfocused.value(name));
+        const int fromDefault = markedlyDifferent(focused, asTheDefault.value(name));
+        QVERIFY2(fromUnfocused >= 20 && fromDefault >= 20,
+                 qPrintable(QStringLiteral("%1 with the focus differs in %2 pixels from itself "
+                                           "without, in %3 from itself as the default")
+                                .arg(QLatin1String(name))
+                                .arg(fromUnfocused)
+                                .arg(fromDefault)));
+    }
 }
 
 int main(int argc, char* argv[]) {
