@@ -4,8 +4,6 @@
 #include <QMessageBox>
 #include <QStringList>
 
-#include "print/windowpage.h"
-
 class Announcer;
 class BonusLabel;
 class QGroupBox;
@@ -14,6 +12,7 @@ class TextBox;
 class QPushButton;
 class PrintJobRunner;
 class ReadingMark;
+struct WindowPage;
 
 // The program's one window. A dialog, so that Enter reaches the default button as the window
 // system's users expect. It only wires the controls to the calculation and to printing;

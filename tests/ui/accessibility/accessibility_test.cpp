@@ -39,7 +39,9 @@ void AccessibilityTest::cleanup() {
 }
 
 void AccessibilityTest::clearSaysWhatItEmptied() {
-    QVERIFY2(QAccessible::isActive(), "needs the platform's accessibility bridge (with_xvfb.sh)");
+    // The bridge reaches the accessibility bus a moment after the program has started.
+    QTRY_VERIFY2_WITH_TIMEOUT(QAccessible::isActive(),
+                              "needs the platform's accessibility bridge (with_xvfb.sh)", 10000);
     ui.type("txtName", QStringLiteral("Wilhelmina"));
     ui.type("txtSales", QStringLiteral("12345.67"));
     const SpokenNotifications notifications;
@@ -89,7 +91,9 @@ void AccessibilityTest::eachCalculateIsSpokenWhereTheFocusStays() {
     QFETCH(QString, how);
     QFETCH(QStringList, spoken);
     QFETCH(QString, focus);
-    QVERIFY2(QAccessible::isActive(), "needs the platform's accessibility bridge (with_xvfb.sh)");
+    // The bridge reaches the accessibility bus a moment after the program has started.
+    QTRY_VERIFY2_WITH_TIMEOUT(QAccessible::isActive(),
+                              "needs the platform's accessibility bridge (with_xvfb.sh)", 10000);
     ui.type("txtHours", hours);
     ui.type("txtSales", sales);
     const SpokenNotifications notifications;

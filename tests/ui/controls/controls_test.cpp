@@ -213,7 +213,9 @@ void ControlsTest::aFigureNotReadWholeIsMarked() {
     QFETCH(QString, hoursNote);
     QFETCH(QString, salesNote);
     QFETCH(QString, spoken);
-    QVERIFY2(QAccessible::isActive(), "needs the platform's accessibility bridge (with_xvfb.sh)");
+    // The bridge reaches the accessibility bus a moment after the program has started.
+    QTRY_VERIFY2_WITH_TIMEOUT(QAccessible::isActive(),
+                              "needs the platform's accessibility bridge (with_xvfb.sh)", 10000);
     ui.window()->setLocale(QLocale(locale));
     // Typed where the keys have the characters; pasted where they have none, as a user gets them.
     for (const auto& [name, text] : {std::pair{"txtHours", hours}, {"txtSales", sales}}) {
