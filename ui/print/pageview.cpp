@@ -17,36 +17,40 @@ PageView::PageView(const WindowPage& page) : page_(page) {
 }
 
 QPalette PageView::paperPalette() {
-    // The colours of a light desktop: a light grey window, white boxes, black text, and the grey
-    // of text that cannot be used for a disabled button's caption. The same in every colour group,
-    // as a page is neither active nor inactive.
+    // The colours of a light desktop: a light grey window, white boxes, black text, grey text on
+    // what cannot be used (a disabled button). The same in every colour group, as a page is
+    // neither active nor inactive; every role is set, so that none comes from the desktop's
+    // palette, which a widget's palette falls back on for the roles it leaves unset.
     const QColor ground(239, 239, 239);
     const QColor text(Qt::black);
     const QColor disabledText(190, 190, 190);
+    const QColor highlight(48, 140, 198);
     QPalette paper;
     for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
         const bool disabled = group == QPalette::Disabled;
-        paper.setColor(group, QPalette::Window, ground);
-        paper.setColor(group, QPalette::Button, ground);
+        for (const auto role : {QPalette::Window, QPalette::Button, QPalette::AlternateBase}) {
+            paper.setColor(group, role, ground);
+        }
         paper.setColor(group, QPalette::Base, disabled ? ground : QColor(Qt::white));
-        paper.setColor(group, QPalette::AlternateBase, ground.darker(104));
-        paper.setColor(group, QPalette::WindowText, disabled ? disabledText : text);
-        paper.setColor(group, QPalette::Text, disabled ? disabledText : text);
-        paper.setColor(group, QPalette::ButtonText, disabled ? disabledText : text);
-        paper.setColor(group, QPalette::BrightText, Qt::white);
+        for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+            paper.setColor(group, role, disabled ? disabledText : text);
+        }
         paper.setColor(group, QPalette::PlaceholderText, QColor(0, 0, 0, 128));
+        paper.setColor(group, QPalette::BrightText, Qt::white);
         paper.setColor(group, QPalette::Light, ground.lighter(150));
         paper.setColor(group, QPalette::Midlight, ground.darker(130).lighter(110));
         paper.setColor(group, QPalette::Mid, ground.darker(130));
         paper.setColor(group, QPalette::Dark, ground.darker(150));
         paper.setColor(group, QPalette::Shadow, ground.darker(150).darker(135));
-        paper.setColor(group, QPalette::Highlight,
-                       disabled ? QColor(145, 145, 145) : QColor(48, 140, 198));
+        paper.setColor(group, QPalette::Highlight, disabled ? disabledText : highlight);
         paper.setColor(group, QPalette::HighlightedText, Qt::white);
-        paper.setColor(group, QPalette::Link, QColor(0, 0, 255));
-        paper.setColor(group, QPalette::LinkVisited, QColor(255, 0, 255));
-        paper.setColor(group, QPalette::ToolTipBase, QColor(255, 255, 220));
+        paper.setColor(group, QPalette::Link, highlight);
+        paper.setColor(group, QPalette::LinkVisited, highlight.darker(130));
+        paper.setColor(group, QPalette::ToolTipBase, Qt::white);
         paper.setColor(group, QPalette::ToolTipText, text);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
+        paper.setColor(group, QPalette::Accent, disabled ? disabledText : highlight);
+#endif
     }
     return paper;
 }

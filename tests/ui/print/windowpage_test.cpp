@@ -12,13 +12,19 @@
 
 namespace {
 
+// A dark desktop's colours, every role of them, so that a role the page left to the desktop would
+// show dark on it.
 QPalette darkPalette() {
     QPalette dark;
-    for (const auto role : {QPalette::Window, QPalette::Base, QPalette::Button}) {
-        dark.setColor(role, QColor(0x20, 0x20, 0x20));
-    }
-    for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
-        dark.setColor(role, QColor(0xee, 0xee, 0xee));
+    for (int role = 0; role < QPalette::NColorRoles; ++role) {
+        const auto colorRole = QPalette::ColorRole(role);
+        const bool writing =
+            colorRole == QPalette::WindowText || colorRole == QPalette::Text ||
+            colorRole == QPalette::ButtonText || colorRole == QPalette::HighlightedText ||
+            colorRole == QPalette::BrightText || colorRole == QPalette::ToolTipText;
+        if (colorRole != QPalette::NoRole) {
+            dark.setColor(colorRole, writing ? QColor(0xee, 0xee, 0xee) : QColor(0x20, 0x20, 0x20));
+        }
     }
     return dark;
 }

@@ -575,9 +575,10 @@ void WindowTest::captionsReadBackFromTheScreen() {
         int darkest = 255;
         int lightest = 0;
         for (int y = 0; y < small.height(); ++y) {
-            for (const uchar grey : QByteArrayView(small.constScanLine(y), small.width())) {
-                darkest = std::min<int>(darkest, grey);
-                lightest = std::max<int>(lightest, grey);
+            const uchar* line = small.constScanLine(y);
+            for (int x = 0; x < small.width(); ++x) {
+                darkest = std::min<int>(darkest, line[x]);
+                lightest = std::max<int>(lightest, line[x]);
             }
         }
         QStringList read;
