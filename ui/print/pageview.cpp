@@ -124,10 +124,16 @@ void PageView::drawBox(QPainter& painter, const WindowPage::Box& box) const {
                      contents.width() - 4, height);
     painter.setClipRect(contents);
     painter.setPen(palette().color(QPalette::Text));
-    painter.drawText(line,
-                     int(QStyle::visualAlignment(page_.direction, Qt::AlignLeft | Qt::AlignTop)) |
-                         Qt::TextSingleLine,
-                     box.text);
+    // At its start, which a text box takes from the text's own direction, and from the window's
+    // where it has none.
+    const Qt::LayoutDirection direction = box.text.isEmpty()         ? page_.direction
+                                          : box.text.isRightToLeft() ? Qt::RightToLeft
+                                                                     : Qt::LeftToRight;
+    painter.drawText(
+        line,
+        int(QStyle::visualAlignment(direction, Qt::AlignLeft | Qt::AlignTop)) | Qt::TextSingleLine |
+            (direction == Qt::LeftToRight ? Qt::TextForceLeftToRight : Qt::TextForceRightToLeft),
+        box.text);
     painter.restore();
     if (!box.note.isEmpty()) {
         // The sign as the window shows it beside the box.

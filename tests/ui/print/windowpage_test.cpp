@@ -100,6 +100,8 @@ private slots:
     void thePageIsLightOnADarkDesktop();
     void theReadAsSignIsOnThePageWhereTheWindowShowsIt();
     void aDisabledButtonPrintsAsDisabled();
+    void aBoxsTextStandsAtItsStart_data();
+    void aBoxsTextStandsAtItsStart();
 };
 
 void WindowPageTest::cleanup() {
@@ -202,6 +204,49 @@ void WindowPageTest::aDisabledButtonPrintsAsDisabled() {
     const int disabled = darkest(page, inside(window.buttons[1].place));
     QVERIFY2(enabled < 60 && disabled > enabled + 60,
              qPrintable(QStringLiteral("%1 against %2").arg(enabled).arg(disabled)));
+}
+
+void WindowPageTest::aBoxsTextStandsAtItsStart_data() {
+    QTest::addColumn<Qt::LayoutDirection>("window");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("fromTheLeft");
+    // A text box takes its text's own direction, whichever way the window reads.
+    QTest::newRow("a name, left to right") << Qt::LeftToRight << QStringLiteral("Ann") << true;
+    QTest::newRow("a name in a mirrored window")
+        << Qt::RightToLeft << QStringLiteral("Ann") << true;
+    QTest::newRow("an Arabic name in a mirrored window")
+        << Qt::RightToLeft << QStringLiteral("\u0639\u0644\u064a") << false;
+    QTest::newRow("an Arabic name, left to right")
+        << Qt::LeftToRight << QStringLiteral("\u0639\u0644\u064a") << false;
+}
+
+void WindowPageTest::aBoxsTextStandsAtItsStart() {
+    QFETCH(Qt::LayoutDirection, window);
+    QFETCH(QString, text);
+    QFETCH(bool, fromTheLeft);
+    WindowPage state = smallWindow();
+    state.direction = window;
+    state.boxes[0].text = text;
+    const QImage page = drawn(state);
+    // Where the writing is inside the box, its frame left out.
+    const QRect inside = state.boxes[0].place.adjusted(3, 3, -3, -3);
+    int left = inside.right();
+    int right = inside.left();
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        for (int x = inside.left(); x <= inside.right(); ++x) {
+            if (page.pixelColor(x, y).value() < 128) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+        }
+    }
+    QVERIFY2(left < right, "nothing is written in the box");
+    const int fromLeft = left - inside.left();
+    const int fromRight = inside.right() - right;
+    QVERIFY2(
+        fromTheLeft ? fromLeft < fromRight : fromRight < fromLeft,
+        qPrintable(
+            QStringLiteral("%1 px from the left, %2 from the right").arg(fromLeft).arg(fromRight)));
 }
 
 int main(int argc, char* argv[]) {
