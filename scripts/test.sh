@@ -21,8 +21,8 @@ cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TEST
     -DCMAKE_CXX_FLAGS="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer" \
     -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" \
     -DCMAKE_MODULE_LINKER_FLAGS="-fsanitize=address,undefined"
-cmake --build build-asan -j "$jobs" --target print_test printjobrunner_test defaultprintername_test pagefit_test quintell \
-    quintell_print
+cmake --build build-asan -j "$jobs" --target print_test printjobrunner_test defaultprintername_test pagefit_test \
+    pagerules_test printwithoutmodule_test windowpage_test quintell quintell_print
 ASAN_OPTIONS=detect_leaks=0:quarantine_size_mb=8 UBSAN_OPTIONS=print_stacktrace=1 \
     ctest --test-dir build-asan --output-on-failure --no-tests=error -j "$jobs" -R '^ui\.print_'
 

@@ -35,15 +35,16 @@ void BonusLabel::showOutOfDate() {
     showFitted();
 }
 
-void BonusLabel::showFitted() {
-    const QFontMetrics metrics(font());
-    const int space = contentsRect().width();
-    const std::string fitted = calc::elideMoneyText(
-        bonusText_.toStdString(), "\u2026", [&metrics, space](std::string_view candidate) {
+QString BonusLabel::fitted(const QString& text, const QFontMetrics& metrics, int width) {
+    return QString::fromStdString(calc::elideMoneyText(
+        text.toStdString(), "\u2026", [&metrics, width](std::string_view candidate) {
             const QString shown = QString::fromUtf8(candidate.data(), qsizetype(candidate.size()));
-            return metrics.horizontalAdvance(shown) <= space;
-        });
-    const QString shown = QString::fromStdString(fitted);
+            return metrics.horizontalAdvance(shown) <= width;
+        }));
+}
+
+void BonusLabel::showFitted() {
+    const QString shown = fitted(bonusText_, QFontMetrics(font()), contentsRect().width());
     const QString whole = shown == bonusText_ ? QString() : bonusText_;
     setAccessibleName(whole);
     //: Said of the bonus after the name, hours or sales changed: to a screen reader, and as the

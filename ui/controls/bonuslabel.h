@@ -4,6 +4,7 @@
 #include <QString>
 
 class QContextMenuEvent;
+class QFontMetrics;
 
 // The label that shows the bonus. Its text can be selected with the mouse and copied with the
 // platform's Copy key or its context menu, always as the whole amount: an amount too wide for the
@@ -24,6 +25,10 @@ public:
     // setBonusText: its text stays, dimmed, and its accessible description and tooltip say to
     // press Calculate.
     void showOutOfDate();
+    // `text` as a label `width` pixels wide at `metrics` shows it: whole where it fits, otherwise
+    // with its leading digits elided.
+    [[nodiscard]] static QString fitted(const QString& text, const QFontMetrics& metrics,
+                                        int width);
     // The whole bonus text, as set.
     [[nodiscard]] QString bonusText() const { return bonusText_; }
     // Puts the whole bonus text on the clipboard; nothing where there is none.

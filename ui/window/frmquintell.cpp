@@ -29,7 +29,9 @@
 #include "controls/readingmark.h"
 #include "controls/textbox.h"
 #include "print/printjobrunner.h"
+#include "print/pageview.h"
 #include "print/printmodule.h"
+#include "print/windowpage.h"
 #include "window/calculation.h"
 #include "window/language.h"
 #include "window/moneyformatsource.h"
@@ -333,33 +335,41 @@ void FrmQuintell::cmdPrintClicked() {
             bonusAnnouncer->announce(tr("Sent to printer %1").arg(printer));
         });
     }
-    FrmQuintell page;
-    page.copyForPaper(*this);
+    PageView page(onPaper(pageState(), *style()));
     printJobs->print(page);
 }
 
-// The window as it goes on paper, never shown: the same controls and texts, in the light palette
-// a page has on every desktop, without the caret and focus marks that belong to the screen, and
-// each box that cannot show its whole text showing its start with a mark that it goes on, rather
-// than the part a scrolled box shows, which reads as another name or figure.
-void FrmQuintell::copyForPaper(const FrmQuintell& window) {
-    setPalette(style()->standardPalette());
-    const auto copyBox = [](TextBox* page, const TextBox* box) {
-        // The room a line edit gives its text: inside its frame, less the two pixels it keeps
-        // clear on either side.
-        const int frame = page->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, page);
-        const QMargins margins = page->textMargins();
-        const int room = page->width() - 2 * frame - 4 - margins.left() - margins.right();
-        page->setText(page->fontMetrics().elidedText(box->text(), Qt::ElideRight, room));
-        page->setCursorPosition(0);
+WindowPage FrmQuintell::pageState() const {
+    WindowPage page;
+    page.title = windowTitle();
+    page.size = size();
+    page.font = font();
+    page.direction = layoutDirection();
+    const auto place = [this](const QWidget* control) {
+        return QRect(control->mapTo(this, QPoint()), control->size());
     };
-    copyBox(txtName, window.txtName);
-    copyBox(txtHours, window.txtHours);
-    copyBox(txtSales, window.txtSales);
-    hoursMark->showNote(window.hoursMark->note());
-    salesMark->showNote(window.salesMark->note());
-    lblBonus->setBonusText(window.lblBonus->bonusText());
-    cmdPrint->setEnabled(window.cmdPrint->isEnabled());
+    for (const QGroupBox* frame : {fraInput, fraOutput}) {
+        page.frames.append({frame->title(), place(frame)});
+    }
+    for (const QLabel* caption : {Label1, Label2, Label3, Label4, lblProgrammer}) {
+        page.captions.append({caption->text(), place(caption), caption->alignment()});
+    }
+    const auto boxState = [&place](const TextBox* box, const ReadingMark* mark) {
+        WindowPage::Box shown{box->text(), place(box), {}, {}};
+        if (mark != nullptr && !mark->note().isEmpty()) {
+            shown.note = mark->note().text();
+            shown.mark = place(mark);
+        }
+        return shown;
+    };
+    page.boxes = {boxState(txtName, nullptr), boxState(txtHours, hoursMark),
+                  boxState(txtSales, salesMark)};
+    page.bonus = {lblBonus->bonusText(), place(lblBonus), lblBonus->alignment()};
+    for (const QPushButton* button : {cmdCalculate, cmdClear, cmdPrint, cmdExit}) {
+        page.buttons.append(
+            {button->text(), place(button), button->isEnabled(), button->isDefault()});
+    }
+    return page;
 }
 
 void FrmQuintell::showHelp() {

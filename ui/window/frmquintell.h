@@ -12,6 +12,7 @@ class TextBox;
 class QPushButton;
 class PrintJobRunner;
 class ReadingMark;
+struct WindowPage;
 
 // The program's one window. A dialog, so that Enter reaches the default button as the window
 // system's users expect. It builds and places the controls from the control table, fits them to
@@ -44,7 +45,8 @@ private:
     void mirrorIfRightToLeft();
     // Any edit of the name, hours or sales: the bonus shown is no longer theirs.
     void figuresEdited();
-    void copyForPaper(const FrmQuintell& window);
+    // What Print puts on paper: the window as it stands, in plain values.
+    [[nodiscard]] WindowPage pageState() const;
     void reportError(const QString& message);
     void showMessage(QMessageBox::Icon icon, const QString& text);
 

@@ -14,6 +14,7 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWindow>
@@ -389,16 +390,32 @@ void PrintTest::thePageShowsWhatTheBoxesHoldLegibly() {
     }
     forgetPrintedJob(job);
     // A dark desktop, a name longer than its box, and the focus left in a figure box, where the
-    // caret blinks: none of it may change what the page says.
+    // caret blinks: none of it may change what the page says. The dark desktop is the platform
+    // theme's where the run names one (QUINTELL_EXPECT_DARK_DESKTOP: "palette" where the desktop's
+    // colours are dark, "style" where the style's own standard palette is dark too); otherwise a
+    // dark palette set on the style, as a user sets one with -style fusion and a palette.
     const QPalette desktop = QApplication::palette();
-    QPalette dark = desktop;
-    for (const auto role : {QPalette::Window, QPalette::Base, QPalette::Button}) {
-        dark.setColor(role, QColor(0x20, 0x20, 0x20));
+    const auto isDark = [](const QPalette& palette) {
+        return palette.color(QPalette::Window).lightness() < 128 &&
+               palette.color(QPalette::WindowText).lightness() > 128;
+    };
+    const QString darkDesktop = qEnvironmentVariable("QUINTELL_EXPECT_DARK_DESKTOP");
+    if (darkDesktop.isEmpty()) {
+        QPalette dark = desktop;
+        for (const auto role : {QPalette::Window, QPalette::Base, QPalette::Button}) {
+            dark.setColor(role, QColor(0x20, 0x20, 0x20));
+        }
+        for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+            dark.setColor(role, QColor(0xee, 0xee, 0xee));
+        }
+        QApplication::setPalette(dark);
+    } else {
+        QVERIFY2(isDark(desktop), "the platform theme's dark colours are not in effect");
+        if (darkDesktop == QLatin1String("style")) {
+            QVERIFY2(isDark(QApplication::style()->standardPalette()),
+                     "the style's standard palette is not dark");
+        }
     }
-    for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
-        dark.setColor(role, QColor(0xee, 0xee, 0xee));
-    }
-    QApplication::setPalette(dark);
     const auto restore = qScopeGuard([desktop] { QApplication::setPalette(desktop); });
     ui.type("txtName", QStringLiteral("Maximiliana Oberhausen"));
     ui.type("txtHours", QStringLiteral("37"));
@@ -411,6 +428,11 @@ void PrintTest::thePageShowsWhatTheBoxesHoldLegibly() {
     QVERIFY(scratch.isValid());
     const QString page = scratch.filePath(QStringLiteral("page.png"));
     QVERIFY2(printedPage(job, page), "no whole job reached the queue's device");
+    const QString keep = qEnvironmentVariable("QUINTELL_KEEP_PAGE");
+    if (!keep.isEmpty()) {
+        QFile::remove(keep);
+        QFile::copy(page, keep);
+    }
     QVERIFY2(answers.text.isEmpty(), qPrintable(answers.text));
 
     // Light, as paper is: the window's part of the page is mostly white.
@@ -429,10 +451,14 @@ void PrintTest::thePageShowsWhatTheBoxesHoldLegibly() {
     // Each figure whole, with no caret beside it; the name from its start, marked where it goes
     // on, never the part of it a scrolled box shows.
     const QString text = readText(page);
-    for (const char* expected : {"37", "12345.67", "$57.10", "Employee Name Maximiliana"}) {
+    for (const char* expected : {"37", "12345.67", "$57.10"}) {
         QVERIFY2(text.contains(QString::fromUtf8(expected)),
                  qPrintable(QStringLiteral("%1 not on the page: %2").arg(expected, text)));
     }
+    // The name's start beside its caption; the reader may take the box's edge for a stroke.
+    QVERIFY2(
+        text.contains(QRegularExpression(QStringLiteral("Employee Name[^A-Za-z0-9]*Maximiliana"))),
+        qPrintable(QStringLiteral("the name's start is not beside its caption: %1").arg(text)));
     QVERIFY2(!text.contains(QStringLiteral("Oberhausen")),
              qPrintable(QStringLiteral("the whole name does not fit its box: %1").arg(text)));
 }
