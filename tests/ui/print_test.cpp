@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTextDocument>
 #include <QTimer>
 #include <QWindow>
 #include <QtTest>
@@ -939,15 +940,27 @@ void PrintTest::theServicesWordsLeaveTheMessageAsItIs() {
     if (!scriptedAs("turning-words")) {
         QSKIP("runs under scripted_ipp.py turning-words only");
     }
-    // The queue refuses the job with a right-to-left override, a terminal's escape sequence and a
-    // full stop; its name starts with a right-to-left mark.
+    // The queue refuses the job with a right-to-left override, markup, a terminal's escape
+    // sequence and a full stop; its name starts with a right-to-left mark.
+    bool shownAsMarkup = false;
+    QTimer look;
+    connect(&look, &QTimer::timeout, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            const auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+            shownAsMarkup =
+                shownAsMarkup || label == nullptr || label->textFormat() == Qt::RichText ||
+                (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text()));
+        }
+    });
+    look.start(5);
     QString message;
     expectPrintFailure(QStringLiteral("did not accept the job"), &message);
+    QVERIFY2(!shownAsMarkup, "the service's words were shown as markup");
     // Each is set apart from the sentence, so that none can reorder it, and holds nothing that
     // shows as other than words.
     QVERIFY2(message.contains(QStringLiteral("\"\u2068quintell-test\u2069\"")),
              qPrintable(message));
-    QVERIFY2(message.contains(QStringLiteral("\"\u2068the queue is closed\u2069\".")),
+    QVERIFY2(message.contains(QStringLiteral("\"\u2068the queue is <b>closed</b>\u2069\".")),
              qPrintable(message));
     QVERIFY2(!message.contains(QStringLiteral("[2J")), qPrintable(message));
     for (const QChar c : message) {

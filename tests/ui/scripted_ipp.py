@@ -22,8 +22,8 @@ A printer, "quintell-test", that answers about itself and takes jobs, except:
     late-job       it answers the opening of a job (Create-Job) only after 4 seconds
     unreadable-job every job is aborted, with a reason of 60,000 characters, more than an
                    attribute can hold
-    turning-words  it refuses every job with words that hold a right-to-left override, a
-                   terminal's escape sequence and a full stop; its name holds a right-to-left
+    turning-words  it refuses every job with words that hold a right-to-left override, markup,
+                   a terminal's escape sequence and a full stop; its name holds a right-to-left
                    mark
     escaping-name  its name is "../../admin/x"
 """
@@ -201,7 +201,7 @@ def printer_answer(conn, request, scenario):
         if scenario == "turning-words":
             send_whole(conn, ipp_answer(
                 request.request_id, NOT_ACCEPTING_JOBS,
-                status_message="\u202ethe queue is closed\x1b[2J."))
+                status_message="\u202ethe queue is <b>closed</b>\x1b[2J."))
         else:
             send_whole(conn, ipp_answer(request.request_id, SUCCESSFUL,
                                         bytes([JOB_ATTRIBUTES]) + integer(INTEGER, b"job-id", 1)))
