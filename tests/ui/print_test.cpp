@@ -24,15 +24,17 @@
 
 #include <cups/cups.h>
 
-#if defined(__has_feature)
+#if defined(__SANITIZE_ADDRESS__)
+#define QUINTELL_TEST_ADDRESS_SANITIZER
+#elif defined(__has_feature)
 #if __has_feature(address_sanitizer)
 #define QUINTELL_TEST_ADDRESS_SANITIZER
 #endif
-#elif defined(__SANITIZE_ADDRESS__)
-#define QUINTELL_TEST_ADDRESS_SANITIZER
 #endif
 #ifdef QUINTELL_TEST_ADDRESS_SANITIZER
-#include <sanitizer/allocator_interface.h>
+// AddressSanitizer's count of the bytes allocated and not freed, in its runtime with GCC and
+// clang alike (GCC ships no header that declares it).
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
 #endif
 
 #include "app/seatlesswayland.h"
@@ -863,6 +865,8 @@ void PrintTest::anAnswerWithoutEndIsRefused() {
         const qint64 held = heldBytes();
         printAndRefuse();
         const qint64 grown = heldBytes() - held;
+        qInfo("held %lld bytes after the first refused answer, %lld more after the second",
+              static_cast<long long>(held), static_cast<long long>(grown));
         QVERIFY2(grown < 256 * 1024, qPrintable(QStringLiteral("kept %1 bytes").arg(grown)));
     }
     QCOMPARE(ui.state(), before);

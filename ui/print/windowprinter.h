@@ -84,7 +84,8 @@ public:
     // Sends the PDF `document` to `printer` as one job named `title`. Any thread. Once the
     // service has been asked to open the job, the wait for its answer ends only when `stop` says
     // so, not `giveUp`: a job the service opens late is named in `jobId` all the same, and the
-    // document is then not sent. Where the outcome is not Done, the caller cancels that job.
+    // document is then not sent. The caller cancels that job where the outcome is not Done, or
+    // where it no longer wants the job.
     virtual Submission submit(const QString& printer, const QByteArray& document,
                               const QString& title, const GiveUp& giveUp, const GiveUp& stop) = 0;
 
