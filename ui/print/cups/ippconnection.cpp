@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "print/cups/queuename.h"
+
 namespace {
 
 // How often a wait for the print service asks whether to go on waiting.
@@ -43,8 +45,9 @@ int IppConnection::keepWaiting(http_t*, void* self) {
 
 QByteArray IppConnection::printerUri(const QString& printer) {
     char uri[HTTP_MAX_URI];
-    httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", ippPort(),
-                     "/printers/%s", printer.toUtf8().constData());
+    // The path is encoded already: a '?' or '#' in the name stays part of it.
+    httpAssembleURI(HTTP_URI_CODING_NONE, uri, sizeof uri, "ipp", nullptr, "localhost", ippPort(),
+                    queuePath(printer).constData());
     return uri;
 }
 
