@@ -19,8 +19,11 @@ ACCENTED = dict(zip(
 # What lengthens a text: letters of average width, in words, so that a line breaks as a
 # language's own would.
 FILLER = "ŀöŕéɱ íƥšüɱ đöļöŕ šíţ áɱéţ čöñšéčţéţüŕ áđíƥíščíñğ éļíţ "
-# Kept as they stand: placeholders, an access key with its letter, a doubled ampersand.
-KEPT = re.compile(r"%L?(?:\d+|n)|&&|&.")
+# Kept as they stand: placeholders (a count's among them), an access key with its letter, a
+# doubled ampersand.
+KEPT = re.compile(r"%L?\d+|%L?n|&&|&.")
+# English has two plural forms, one and many.
+PLURAL_FORMS = 2
 
 
 def accented(text):
@@ -61,11 +64,10 @@ def main(source_ts, out_ts):
             if source == "QT_LAYOUT_DIRECTION":
                 translation.text = "LTR"
             elif message.get("numerus") == "yes":
-                # English has two plural forms: one, and every other count.
                 for form in list(translation):
                     translation.remove(form)
                 translation.text = None
-                for _ in range(2):
+                for _ in range(PLURAL_FORMS):
                     ET.SubElement(translation, "numerusform").text = pseudo(source)
             else:
                 translation.text = pseudo(source)

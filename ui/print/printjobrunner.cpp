@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include "print/runonworker.h"
+#include "print/servicewords.h"
 
 namespace {
 
@@ -21,7 +22,8 @@ constexpr int maxAnsweredPolls = 240;
 constexpr auto longestWatch = std::chrono::hours(1);
 // Each question about a job gets this long; one that is not answered is asked again.
 constexpr auto pollAnswerTime = std::chrono::seconds(5);
-// A job to cancel is asked for until the service answers, for this long at most.
+// A job to cancel is asked for until the service answers, for this long at most; and a service
+// asked to open a job is waited on for as long, past the Print's own wait, for the job it names.
 constexpr auto longestCancel = std::chrono::minutes(10);
 
 // Sleeps for `span`, or less when `stop` turns true.
@@ -48,8 +50,9 @@ struct PrintJobRunner::Attempt {
     }
 };
 
-PrintJobRunner::PrintJobRunner(PrinterSource printer, QObject* parent)
-    : QObject(parent), source_(std::move(printer)) {
+PrintJobRunner::PrintJobRunner(PrinterSource printer, std::chrono::milliseconds answerTime,
+                               QObject* parent)
+    : QObject(parent), source_(std::move(printer)), answerTime_(answerTime) {
     answerTimer_.setSingleShot(true);
     answerTimer_.setTimerType(Qt::PreciseTimer); // a coarse one may end the wait early
     connect(&answerTimer_, &QTimer::timeout, this, &PrintJobRunner::answerTimeRanOut);
@@ -86,7 +89,7 @@ void PrintJobRunner::print(QWidget& window) {
     // The job is named after the window, as a document is after its title.
     attempt->title = window.windowTitle();
     attempt_ = attempt;
-    answerTimer_.start(answerTime);
+    answerTimer_.start(answerTime_);
     runOnWorker<WindowPrinter::Lookup>(
         this,
         [windowPrinter, giveUp = attempt->giveUp(closing_), attempt] {
@@ -119,8 +122,13 @@ void PrintJobRunner::pageFound(const std::shared_ptr<Attempt>& attempt,
     const QString queue = found.page.printer;
     runOnWorker<WindowPrinter::Submission>(
         this,
-        [windowPrinter = printer_, giveUp = attempt->giveUp(closing_), attempt, queue,
-         pdf = document.pdf] { return windowPrinter->submit(queue, pdf, attempt->title, giveUp); },
+        [windowPrinter = printer_, giveUp = attempt->giveUp(closing_), closing = closing_, attempt,
+         queue, pdf = document.pdf] {
+            const auto until = Clock::now() + longestCancel;
+            return windowPrinter->submit(queue, pdf, attempt->title, giveUp, [closing, until] {
+                return *closing || Clock::now() >= until;
+            });
+        },
         [this, attempt, queue](const WindowPrinter::Submission& job) {
             submitted(attempt, queue, job);
         });
@@ -130,9 +138,9 @@ void PrintJobRunner::submitted(const std::shared_ptr<Attempt>& attempt, const QS
                                const WindowPrinter::Submission& job) {
     // Another attempt, or none, is current only once this one was given up on.
     const bool abandoned = attempt != attempt_;
-    if (job.jobId > 0 && (job.outcome == Outcome::NoAnswer || abandoned)) {
+    if (job.jobId > 0 && (job.outcome != Outcome::Done || abandoned)) {
         // The user is told the window was not printed: the job opened for it must not print,
-        // also where the service took it after all, past the wait.
+        // also where the service opened or took it after all, past the wait.
         cancelWhenAnswered(printer, job.jobId);
     }
     if (abandoned) {
@@ -142,7 +150,7 @@ void PrintJobRunner::submitted(const std::shared_ptr<Attempt>& attempt, const QS
     case Outcome::Done:
         watch(printer, job.jobId);
         finish({});
-        emit sent(WindowPrinter::shortened(printer));
+        emit sent(servicewords::cleaned(printer));
         break;
     case Outcome::NoAnswer:
         answerTimeRanOut();
@@ -158,9 +166,11 @@ void PrintJobRunner::answerTimeRanOut() {
     if (attempt_ != nullptr) {
         attempt_->abandoned = true;
     }
-    finish(tr("The window was not printed: the print service did not answer in time (within "
-              "%1 seconds). Check that the print service is running, then press Print again.")
-               .arg(answerTime.count()));
+    // In whole seconds, never fewer than were waited.
+    const auto seconds = std::chrono::ceil<std::chrono::seconds>(answerTime_).count();
+    finish(tr("The window was not printed: the print service did not answer in time (within %n "
+              "seconds). Check that the print service is running, then press Print again.",
+              nullptr, static_cast<int>(seconds)));
 }
 
 void PrintJobRunner::finish(const QString& failure) {
@@ -182,13 +192,14 @@ void PrintJobRunner::watch(const QString& printer, int jobId) {
             while (!*closing) {
                 if (answered == maxAnsweredPolls || Clock::now() - started >= longestWatch) {
                     check.state = JobState::Unknown;
+                    const auto minutes = std::chrono::duration_cast<std::chrono::minutes>(
+                                             pollInterval * maxAnsweredPolls)
+                                             .count();
                     check.reason = tr("The job for this window has not printed yet: the printer "
-                                      "\"%1\" has not finished it within %2 minutes. Check the "
-                                      "printer and its queue in the system's printer settings.")
-                                       .arg(WindowPrinter::shortened(printer))
-                                       .arg(std::chrono::duration_cast<std::chrono::minutes>(
-                                                pollInterval * maxAnsweredPolls)
-                                                .count());
+                                      "\"%1\" has not finished it within %n minutes. Check the "
+                                      "printer and its queue in the system's printer settings.",
+                                      nullptr, static_cast<int>(minutes))
+                                       .arg(servicewords::quoted(printer));
                     break;
                 }
                 sleepUnless(*closing, pollInterval);

@@ -26,11 +26,15 @@ public:
     // user. Asked on the first Print, and again on the next one where it gave none.
     using PrinterSource = std::function<WindowPrinter*(QString& failure)>;
 
-    // The longest Print waits, in all, for the print service to name the printer and take the
+    // The longest a Print waits, in all, for the print service to name the printer and take the
     // job before it says that the service did not answer.
-    static constexpr std::chrono::seconds answerTime{15};
+    static constexpr std::chrono::milliseconds defaultAnswerTime{15000};
 
-    explicit PrintJobRunner(PrinterSource printer, QObject* parent = nullptr);
+    explicit PrintJobRunner(PrinterSource printer, QObject* parent = nullptr)
+        : PrintJobRunner(std::move(printer), defaultAnswerTime, parent) {}
+    // With `answerTime` as the longest wait instead; the message rounds it up to whole seconds.
+    PrintJobRunner(PrinterSource printer, std::chrono::milliseconds answerTime,
+                   QObject* parent = nullptr);
     // Tells every worker to give up; waits for none of them.
     ~PrintJobRunner() override;
 
@@ -44,7 +48,8 @@ public:
 
 signals:
     void failed(const QString& message);
-    // The print service has taken the job for `printer` (its name as a message shows it).
+    // The print service has taken the job for `printer`: its name as a screen reader is to speak
+    // it, cleaned of what the service may have put in it and shortened.
     void sent(const QString& printer);
 
 private:
@@ -59,6 +64,7 @@ private:
     void cancelWhenAnswered(const QString& printer, int jobId);
 
     PrinterSource source_;
+    std::chrono::milliseconds answerTime_;
     WindowPrinter* printer_ = nullptr;
     std::shared_ptr<Attempt> attempt_; // the Print being handed over, if any
     // The one bound on a Print's wait: when it runs out the Print is abandoned, which its workers

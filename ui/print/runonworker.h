@@ -14,8 +14,10 @@ namespace runonworker_detail {
 inline std::atomic<int> running{0};
 } // namespace runonworker_detail
 
-// Threads started by runOnWorker() that are still running. Each ends soon after its work gives
-// up, but a program may end before that; tests check that none outlives them.
+// Work started by runOnWorker() whose result has not yet been handed over: its thread still
+// runs, or its result is still on its way to the receiver. Each ends soon after its work gives
+// up, but a program may end before that; tests check that none outlives them, and that once
+// none is left, every result has reached its receiver.
 inline int runningWorkers() {
     return runonworker_detail::running;
 }
@@ -27,12 +29,16 @@ void runOnWorker(QObject* receiver, std::function<Result()> work,
                  std::function<void(const Result&)> done) {
     auto result = std::make_shared<Result>();
     ++runonworker_detail::running;
-    QThread* thread = QThread::create([result, work = std::move(work)] {
-        *result = work();
-        --runonworker_detail::running;
-    });
+    QThread* thread = QThread::create([result, work = std::move(work)] { *result = work(); });
     QObject::connect(thread, &QThread::finished, receiver,
                      [result, done = std::move(done)] { done(*result); });
-    QObject::connect(thread, &QThread::finished, thread, &QObject::deleteLater);
+    // The thread object belongs to the thread that started the work, which is the receiver's
+    // where the work is started from the receiver's own thread: this then comes after `done`,
+    // or in its place where the receiver is gone. Counted down on the worker, the count could
+    // reach 0 while the result was still on its way.
+    QObject::connect(thread, &QThread::finished, thread, [thread] {
+        --runonworker_detail::running;
+        thread->deleteLater();
+    });
     thread->start();
 }

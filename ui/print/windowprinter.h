@@ -52,7 +52,7 @@ public:
     };
     struct Submission {
         Outcome outcome = Outcome::Failed;
-        int jobId = 0;   // the print service's job, when it took one
+        int jobId = 0;   // the job the print service opened, whatever the outcome; else 0
         QString failure; // for Failed and Unreachable: what went wrong, in words for the user
     };
 
@@ -69,14 +69,6 @@ public:
         QString reason; // on Waiting and Failed: why, in words for the user
     };
 
-    // Words from the print service (a queue's name, its reasons) go into messages whole unless
-    // they are long enough to make the message box wider than the screen.
-    static QString shortened(const QString& words) {
-        constexpr qsizetype longest = 80;
-        const QString trimmed = words.trimmed();
-        return trimmed.size() <= longest ? trimmed : trimmed.left(longest - 1) + QChar(0x2026);
-    }
-
     virtual ~WindowPrinter() = default;
 
     // The system's default printer (the user's own choice first, then the print service's) with
@@ -89,10 +81,13 @@ public:
     // disk, whatever way the program ends. Any thread; never talks to the print service.
     virtual Document drawWindow(const Snapshot& window, const Page& page, const QString& title) = 0;
 
-    // Sends the PDF `document` to `printer` as one job named `title`. Any thread. When it gives
-    // up after the service has opened the job, `jobId` names that job: the caller cancels it.
+    // Sends the PDF `document` to `printer` as one job named `title`. Any thread. Once the
+    // service has been asked to open the job, the wait for its answer ends only when `stop` says
+    // so, not `giveUp`: a job the service opens late is named in `jobId` all the same, and the
+    // document is then not sent. The caller cancels that job where the outcome is not Done, or
+    // where it no longer wants the job.
     virtual Submission submit(const QString& printer, const QByteArray& document,
-                              const QString& title, const GiveUp& giveUp) = 0;
+                              const QString& title, const GiveUp& giveUp, const GiveUp& stop) = 0;
 
     // Where job `jobId` on `printer` stands now. Any thread.
     virtual JobCheck jobState(const QString& printer, int jobId, const GiveUp& giveUp) = 0;
@@ -101,5 +96,5 @@ public:
     virtual bool cancelJob(const QString& printer, int jobId, const GiveUp& giveUp) = 0;
 };
 
-#define WindowPrinter_iid "org.quintell.WindowPrinter/3"
+#define WindowPrinter_iid "org.quintell.WindowPrinter/4"
 Q_DECLARE_INTERFACE(WindowPrinter, WindowPrinter_iid)

@@ -426,6 +426,9 @@ void FrmQuintell::reportError(const QString& message) {
 
 void FrmQuintell::showMessage(QMessageBox::Icon icon, const QString& text) {
     QMessageBox box(icon, tr("Quintell"), text, QMessageBox::Ok, this);
+    // A message may quote the print service's words, which are shown as they are, never read as
+    // markup (Qt would take a message with a tag in its first line for rich text).
+    box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(QMessageBox::Ok);
     readMessageWhole(box);
     box.exec();

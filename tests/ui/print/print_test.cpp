@@ -2,6 +2,7 @@
 #include <cmath>
 #include <functional>
 
+#include <malloc.h>
 #include <signal.h>
 #include <sys/stat.h>
 
@@ -15,16 +16,32 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QStyle>
+#include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTextDocument>
 #include <QTimer>
 #include <QWindow>
 #include <QtTest>
 
 #include <cups/cups.h>
 
-#include "print/printjobrunner.h"
-#include "print/runonworker.h"
+#if defined(__SANITIZE_ADDRESS__)
+#define QUINTELL_TEST_ADDRESS_SANITIZER
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define QUINTELL_TEST_ADDRESS_SANITIZER
+#endif
+#endif
+#ifdef QUINTELL_TEST_ADDRESS_SANITIZER
+// AddressSanitizer's count of the bytes allocated and not freed, in its runtime with GCC and
+// clang alike (GCC ships no header that declares it).
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
+#endif
+
 #include "app/seatlesswayland.h"
+#include "print/printjobrunner.h"
+#include "print/printmodule.h"
+#include "print/runonworker.h"
 #include "windowdriver.h"
 
 namespace {
@@ -137,6 +154,36 @@ bool scheduled() {
     return !qEnvironmentVariable("QUINTELL_TEST_JOB").isEmpty();
 }
 
+// A full stop after another, at the end of a sentence, where quoted words end with one.
+QRegularExpression doubledFullStop() {
+    return QRegularExpression(QStringLiteral("\\.[\"\u2069]*\\.(\\s|$)"));
+}
+
+bool scriptedAs(const char* scenario) {
+    return qEnvironmentVariable("QUINTELL_TEST_SCRIPTED") == QLatin1String(scenario);
+}
+
+// Every request scripted_ipp.py was sent so far, one a line: "POST /path Operation job-id".
+QStringList scriptedRequests() {
+    QFile log(qEnvironmentVariable("QUINTELL_TEST_SCRIPTED_LOG"));
+    if (!log.open(QIODevice::ReadOnly)) {
+        return {QStringLiteral("(no log of the scripted service's requests)")};
+    }
+    return QString::fromUtf8(log.readAll()).split(u'\n', Qt::SkipEmptyParts);
+}
+
+// The bytes the program holds allocated now, as its allocator counts them: what it keeps, not
+// what the allocator has taken from the system. Under AddressSanitizer its own count, which
+// leaves out the freed memory it holds back and its bookkeeping.
+qint64 heldBytes() {
+#ifdef QUINTELL_TEST_ADDRESS_SANITIZER
+    return static_cast<qint64>(__sanitizer_get_current_allocated_bytes());
+#else
+    const struct mallinfo2 info = mallinfo2();
+    return static_cast<qint64>(info.uordblks + info.hblkhd);
+#endif
+}
+
 // The queue's device writes each job into the file with_cups.sh made for it; empty, it holds none.
 void forgetPrintedJob(const QString& job) {
     QFile file(job);
@@ -179,6 +226,12 @@ private slots:
     void anAnswerWithoutEndIsRefused();
     void printerSettingsThatAreNoFileArePassedOver();
     void aServiceThatWantsEncryptionIsReported();
+    void aJobOpenedAfterTheWaitIsCancelled();
+    void anUnreadableJobStateIsReportedAtOnce();
+    void aLookupThatNeedsASignInIsReported();
+    void anAnswerThatCannotBeReadIsReported();
+    void theServicesWordsLeaveTheMessageAsItIs();
+    void aPrinterNameThatIsNoQueueNameIsRefused();
 
 private:
     // What a text reader makes of the page image `page`: the page read back as a person would.
@@ -233,22 +286,27 @@ private:
         QTRY_VERIFY_WITH_TIMEOUT(!boxes.texts.isEmpty(), 40000);
         QCOMPARE(boxes.texts.size(), 1);
         QVERIFY2(boxes.texts.constFirst().contains(words), qPrintable(boxes.texts.constFirst()));
-        QVERIFY2(!boxes.texts.constFirst().contains(QStringLiteral("..")),
+        QVERIFY2(!boxes.texts.constFirst().contains(doubledFullStop()),
                  qPrintable(boxes.texts.constFirst()));
         QCOMPARE(ui.state(), before);
     }
 
     // Print on a filled-in window fails with a message box saying `words`, and the window stays
-    // as it was.
-    void expectPrintFailure(const QString& words) {
+    // as it was. Gives the message, whole, through `message`.
+    void expectPrintFailure(const QString& words, QString* message = nullptr) {
         fillIn();
         const QStringList before = ui.state();
         const MessageBoxAnswerer answers;
         ui.pressPrint();
         QTRY_COMPARE(answers.title, QStringLiteral("Quintell"));
         QVERIFY2(answers.text.contains(words), qPrintable(answers.text));
+        // The service's own sentences are quoted without doubling the full stop after them.
+        QVERIFY2(!answers.text.contains(doubledFullStop()), qPrintable(answers.text));
         QCOMPARE(ui.state(), before);
         QVERIFY(ui.window()->isVisible());
+        if (message != nullptr) {
+            *message = answers.text;
+        }
     }
 
     WindowDriver ui;
@@ -468,7 +526,7 @@ void PrintTest::noPrintServiceIsReported() {
         QSKIP("runs without a scheduler only");
     }
     expectPrintFailure(
-        QStringLiteral("the print service at /nonexistent/quintell-no-scheduler.sock "
+        QStringLiteral("the print service at \u2068/nonexistent/quintell-no-scheduler.sock\u2069 "
                        "cannot be reached"));
 }
 
@@ -523,11 +581,12 @@ void PrintTest::theUsersChoiceOfPrinterComesFirst_data() {
         << QStringLiteral("no default printer is chosen");
     QTest::newRow("a queue that is not there")
         << QByteArray("LPDEST") << QByteArray("gone")
-        << QStringLiteral("the default printer \"gone\" is not set up");
+        << QStringLiteral("the default printer \"\u2068gone\u2069\" is not set up");
     // Named in the message only as far as a message box can show it.
     QTest::newRow("a queue name of 5,000 characters")
         << QByteArray("LPDEST") << QByteArray(5000, 'q')
-        << QStringLiteral("the default printer \"%1\u2026\" is not set up").arg(QString(79, u'q'));
+        << QStringLiteral("the default printer \"\u2068%1\u2026\u2069\" is not set up")
+               .arg(QString(79, u'q'));
 }
 
 void PrintTest::theUsersChoiceOfPrinterComesFirst() {
@@ -622,7 +681,8 @@ void PrintTest::printWhileThePrintServiceHangs() {
         QTRY_VERIFY_WITH_TIMEOUT(QFile(job).size() > 0, 30000);
         QVERIFY2(boxes.texts.isEmpty(), qPrintable(boxes.texts.join('\n')));
     } else {
-        const qint64 answerMs = std::chrono::milliseconds(PrintJobRunner::answerTime).count();
+        const qint64 answerMs =
+            std::chrono::milliseconds(PrintJobRunner::defaultAnswerTime).count();
         QTRY_VERIFY_WITH_TIMEOUT(!boxes.texts.isEmpty(), static_cast<int>(answerMs) + 10000);
         const qint64 waited = clock.elapsed();
         QVERIFY2(waited >= answerMs - 500 && waited <= answerMs + 3000,
@@ -660,11 +720,12 @@ void PrintTest::aSecondPrintWhileOneIsSentIsRefused() {
     // The first Print gives up while the refusal of the second is still open: its message waits
     // for that one to close.
     QStringList shownAtTheDeadline;
-    QTimer::singleShot(
-        std::chrono::milliseconds(PrintJobRunner::answerTime) + std::chrono::seconds(1), [&] {
-            shownAtTheDeadline = boxes.texts;
-            boxes.answering = true;
-        });
+    QTimer::singleShot(std::chrono::milliseconds(PrintJobRunner::defaultAnswerTime) +
+                           std::chrono::seconds(1),
+                       [&] {
+                           shownAtTheDeadline = boxes.texts;
+                           boxes.answering = true;
+                       });
     ui.pressPrint();
     QTRY_VERIFY_WITH_TIMEOUT(boxes.answering, 25000);
     QCOMPARE(shownAtTheDeadline.size(), 1);
@@ -709,7 +770,7 @@ void PrintTest::aStoppedPrinterIsReported() {
     }
     // The device does not answer, so the scheduler's default policy stops the printer and keeps
     // the job: it has not printed, and the clerk is told why, not left to wonder.
-    expectJobMessage(QStringLiteral("the printer \"quintell-test\" is stopped"));
+    expectJobMessage(QStringLiteral("the printer \"\u2068quintell-test\u2069\" is stopped"));
 }
 
 void PrintTest::aDisabledQueueIsReported() {
@@ -718,14 +779,14 @@ void PrintTest::aDisabledQueueIsReported() {
     }
     QCOMPARE(QProcess::execute(QStringLiteral("cupsdisable"), {QStringLiteral("quintell-test")}),
              0);
-    expectJobMessage(QStringLiteral("the printer \"quintell-test\" is stopped"));
+    expectJobMessage(QStringLiteral("the printer \"\u2068quintell-test\u2069\" is stopped"));
 }
 
 void PrintTest::aHeldJobIsReported() {
     if (!scheduled()) {
         QSKIP("runs under with_cups.sh --held-jobs only");
     }
-    expectJobMessage(QStringLiteral("it is held at the printer \"quintell-test\""));
+    expectJobMessage(QStringLiteral("it is held at the printer \"\u2068quintell-test\u2069\""));
 }
 
 void PrintTest::aJobCancelledBySomeoneIsReported() {
@@ -795,45 +856,164 @@ void PrintTest::aServiceThatWantsEncryptionIsReported() {
     expectPrintFailure(QStringLiteral("takes only encrypted connections"));
 }
 
-// The process's resident memory, in kilobytes.
-long residentKilobytes() {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly)) {
-        return -1;
-    }
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:")) {
-            return line.mid(6).trimmed().split(' ').constFirst().toLong();
-        }
-    }
-    return -1;
-}
-
 void PrintTest::anAnswerWithoutEndIsRefused() {
     const QString scenario = qEnvironmentVariable("QUINTELL_TEST_SCRIPTED");
     if (scenario != QLatin1String("endless") && scenario != QLatin1String("trickle")) {
         QSKIP("runs under scripted_ipp.py endless or trickle only");
     }
-    fillIn();
-    const QStringList before = ui.state();
-    const long memoryBefore = residentKilobytes();
-    HeldMessageBoxes boxes;
-    boxes.answering = true;
-    const AnswerWatch watch;
-    ui.pressPrint();
-    QTRY_VERIFY_WITH_TIMEOUT(!boxes.texts.isEmpty(), 25000);
-    const QString& text = boxes.texts.constFirst();
+    const bool endless = scenario == QLatin1String("endless");
     // As fast as it comes, the answer passes the size any answer about printing has; slowly, it
     // outlasts the wait. Either way reading stops there.
-    const QString expected = scenario == QLatin1String("endless")
-                                 ? QStringLiteral("sent an answer of more than 1 MiB")
-                                 : QStringLiteral("did not answer in time");
-    QVERIFY2(text.contains(expected), qPrintable(text));
-    QVERIFY2(watch.longestMs() < 100, qPrintable(QString::number(watch.longestMs())));
-    QTRY_COMPARE_WITH_TIMEOUT(runningWorkers(), 0, 2000);
-    const long grown = residentKilobytes() - memoryBefore;
-    QVERIFY2(grown < 64 * 1024, qPrintable(QStringLiteral("grew by %1 kB").arg(grown)));
+    const QString expected = endless ? QStringLiteral("sent an answer of more than 1 MiB")
+                                     : QStringLiteral("did not answer in time");
+    fillIn();
+    const QStringList before = ui.state();
+    HeldMessageBoxes boxes;
+    boxes.answering = true;
+    const auto printAndRefuse = [&] {
+        const qsizetype shown = boxes.texts.size();
+        const AnswerWatch watch;
+        ui.pressPrint();
+        QTRY_VERIFY_WITH_TIMEOUT(boxes.texts.size() > shown, 25000);
+        const QString& text = boxes.texts.constLast();
+        QVERIFY2(text.contains(expected), qPrintable(text));
+        QVERIFY2(watch.longestMs() < 100, qPrintable(QString::number(watch.longestMs())));
+        QTRY_COMPARE_WITH_TIMEOUT(runningWorkers(), 0, 2000);
+        QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
+    };
+    printAndRefuse();
+    if (QTest::currentTestFailed()) {
+        return;
+    }
+    if (endless) {
+        // What the program keeps of an answer it refused, once the first Print has loaded the
+        // print module and shown a message: none of the megabyte it read.
+        const qint64 held = heldBytes();
+        printAndRefuse();
+        const qint64 grown = heldBytes() - held;
+        qInfo("held %lld bytes after the first refused answer, %lld more after the second",
+              static_cast<long long>(held), static_cast<long long>(grown));
+        QVERIFY2(grown < 256 * 1024, qPrintable(QStringLiteral("kept %1 bytes").arg(grown)));
+    }
     QCOMPARE(ui.state(), before);
+}
+
+void PrintTest::aJobOpenedAfterTheWaitIsCancelled() {
+    if (!scriptedAs("late-job")) {
+        QSKIP("runs under scripted_ipp.py late-job only");
+    }
+    // The window's runner as it prints, with a wait of a second instead of its 15: the service
+    // answers the opening of the job 4 seconds after it was asked.
+    PrintJobRunner runner(loadPrintModule, std::chrono::seconds(1));
+    QStringList messages;
+    connect(&runner, &PrintJobRunner::failed, [&](const QString& text) { messages << text; });
+    QWidget window;
+    window.resize(200, 100);
+    runner.print(window);
+    QTRY_COMPARE_WITH_TIMEOUT(messages.size(), 1, 5000);
+    QVERIFY2(messages.constFirst().contains(QStringLiteral("did not answer in time")),
+             qPrintable(messages.constFirst()));
+    // The job it opened past the wait is cancelled, and never gets its page.
+    const QString cancel = QStringLiteral("POST /jobs/ Cancel-Job 1");
+    QTRY_VERIFY2_WITH_TIMEOUT(scriptedRequests().contains(cancel),
+                              qPrintable(scriptedRequests().join(u'\n')), 20000);
+    const QStringList requests = scriptedRequests();
+    QCOMPARE(requests.filter(QStringLiteral("Create-Job")).size(), 1);
+    QVERIFY2(requests.filter(QStringLiteral("Send-Document")).isEmpty(),
+             qPrintable(requests.join(u'\n')));
+    QTRY_COMPARE(runningWorkers(), 0);
+    QCOMPARE(messages.size(), 1);
+}
+
+void PrintTest::anUnreadableJobStateIsReportedAtOnce() {
+    if (!scriptedAs("unreadable-job")) {
+        QSKIP("runs under scripted_ipp.py unreadable-job only");
+    }
+    fillIn();
+    const QStringList before = ui.state();
+    HeldMessageBoxes boxes;
+    boxes.answering = true;
+    QElapsedTimer clock;
+    clock.start();
+    ui.pressPrint();
+    // The first answer about the job says it all: not the two minutes after which a job that is
+    // still on its way is reported.
+    QTRY_VERIFY_WITH_TIMEOUT(!boxes.texts.isEmpty(), 30000);
+    QVERIFY2(clock.elapsed() < 20000, qPrintable(QString::number(clock.elapsed())));
+    QCOMPARE(boxes.texts.size(), 1);
+    const QString& text = boxes.texts.constFirst();
+    QVERIFY2(text.contains(QStringLiteral("cannot tell what became of the job")), qPrintable(text));
+    QVERIFY2(!text.contains(QStringLiteral("has not printed yet")), qPrintable(text));
+    QCOMPARE(ui.state(), before);
+}
+
+void PrintTest::aLookupThatNeedsASignInIsReported() {
+    if (!scriptedAs("unauthorized") && !scriptedAs("forbidden")) {
+        QSKIP("runs under scripted_ipp.py unauthorized or forbidden only");
+    }
+    QString message;
+    expectPrintFailure(QStringLiteral("who sign in with a user name and password"), &message);
+    QVERIFY2(!message.contains(QStringLiteral("reported an error")), qPrintable(message));
+}
+
+void PrintTest::anAnswerThatCannotBeReadIsReported() {
+    if (!scriptedAs("wrong-length") && !scriptedAs("past-the-body") && !scriptedAs("no-end-tag")) {
+        QSKIP("runs under scripted_ipp.py wrong-length, past-the-body or no-end-tag only");
+    }
+    // The answer came whole: nothing broke off, it is its form that cannot be read.
+    QString message;
+    expectPrintFailure(QStringLiteral("sent an answer that cannot be read"), &message);
+    QVERIFY2(!message.contains(QStringLiteral("broke off")), qPrintable(message));
+}
+
+void PrintTest::theServicesWordsLeaveTheMessageAsItIs() {
+    if (!scriptedAs("turning-words")) {
+        QSKIP("runs under scripted_ipp.py turning-words only");
+    }
+    // The queue refuses the job with a right-to-left override, markup, a terminal's escape
+    // sequence and a full stop; its name starts with a right-to-left mark.
+    bool shownAsMarkup = false;
+    QTimer look;
+    connect(&look, &QTimer::timeout, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            const auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+            shownAsMarkup =
+                shownAsMarkup || label == nullptr || label->textFormat() == Qt::RichText ||
+                (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text()));
+        }
+    });
+    look.start(5);
+    QString message;
+    expectPrintFailure(QStringLiteral("did not accept the job"), &message);
+    QVERIFY2(!shownAsMarkup, "the service's words were shown as markup");
+    // Each is set apart from the sentence, so that none can reorder it, and holds nothing that
+    // shows as other than words.
+    QVERIFY2(message.contains(QStringLiteral("\"\u2068quintell-test\u2069\"")),
+             qPrintable(message));
+    QVERIFY2(message.contains(QStringLiteral("\"\u2068the queue is <b>closed</b>\u2069\".")),
+             qPrintable(message));
+    QVERIFY2(!message.contains(QStringLiteral("[2J")), qPrintable(message));
+    for (const QChar c : message) {
+        const bool isolate = c == QChar(0x2068) || c == QChar(0x2069);
+        QVERIFY2(isolate ||
+                     (c.category() != QChar::Other_Control && c.category() != QChar::Other_Format),
+                 qPrintable(QStringLiteral("U+%1 in: %2")
+                                .arg(c.unicode(), 4, 16, QLatin1Char('0'))
+                                .arg(message)));
+    }
+}
+
+void PrintTest::aPrinterNameThatIsNoQueueNameIsRefused() {
+    if (!scriptedAs("escaping-name")) {
+        QSKIP("runs under scripted_ipp.py escaping-name only");
+    }
+    // The service names "../../admin/x" as the default printer.
+    expectPrintFailure(QStringLiteral("cannot be the name of a printer"));
+    const QStringList requests = scriptedRequests();
+    QVERIFY(!requests.isEmpty());
+    for (const QString& request : requests) {
+        QVERIFY2(request.startsWith(QStringLiteral("POST / ")), qPrintable(requests.join(u'\n')));
+    }
 }
 
 int main(int argc, char* argv[]) {

@@ -39,7 +39,9 @@ class FakePrinter : public WindowPrinter {
 public:
     std::function<Lookup(const GiveUp&)> lookup = [](const GiveUp&) { return found(); };
     Document document{QByteArray("%PDF-1.4 the window %%EOF"), {}};
-    std::function<Submission(const GiveUp&)> submission = [](const GiveUp&) { return taken(7); };
+    // Given the runner's `giveUp` and `stop`.
+    std::function<Submission(const GiveUp&, const GiveUp&)> submission =
+        [](const GiveUp&, const GiveUp&) { return taken(7); };
     // The answers about the job, one a question; the last is given again and again.
     QList<JobCheck> checks{jobIs(JobState::Done)};
     // Whether each request to cancel is answered, in turn; the last again and again.
@@ -89,10 +91,10 @@ public:
         return document;
     }
     Submission submit(const QString& printer, const QByteArray& pdf, const QString& title,
-                      const GiveUp& giveUp) override {
+                      const GiveUp& giveUp, const GiveUp& stop) override {
         note(
             QStringLiteral("submit: %1 to %2 as %3").arg(QString::fromLatin1(pdf), printer, title));
-        return submission(giveUp);
+        return submission(giveUp, stop);
     }
     JobCheck jobState(const QString& printer, int jobId, const GiveUp&) override {
         note(QStringLiteral("jobState: %1 on %2").arg(jobId).arg(printer));
@@ -140,9 +142,12 @@ struct Window : QWidget {
     }
 };
 
-const QString timeOut = QStringLiteral(
-    "The window was not printed: the print service did not answer in time (within 15 seconds). "
-    "Check that the print service is running, then press Print again.");
+QString timeOut(int seconds) {
+    return QStringLiteral("The window was not printed: the print service did not answer in time "
+                          "(within %1 seconds). Check that the print service is running, then "
+                          "press Print again.")
+        .arg(seconds);
+}
 
 const QStringList handedOver{QStringLiteral("defaultPage"),
                              QStringLiteral("drawWindow: 279x326 for quintell-test as Quintell"),
@@ -165,8 +170,8 @@ Q_DECLARE_METATYPE(WindowPrinter::Submission)
 Q_DECLARE_METATYPE(QList<WindowPrinter::JobCheck>)
 
 // The runner between the window and the printer, against a printer that answers, fails or
-// blocks on cue: every outcome's message, the wait of 15 seconds and what happens to a job
-// opened or taken after it, in seconds and without a print service.
+// blocks on cue: every outcome's message, the wait (15 seconds, or the runner's own) and what
+// happens to a job opened or taken after it, in seconds and without a print service.
 class PrintJobRunnerTest : public QObject {
     Q_OBJECT
 
@@ -175,8 +180,10 @@ private slots:
     void cleanup();
     void eachOutcomeIsOneMessage_data();
     void eachOutcomeIsOneMessage();
-    void theWaitIsFifteenSeconds_data();
-    void theWaitIsFifteenSeconds();
+    void theWaitIsBounded_data();
+    void theProgramsOwnWaitIsFifteenSeconds_data();
+    void theProgramsOwnWaitIsFifteenSeconds();
+    void theWaitIsBounded();
     void aSecondPrintWhileOneIsSentIsRefused();
     void thePrinterIsLoadedOnTheFirstPrintAndAgainAfterAFailure();
     void goingAwayEndsEveryWorker_data();
@@ -220,10 +227,11 @@ void PrintJobRunnerTest::eachOutcomeIsOneMessage_data() {
         lookup.failure = failure.second;
         return lookup;
     };
-    const auto submissionThat = [](std::pair<Outcome, QString> failure) {
+    const auto submissionThat = [](std::pair<Outcome, QString> failure, int jobId = 0) {
         WindowPrinter::Submission job;
         job.outcome = failure.first;
         job.failure = failure.second;
+        job.jobId = jobId;
         return job;
     };
 
@@ -247,6 +255,11 @@ void PrintJobRunnerTest::eachOutcomeIsOneMessage_data() {
     QTest::newRow("the queue refuses the job")
         << found << drawn << submissionThat(failing(Outcome::Failed, "did not accept the job"))
         << printed << QStringList{"did not accept the job"} << QStringList() << handedOver;
+    // The job was opened before its page was refused: it must not wait in the queue for a page.
+    QTest::newRow("the queue opens the job, then refuses its page")
+        << found << drawn << submissionThat(failing(Outcome::Failed, "did not accept the page"), 7)
+        << printed << QStringList{"did not accept the page"} << QStringList()
+        << handedOver + QStringList{"cancelJob: 7 on quintell-test"};
     QTest::newRow("the service goes while the job is handed over")
         << found << drawn
         << submissionThat(failing(Outcome::Unreachable, "the print service cannot be reached"))
@@ -288,6 +301,13 @@ void PrintJobRunnerTest::eachOutcomeIsOneMessage_data() {
                        "submit: %PDF-1.4 the window %%EOF to quintell-test" + QString(100, u'q') +
                            " as Quintell",
                        "jobState: 7 on quintell-test" + QString(100, u'q')};
+    // What a screen reader is to speak holds none of what could make it speak something else.
+    const QString marked = QStringLiteral("\u202equintell\x1b[2J-test\u2067");
+    QTest::newRow("a queue name with control and format characters")
+        << FakePrinter::found(marked) << drawn << taken << printed << QStringList() << printer
+        << QStringList{"defaultPage", "drawWindow: 279x326 for " + marked + " as Quintell",
+                       "submit: %PDF-1.4 the window %%EOF to " + marked + " as Quintell",
+                       "jobState: 7 on " + marked};
 }
 
 void PrintJobRunnerTest::eachOutcomeIsOneMessage() {
@@ -301,7 +321,9 @@ void PrintJobRunnerTest::eachOutcomeIsOneMessage() {
     FakePrinter& printer = *printer_;
     printer.lookup = [lookup](const WindowPrinter::GiveUp&) { return lookup; };
     printer.document = document;
-    printer.submission = [submission](const WindowPrinter::GiveUp&) { return submission; };
+    printer.submission = [submission](const WindowPrinter::GiveUp&, const WindowPrinter::GiveUp&) {
+        return submission;
+    };
     printer.checks = checks;
     PrintJobRunner runner([&printer](QString&) { return &printer; });
     Said said(runner);
@@ -315,34 +337,52 @@ void PrintJobRunnerTest::eachOutcomeIsOneMessage() {
     QCOMPARE(printer.asked(), asked);
 }
 
-void PrintJobRunnerTest::theWaitIsFifteenSeconds_data() {
+void PrintJobRunnerTest::theWaitIsBounded_data() {
     QTest::addColumn<QString>("service");
+    QTest::addColumn<int>("waitMs"); // the runner's wait; 0 for the program's own
     QTest::addColumn<bool>("printed");
     QTest::addColumn<QStringList>("asked");
     const QStringList cancelled{handedOver + QStringList{"cancelJob: 7 on quintell-test"}};
-    QTest::newRow("the service names the printer after 13 seconds")
-        << "answers after 13 s" << true << watched(1);
+    QTest::newRow("the service names the printer just within the wait")
+        << "answers near the end of the wait" << 2000 << true << watched(1);
     QTest::newRow("the service never names the printer")
-        << "never answers" << false << QStringList{"defaultPage"};
+        << "never answers" << 2000 << false << QStringList{"defaultPage"};
     // The user is told the window was not printed, so the job must not print.
-    QTest::newRow("the service takes the job after the wait")
-        << "takes the job after 16 s" << false << cancelled;
+    QTest::newRow("the service opens the job after the wait")
+        << "opens the job after the wait" << 2000 << false << cancelled;
     QTest::newRow("the service opened the job, then did not answer")
-        << "opens the job, then does not answer" << false
+        << "opens the job, then does not answer" << 2000 << false
         << cancelled +
                QStringList{"cancelJob: 7 on quintell-test", "cancelJob: 7 on quintell-test"};
 }
 
-void PrintJobRunnerTest::theWaitIsFifteenSeconds() {
+// The program's own wait, whole: the one case that waits the real 15 seconds.
+void PrintJobRunnerTest::theProgramsOwnWaitIsFifteenSeconds_data() {
+    QTest::addColumn<QString>("service");
+    QTest::addColumn<int>("waitMs");
+    QTest::addColumn<bool>("printed");
+    QTest::addColumn<QStringList>("asked");
+    QTest::newRow("the service never names the printer")
+        << "never answers" << 0 << false << QStringList{"defaultPage"};
+}
+
+void PrintJobRunnerTest::theProgramsOwnWaitIsFifteenSeconds() {
+    theWaitIsBounded();
+}
+
+void PrintJobRunnerTest::theWaitIsBounded() {
     QFETCH(QString, service);
+    QFETCH(int, waitMs);
     QFETCH(bool, printed);
     QFETCH(QStringList, asked);
+    const std::chrono::milliseconds wait =
+        waitMs > 0 ? std::chrono::milliseconds(waitMs) : std::chrono::milliseconds(15000);
     FakePrinter& printer = *printer_;
-    // Whether a call was given up on before the test let it answer.
+    // Whether a call was given up on, or told to stop, before the test let it answer.
     auto givenUpEarly = std::make_shared<std::atomic<bool>>(false);
-    if (service == QLatin1String("answers after 13 s")) {
-        printer.lookup = [givenUpEarly](const WindowPrinter::GiveUp& giveUp) {
-            *givenUpEarly = waitUnlessGivenUp(giveUp, 13s);
+    if (service == QLatin1String("answers near the end of the wait")) {
+        printer.lookup = [givenUpEarly, wait](const WindowPrinter::GiveUp& giveUp) {
+            *givenUpEarly = waitUnlessGivenUp(giveUp, wait * 8 / 10);
             return FakePrinter::found();
         };
     } else if (service == QLatin1String("never answers")) {
@@ -352,15 +392,20 @@ void PrintJobRunnerTest::theWaitIsFifteenSeconds() {
             none.outcome = Outcome::NoAnswer;
             return none;
         };
-    } else if (service == QLatin1String("takes the job after 16 s")) {
-        // As a call may that waits on something the runner cannot end, such as a connection
-        // being made.
-        printer.submission = [](const WindowPrinter::GiveUp&) {
-            std::this_thread::sleep_for(16s);
+    } else if (service == QLatin1String("opens the job after the wait")) {
+        // The service was asked to open the job within the wait and answers past it: the
+        // runner waits on, as the job it opened must be cancelled.
+        printer.submission = [givenUpEarly](const WindowPrinter::GiveUp& giveUp,
+                                            const WindowPrinter::GiveUp& stop) {
+            if (!waitUnlessGivenUp(giveUp, 60s)) {
+                return FakePrinter::taken(0); // fails the test: the wait never ended
+            }
+            std::this_thread::sleep_for(500ms);
+            *givenUpEarly = stop();
             return FakePrinter::taken(7);
         };
     } else {
-        printer.submission = [](const WindowPrinter::GiveUp& giveUp) {
+        printer.submission = [](const WindowPrinter::GiveUp& giveUp, const WindowPrinter::GiveUp&) {
             waitUnlessGivenUp(giveUp, 60s);
             WindowPrinter::Submission job;
             job.outcome = Outcome::NoAnswer;
@@ -370,27 +415,31 @@ void PrintJobRunnerTest::theWaitIsFifteenSeconds() {
         // Asked again until the service answers.
         printer.cancelAnswers = {false, false, true};
     }
-    PrintJobRunner runner([&printer](QString&) { return &printer; });
-    Said said(runner);
+    const auto source = [&printer](QString&) { return &printer; };
+    auto runner = waitMs > 0 ? std::make_unique<PrintJobRunner>(source, wait)
+                             : std::make_unique<PrintJobRunner>(source);
+    Said said(*runner);
     Window window;
     const AnswerWatch watch;
-    runner.print(window);
+    runner->print(window);
+    const int waitedMs = static_cast<int>(wait.count());
     if (printed) {
-        QTRY_COMPARE_WITH_TIMEOUT(said.sentTo, QStringList{"quintell-test"}, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(said.sentTo, QStringList{"quintell-test"}, waitedMs + 5000);
         QVERIFY(!*givenUpEarly);
         // Past the wait, nothing more is said.
-        QTest::qWait(3000);
+        QTest::qWait(waitedMs);
         QCOMPARE(said.messages, QStringList());
     } else {
-        QTRY_VERIFY_WITH_TIMEOUT(!said.messages.isEmpty(), 25000);
-        QCOMPARE(said.messages, QStringList{timeOut});
+        QTRY_VERIFY_WITH_TIMEOUT(!said.messages.isEmpty(), waitedMs + 10000);
+        QCOMPARE(said.messages, QStringList{timeOut((waitedMs + 999) / 1000)});
         const qint64 at = said.messageAtMs.constFirst();
-        QVERIFY2(at >= 15000 && at <= 16500, qPrintable(QString::number(at)));
+        QVERIFY2(at >= waitedMs && at <= waitedMs + 1500, qPrintable(QString::number(at)));
         QCOMPARE(said.sentTo, QStringList());
-        QVERIFY(!runner.isSending());
+        QVERIFY(!runner->isSending());
     }
     QTRY_COMPARE_WITH_TIMEOUT(printer.asked(), asked, 10000);
     QTRY_COMPARE_WITH_TIMEOUT(runningWorkers(), 0, 10000);
+    QVERIFY(!*givenUpEarly);
     QCOMPARE(said.messages.size(), printed ? 0 : 1);
     QVERIFY2(watch.longestMs() < 100, qPrintable(QString::number(watch.longestMs())));
 }

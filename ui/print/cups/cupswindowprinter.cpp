@@ -13,12 +13,17 @@
 
 #include "print/cups/defaultprintername.h"
 #include "print/cups/ippconnection.h"
+#include "print/cups/queuename.h"
 #include "print/pagefit.h"
 #include "print/pagerules.h"
+#include "print/servicewords.h"
 
 namespace {
 
 using Outcome = WindowPrinter::Outcome;
+using Fault = IppConnection::Fault;
+using servicewords::quoted;
+using servicewords::quotedSentence;
 
 // What Print asks of the default printer.
 const char* const pageAttributes[] = {"printer-name", "media-col-default", "media-default",
@@ -94,36 +99,79 @@ std::int64_t dotsPerInch(ipp_t* printer) {
     return pagerules::dotsPerInch(horizontal, vertical, units == IPP_RES_PER_CM);
 }
 
-// The printer's own words, as a sentence of their own after the message's; empty where it gave
-// none.
-QString printerSays(const QString& words) {
-    QString said = WindowPrinter::shortened(words);
-    if (said.isEmpty()) {
-        return {};
-    }
-    if (!said.endsWith(u'.') && !said.endsWith(u'!') && !said.endsWith(u'?')) {
-        said += u'.';
-    }
-    return QObject::tr(" The printer says: %1").arg(said);
-}
-
 QString unreachable(const QString& address) {
     return QObject::tr("The window was not printed: the print service at %1 cannot be reached. "
                        "Check that the print service is running, then press Print again.")
-        .arg(address);
+        .arg(quoted(address));
 }
 
+// Why the window was not printed where the exchange failed by the connection, by the answer's
+// form, or by the service's error.
 QString serviceError(const IppConnection::Answer& answer) {
-    if (!answer.broken.isEmpty()) {
-        return QObject::tr("The window was not printed: %1. Press Print again; if it happens "
-                           "again, check the system's printer settings.")
-            .arg(answer.broken);
+    switch (answer.fault) {
+    case Fault::TooLarge:
+        return QObject::tr("The window was not printed: the print service sent an answer of more "
+                           "than %n MiB, far more than any answer about printing. Press Print "
+                           "again; if it happens again, check the system's printer settings.",
+                           nullptr,
+                           static_cast<int>(IppConnection::maxAnswerBytes / (1024 * 1024)));
+    case Fault::Unreadable:
+        return QObject::tr("The window was not printed: the print service sent an answer that "
+                           "cannot be read. Press Print again; if it happens again, check the "
+                           "system's printer settings.");
+    case Fault::AnswerBrokenOff:
+        return QObject::tr("The window was not printed: the print service broke off its answer. "
+                           "Press Print again; if it happens again, check the system's printer "
+                           "settings.");
+    case Fault::NoAnswerBeforeEnd:
+        return QObject::tr("The window was not printed: the print service broke off the "
+                           "connection before it answered. Press Print again; if it happens "
+                           "again, check the system's printer settings.");
+    case Fault::NeedsEncryption:
+        return QObject::tr("The window was not printed: the print service at %1 takes only "
+                           "encrypted connections, and the system's settings do not allow them. "
+                           "Check the system's printer settings, then press Print again.")
+            .arg(quoted(answer.error));
+    case Fault::None:
+        break;
     }
+    const QString words = quotedSentence(answer.error);
+    if (words.isEmpty()) {
+        return QObject::tr("The window was not printed: the print service reported an error. "
+                           "Press Print again; if it happens again, check the system's printer "
+                           "settings.");
+    }
+    //: %1 is the print service's own words for the error.
     return QObject::tr("The window was not printed: the print service reported an error (%1). "
                        "Press Print again; if it happens again, check the system's printer "
                        "settings.")
-        .arg(WindowPrinter::shortened(answer.error));
+        .arg(words);
 }
+
+// Whether the service answered that it takes the request only from a user who signs in.
+bool needsSignIn(const IppConnection::Answer& answer) {
+    return answer.outcome == Outcome::Failed &&
+           (answer.status == IPP_STATUS_ERROR_NOT_AUTHORIZED ||
+            answer.status == IPP_STATUS_ERROR_FORBIDDEN ||
+            answer.status == IPP_STATUS_ERROR_CUPS_AUTHENTICATION_CANCELED);
+}
+
+// The message for a print service that tells about `printer` (or, where it is empty, about its
+// default printer) only the users who sign in.
+QString signInNeededToAsk(const QString& printer) {
+    if (printer.isEmpty()) {
+        return QObject::tr("The window was not printed: the print service answers only the users "
+                           "it allows, who sign in with a user name and password, which Quintell "
+                           "does not ask for. Ask whoever looks after the printers, then press "
+                           "Print again.");
+    }
+    return QObject::tr("The window was not printed: the printer \"%1\" answers only the users it "
+                       "allows, who sign in with a user name and password, which Quintell does "
+                       "not ask for. Ask whoever looks after the printers, or choose another "
+                       "default printer, then press Print again.")
+        .arg(quoted(printer));
+}
+
 // Why there is no default printer to print on: none is chosen, or none is set up at all.
 WindowPrinter::Lookup noDefault(IppConnection& service) {
     ipp_t* request = newRequest(IPP_OP_CUPS_GET_PRINTERS, QString());
@@ -135,6 +183,8 @@ WindowPrinter::Lookup noDefault(IppConnection& service) {
     lookup.outcome = answer.outcome == Outcome::Done ? Outcome::Failed : answer.outcome;
     if (answer.outcome == Outcome::Unreachable) {
         lookup.failure = unreachable(answer.error);
+    } else if (needsSignIn(answer)) {
+        lookup.failure = signInNeededToAsk(QString());
     } else if (answer.outcome == Outcome::Done &&
                ippFindAttribute(answer.response.get(), "printer-name", IPP_TAG_NAME) != nullptr) {
         lookup.failure = QObject::tr(
@@ -208,11 +258,15 @@ WindowPrinter::Lookup CupsWindowPrinter::defaultPage(const GiveUp& giveUp) {
             lookup.failure = tr("The window could not be printed: the default printer \"%1\" is "
                                 "not set up. Choose a default printer in the system's printer "
                                 "settings, then press Print again.")
-                                 .arg(WindowPrinter::shortened(chosen));
+                                 .arg(quoted(chosen));
             return lookup;
         }
         if (answer.status == IPP_STATUS_ERROR_NOT_FOUND) {
             return noDefault(service);
+        }
+        if (needsSignIn(answer)) {
+            lookup.failure = signInNeededToAsk(chosen);
+            return lookup;
         }
         lookup.failure = serviceError(answer);
         return lookup;
@@ -223,6 +277,15 @@ WindowPrinter::Lookup CupsWindowPrinter::defaultPage(const GiveUp& giveUp) {
         return noDefault(service);
     }
     lookup.page.printer = QString::fromUtf8(ippGetString(name, 0, nullptr));
+    if (!isQueueName(lookup.page.printer)) {
+        // It would go into the path of every request about the job.
+        lookup.outcome = Outcome::Failed;
+        lookup.failure = tr("The window was not printed: the print service names \"%1\" as the "
+                            "default printer, which cannot be the name of a printer. Check the "
+                            "system's printer settings, then press Print again.")
+                             .arg(quoted(lookup.page.printer));
+        return lookup;
+    }
     const pagerules::Paper paper = statedPaper(printer);
     const std::int64_t dots = dotsPerInch(printer);
     if (!pagerules::paperIsUsable(paper) || dots == 0) {
@@ -230,18 +293,25 @@ WindowPrinter::Lookup CupsWindowPrinter::defaultPage(const GiveUp& giveUp) {
             return QLocale().toString(static_cast<qlonglong>(hundredths / 100));
         };
         lookup.outcome = Outcome::Failed;
-        const QString resolution =
-            dots == 0 ? tr("an unusable number of dots per inch")
-                      : tr("%1 dots per inch").arg(QLocale().toString(static_cast<qlonglong>(dots)));
-        //: %6 is the printer's resolution: "600 dots per inch", or that it is unusable.
+        const QString width = mm(paper.width);
+        const QString length = mm(paper.length);
+        const QString printableWidth = mm(paper.width - paper.left - paper.right);
+        const QString printableLength = mm(paper.length - paper.top - paper.bottom);
         lookup.failure =
-            tr("The window could not be printed: the printer \"%1\" states a page it cannot be "
-               "printed on (%2 by %3 mm, a printable area of %4 by %5 mm, %6). "
-               "Check the printer's paper in the system's printer settings, then press Print "
-               "again.")
-                .arg(WindowPrinter::shortened(lookup.page.printer), mm(paper.width),
-                     mm(paper.length), mm(paper.width - paper.left - paper.right),
-                     mm(paper.length - paper.top - paper.bottom), resolution);
+            dots == 0
+                ? tr("The window could not be printed: the paper the printer \"%1\" states "
+                     "cannot be printed on (%2 by %3 mm, a printable area of %4 by %5 mm, an "
+                     "unusable number of dots per inch). Check the printer's paper in the "
+                     "system's printer settings, then press Print again.")
+                      .arg(quoted(lookup.page.printer), width, length, printableWidth,
+                           printableLength)
+                : tr("The window could not be printed: the paper the printer \"%1\" states "
+                     "cannot be printed on (%2 by %3 mm, a printable area of %4 by %5 mm, %Ln "
+                     "dots per inch). Check the printer's paper in the system's printer "
+                     "settings, then press Print again.",
+                     nullptr, static_cast<int>(dots))
+                      .arg(quoted(lookup.page.printer), width, length, printableWidth,
+                           printableLength);
         return lookup;
     }
     lookup.page.layout = pageLayout(paper);
@@ -264,22 +334,29 @@ WindowPrinter::Document CupsWindowPrinter::drawWindow(const Snapshot& window, co
         document.pdf.clear();
         document.failure = tr("The window could not be printed: the page for \"%1\" could not be "
                               "drawn. Press Print again.")
-                               .arg(WindowPrinter::shortened(page.printer));
+                               .arg(quoted(page.printer));
     }
     return document;
 }
 
 WindowPrinter::Submission CupsWindowPrinter::submit(const QString& printer,
                                                     const QByteArray& document,
-                                                    const QString& title, const GiveUp& giveUp) {
+                                                    const QString& title, const GiveUp& giveUp,
+                                                    const GiveUp& stop) {
     Submission job;
-    IppConnection service(giveUp);
-    const QByteArray resource = "/printers/" + printer.toUtf8();
-
+    if (giveUp()) {
+        job.outcome = Outcome::NoAnswer;
+        return job;
+    }
+    const QByteArray resource = queuePath(printer);
+    // Once asked, the service may open the job at any time until it answers: the answer is
+    // waited for past the caller's wait, as the job it names must be cancelled.
+    IppConnection service(stop);
     ipp_t* create = newRequest(IPP_OP_CREATE_JOB, printer);
     ippAddString(create, IPP_TAG_OPERATION, IPP_TAG_NAME, "job-name", nullptr,
                  title.toUtf8().constData());
     IppConnection::Answer answer = service.send(create, resource.constData());
+    service.waitUntil(giveUp);
     if (answer.outcome == Outcome::Done) {
         ipp_attribute_t* id = ippFindAttribute(answer.response.get(), "job-id", IPP_TAG_INTEGER);
         job.jobId = id != nullptr ? ippGetInteger(id, 0) : 0;
@@ -288,32 +365,32 @@ WindowPrinter::Submission CupsWindowPrinter::submit(const QString& printer,
         ippAddString(send, IPP_TAG_OPERATION, IPP_TAG_MIMETYPE, "document-format", nullptr,
                      "application/pdf");
         ippAddBoolean(send, IPP_TAG_OPERATION, "last-document", 1);
+        // Asks nothing where the caller has given up meanwhile.
         answer = service.send(send, resource.constData(), &document);
     }
     job.outcome = answer.outcome;
     if (answer.outcome == Outcome::Unreachable) {
         job.failure = unreachable(answer.error);
-    } else if (answer.outcome == Outcome::Failed &&
-               (answer.status == IPP_STATUS_ERROR_NOT_AUTHORIZED ||
-                answer.status == IPP_STATUS_ERROR_FORBIDDEN ||
-                answer.status == IPP_STATUS_ERROR_CUPS_AUTHENTICATION_CANCELED)) {
+    } else if (needsSignIn(answer)) {
         job.failure = tr("The printer \"%1\" did not accept the job: it takes jobs only from the "
                          "users it allows, who sign in with a user name and password, which "
                          "Quintell does not ask for. Ask whoever looks after the printers, or "
                          "choose another default printer, then press Print again.")
-                          .arg(WindowPrinter::shortened(printer));
-    } else if (answer.outcome == Outcome::Failed && !answer.broken.isEmpty()) {
+                          .arg(quoted(printer));
+    } else if (answer.outcome == Outcome::Failed && answer.fault != Fault::None) {
         job.failure = serviceError(answer);
     } else if (answer.outcome == Outcome::Failed) {
+        const QString words = quotedSentence(answer.error);
         job.failure =
-            tr("The printer \"%1\" did not accept the job: %2. Check that the printer "
-               "is switched on and accepting jobs, then press Print again.")
-                .arg(WindowPrinter::shortened(printer), WindowPrinter::shortened(answer.error));
-    }
-    if (answer.outcome != Outcome::Done && answer.outcome != Outcome::NoAnswer && job.jobId > 0) {
-        // A job that was opened but never got its page must not wait in the queue.
-        cancelJob(printer, job.jobId, giveUp);
-        job.jobId = 0;
+            words.isEmpty()
+                ? tr("The printer \"%1\" did not accept the job. Check that the printer is "
+                     "switched on and accepting jobs, then press Print again.")
+                      .arg(quoted(printer))
+                //: %2 is the print service's own words for why.
+                : tr("The printer \"%1\" did not accept the job; the print service says: \"%2\". "
+                     "Check that the printer is switched on and accepting jobs, then press Print "
+                     "again.")
+                      .arg(quoted(printer), words);
     }
     return job;
 }
@@ -335,7 +412,18 @@ WindowPrinter::JobCheck CupsWindowPrinter::jobState(const QString& printer, int 
         check.reason = tr("The print service no longer knows the job for this window on the "
                           "printer \"%1\", so whether it printed cannot be told. Check the "
                           "printer; press Print again if the page is not there.")
-                           .arg(WindowPrinter::shortened(printer));
+                           .arg(quoted(printer));
+        return check;
+    }
+    if (answer.outcome == Outcome::Failed &&
+        (answer.fault == Fault::Unreadable || answer.fault == Fault::TooLarge)) {
+        // Asked again, it would answer the same.
+        check.outcome = Outcome::Done;
+        check.reason = tr("Quintell cannot tell what became of the job for this window on the "
+                          "printer \"%1\": the print service sent an answer about it that cannot "
+                          "be read. Check the printer; press Print again if the page is not "
+                          "there.")
+                           .arg(quoted(printer));
         return check;
     }
     if (answer.outcome != Outcome::Done) {
@@ -347,9 +435,11 @@ WindowPrinter::JobCheck CupsWindowPrinter::jobState(const QString& printer, int 
         return reasons != nullptr && ippContainsString(reasons, reason);
     };
     ipp_attribute_t* message = ippFindAttribute(job, "job-printer-state-message", IPP_TAG_TEXT);
-    const QString why = message != nullptr
-                            ? printerSays(QString::fromUtf8(ippGetString(message, 0, nullptr)))
-                            : QString();
+    // The printer's own words about the job, where it gave any.
+    const QString says = message != nullptr
+                             ? quotedSentence(QString::fromUtf8(ippGetString(message, 0, nullptr)))
+                             : QString();
+    const QString name = quoted(printer);
     ipp_attribute_t* state = ippFindAttribute(job, "job-state", IPP_TAG_ENUM);
     switch (state != nullptr ? ippGetInteger(state, 0) : 0) {
     case IPP_JSTATE_PENDING:
@@ -358,38 +448,64 @@ WindowPrinter::JobCheck CupsWindowPrinter::jobState(const QString& printer, int 
         // A paused queue leaves its jobs' reasons as they were: the printer's own state says it.
         if (hasReason("printer-stopped") || printerIsStopped(service, printer)) {
             check.state = JobState::Waiting;
-            check.reason = tr("The job for this window has not printed: the printer \"%1\" is "
-                              "stopped, and the job waits until it is started again in the "
-                              "system's printer settings.%2")
-                               .arg(WindowPrinter::shortened(printer), why);
+            check.reason =
+                says.isEmpty()
+                    ? tr("The job for this window has not printed: the printer \"%1\" is "
+                         "stopped, and the job waits until it is started again in the system's "
+                         "printer settings.")
+                          .arg(name)
+                    //: %2 is the printer's own words.
+                    : tr("The job for this window has not printed: the printer \"%1\" is "
+                         "stopped, and the job waits until it is started again in the system's "
+                         "printer settings. The printer says: \"%2\".")
+                          .arg(name, says);
         }
         break;
     case IPP_JSTATE_HELD:
         check.state = JobState::Waiting;
-        check.reason = tr("The job for this window has not printed: it is held at the printer "
-                          "\"%1\" and waits until it is released in the system's printer "
-                          "settings.%2")
-                           .arg(WindowPrinter::shortened(printer), why);
+        check.reason =
+            says.isEmpty()
+                ? tr("The job for this window has not printed: it is held at the printer \"%1\" "
+                     "and waits until it is released in the system's printer settings.")
+                      .arg(name)
+                //: %2 is the printer's own words.
+                : tr("The job for this window has not printed: it is held at the printer \"%1\" "
+                     "and waits until it is released in the system's printer settings. The "
+                     "printer says: \"%2\".")
+                      .arg(name, says);
         break;
     case IPP_JSTATE_COMPLETED:
         check.state = JobState::Done;
         break;
-    case IPP_JSTATE_CANCELED: {
+    case IPP_JSTATE_CANCELED:
         check.state = JobState::Failed;
-        const QString by = hasReason("job-canceled-at-device")     ? tr("at the printer itself")
-                           : hasReason("job-canceled-by-operator") ? tr("by an administrator")
-                                                                   : tr("by a user");
-        check.reason = tr("The job for this window was cancelled %2 before it printed on the "
-                          "printer \"%1\". Press Print again if you still want the page.")
-                           .arg(WindowPrinter::shortened(printer), by);
+        check.reason =
+            hasReason("job-canceled-at-device")
+                ? tr("The job for this window on the printer \"%1\" was cancelled at the "
+                     "printer itself before it printed. Press Print again if you still want the "
+                     "page.")
+                      .arg(name)
+            : hasReason("job-canceled-by-operator")
+                ? tr("The job for this window on the printer \"%1\" was cancelled by an "
+                     "administrator before it printed. Press Print again if you still want the "
+                     "page.")
+                      .arg(name)
+                : tr("The job for this window on the printer \"%1\" was cancelled by a user "
+                     "before it printed. Press Print again if you still want the page.")
+                      .arg(name);
         break;
-    }
     case IPP_JSTATE_STOPPED:
     case IPP_JSTATE_ABORTED:
         check.state = JobState::Failed;
-        check.reason = tr("The printer \"%1\" stopped the job for this window without printing "
-                          "it.%2 Check the printer, then press Print again.")
-                           .arg(WindowPrinter::shortened(printer), why);
+        check.reason =
+            says.isEmpty()
+                ? tr("The printer \"%1\" stopped the job for this window without printing it. "
+                     "Check the printer, then press Print again.")
+                      .arg(name)
+                //: %2 is the printer's own words.
+                : tr("The printer \"%1\" stopped the job for this window without printing it. "
+                     "The printer says: \"%2\". Check the printer, then press Print again.")
+                      .arg(name, says);
         break;
     default:
         break;

@@ -16,7 +16,7 @@ public:
     Lookup defaultPage(const GiveUp& giveUp) override;
     Document drawWindow(const Snapshot& window, const Page& page, const QString& title) override;
     Submission submit(const QString& printer, const QByteArray& document, const QString& title,
-                      const GiveUp& giveUp) override;
+                      const GiveUp& giveUp, const GiveUp& stop) override;
     JobCheck jobState(const QString& printer, int jobId, const GiveUp& giveUp) override;
     bool cancelJob(const QString& printer, int jobId, const GiveUp& giveUp) override;
 };

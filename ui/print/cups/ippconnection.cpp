@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "print/cups/queuename.h"
+
 namespace {
 
 // How often a wait for the print service asks whether to go on waiting.
@@ -43,39 +45,56 @@ int IppConnection::keepWaiting(http_t*, void* self) {
 
 QByteArray IppConnection::printerUri(const QString& printer) {
     char uri[HTTP_MAX_URI];
-    httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", ippPort(),
-                     "/printers/%s", printer.toUtf8().constData());
+    // The path is encoded already: a '?' or '#' in the name stays part of it.
+    httpAssembleURI(HTTP_URI_CODING_NONE, uri, sizeof uri, "ipp", nullptr, "localhost", ippPort(),
+                    queuePath(printer).constData());
     return uri;
+}
+
+void IppConnection::waitUntil(WindowPrinter::GiveUp giveUp) {
+    giveUp_ = std::move(giveUp);
 }
 
 IppConnection::Answer IppConnection::send(ipp_t* request, const char* resource,
                                           const QByteArray* document) {
+    const Response owned(request);
     Answer answer;
     if (gaveUp_ || giveUp_()) {
-        ippDelete(request);
         gaveUp_ = true;
         answer.outcome = WindowPrinter::Outcome::NoAnswer;
         return answer;
     }
+    if (!connect()) {
+        answer.outcome = WindowPrinter::Outcome::Unreachable;
+        answer.error = QString::fromLocal8Bit(cupsServer());
+        return answer;
+    }
+    const http_status_t status = writeRequest(request, resource, document);
+    Response response = status == HTTP_STATUS_OK && !gaveUp_ ? readResponse() : nullptr;
+    return answerTo(status, std::move(response));
+}
+
+bool IppConnection::connect() {
     if (http_ == nullptr) {
         http_ = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1,
                              connectMilliseconds, nullptr);
-        if (http_ == nullptr) {
-            ippDelete(request);
-            answer.outcome = WindowPrinter::Outcome::Unreachable;
-            answer.error = QString::fromLocal8Bit(cupsServer());
-            return answer;
+        if (http_ != nullptr) {
+            httpSetTimeout(http_, checkSeconds, keepWaiting, this);
         }
-        httpSetTimeout(http_, checkSeconds, keepWaiting, this);
     }
+    return http_ != nullptr;
+}
+
+// Sends the request and the document, and waits for the HTTP status of the answer: each wait on
+// the connection asks keepWaiting(), which ends it once the caller gives up.
+http_status_t IppConnection::writeRequest(ipp_t* request, const char* resource,
+                                          const QByteArray* document) {
     // libcups sends the request (signing in where the service asks for it, as the user, never
-    // with a password) and the document straight from memory; the answer is read here, within
-    // the caller's wait and a size a sane answer never comes near.
+    // with a password) and the document straight from memory.
     const qsizetype length = document != nullptr ? document->size() : 0;
     // The length libcups wants is that of the whole body: the request, then the document.
     http_status_t status =
         cupsSendRequest(http_, request, resource, ippLength(request) + static_cast<size_t>(length));
-    ippDelete(request);
     for (qsizetype sent = 0; status == HTTP_STATUS_CONTINUE && sent < length;) {
         const qsizetype piece = std::min<qsizetype>(length - sent, 64 * 1024);
         status =
@@ -90,28 +109,38 @@ IppConnection::Answer IppConnection::send(ipp_t* request, const char* resource,
     while (status == HTTP_STATUS_CONTINUE && !gaveUp_) {
         status = httpUpdate(http_);
     }
-    if (status == HTTP_STATUS_OK && !gaveUp_) {
-        answer.response.reset(ippNew());
-        answerBytes_ = 0;
-        ipp_state_t state = IPP_STATE_IDLE;
-        do {
-            state = ippReadIO(this, readAnswer, 1, nullptr, answer.response.get());
-        } while (state != IPP_STATE_DATA && state != IPP_STATE_ERROR);
-        if (state == IPP_STATE_ERROR) {
-            answer.response.reset();
-        }
+    return status;
+}
+
+// Reads the IPP answer that follows an HTTP status of OK, within the caller's wait and a size a
+// sane answer never comes near; null where it cannot be read whole.
+IppConnection::Response IppConnection::readResponse() {
+    Response response(ippNew());
+    answerBytes_ = 0;
+    brokenOff_ = false;
+    ipp_state_t state = IPP_STATE_IDLE;
+    do {
+        state = ippReadIO(this, readBody, 1, nullptr, response.get());
+    } while (state != IPP_STATE_DATA && state != IPP_STATE_ERROR);
+    if (state == IPP_STATE_ERROR) {
+        response.reset();
     }
+    return response;
+}
+
+IppConnection::Answer IppConnection::answerTo(http_status_t status, Response response) {
+    Answer answer;
     if (gaveUp_) {
         // The connection is somewhere inside an exchange: it cannot carry another.
         drop();
-        answer.response.reset();
         answer.outcome = WindowPrinter::Outcome::NoAnswer;
         return answer;
     }
-    if (answer.response) {
+    if (response) {
         if (httpGetRemaining(http_) > 0) {
             drop(); // more follows the answer, which the next exchange must not take for its own
         }
+        answer.response = std::move(response);
         answer.status = ippGetStatusCode(answer.response.get());
         ipp_attribute_t* message =
             ippFindAttribute(answer.response.get(), "status-message", IPP_TAG_TEXT);
@@ -129,16 +158,13 @@ IppConnection::Answer IppConnection::send(ipp_t* request, const char* resource,
     switch (status) {
     case HTTP_STATUS_OK:
         answer.status = IPP_STATUS_ERROR_INTERNAL;
-        answer.broken = answerBytes_ > maxAnswerBytes
-                            ? QObject::tr("the print service sent an answer of more than %1 MiB, "
-                                          "far more than any answer about printing")
-                                  .arg(maxAnswerBytes / (1024 * 1024))
-                            : QObject::tr("the print service broke off its answer");
+        answer.fault = answerBytes_ > maxAnswerBytes ? Fault::TooLarge
+                       : brokenOff_                  ? Fault::AnswerBrokenOff
+                                                     : Fault::Unreadable;
         break;
     case HTTP_STATUS_ERROR:
         answer.status = IPP_STATUS_ERROR_INTERNAL;
-        answer.broken =
-            QObject::tr("the print service broke off the connection before it answered");
+        answer.fault = Fault::NoAnswerBeforeEnd;
         break;
     case HTTP_STATUS_SERVICE_UNAVAILABLE:
         answer.outcome = WindowPrinter::Outcome::Unreachable;
@@ -154,9 +180,8 @@ IppConnection::Answer IppConnection::send(ipp_t* request, const char* resource,
         break;
     case HTTP_STATUS_UPGRADE_REQUIRED:
         answer.status = IPP_STATUS_ERROR_CUPS_UPGRADE_REQUIRED;
-        answer.broken = QObject::tr("the print service at %1 takes only encrypted connections, "
-                                    "and the system's settings do not allow them")
-                            .arg(QString::fromLocal8Bit(cupsServer()));
+        answer.fault = Fault::NeedsEncryption;
+        answer.error = QString::fromLocal8Bit(cupsServer());
         break;
     default:
         answer.status = IPP_STATUS_ERROR_INTERNAL;
@@ -165,7 +190,9 @@ IppConnection::Answer IppConnection::send(ipp_t* request, const char* resource,
     return answer;
 }
 
-ssize_t IppConnection::readAnswer(void* self, ipp_uchar_t* buffer, size_t bytes) {
+// Hands ippReadIO() the next `bytes` of the answer's body, or fewer where it ends; -1 once the
+// caller gave up or the answer passed its bound.
+ssize_t IppConnection::readBody(void* self, ipp_uchar_t* buffer, size_t bytes) {
     auto* connection = static_cast<IppConnection*>(self);
     size_t done = 0;
     while (done < bytes) {
@@ -179,6 +206,9 @@ ssize_t IppConnection::readAnswer(void* self, ipp_uchar_t* buffer, size_t bytes)
         const ssize_t read =
             httpRead2(connection->http_, reinterpret_cast<char*>(buffer) + done, bytes - done);
         if (read <= 0) {
+            // The body's end reads as 0 with no error; a connection that ended inside it leaves
+            // one (EPIPE, where the other end closed it).
+            connection->brokenOff_ = read < 0 || httpError(connection->http_) != 0;
             break;
         }
         done += static_cast<size_t>(read);
