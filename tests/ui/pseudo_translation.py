@@ -4,7 +4,7 @@
 Every text of SOURCE.ts (as lupdate writes it from the sources) becomes its own English with
 accents on every letter that has one, and 40 % longer, so that a window test under it shows
 which caption would not fit a language that runs long, before any such language does. The
-placeholders (%1), the access key's mark and letter, line breaks and the layout direction's key
+placeholders (%1, %n), the access key's mark and letter, line breaks and the layout direction's key
 are kept, so the window works under it as under any translation.
 """
 import math
@@ -19,7 +19,7 @@ ACCENTED = dict(zip(
 # language's own would.
 FILLER = "ŀöŕéɱ íƥšüɱ đöļöŕ šíţ áɱéţ čöñšéčţéţüŕ áđíƥíščíñğ éļíţ "
 # Kept as they stand: placeholders, an access key with its letter, a doubled ampersand.
-KEPT = re.compile(r"%\d+|&&|&.")
+KEPT = re.compile(r"%\d+|%L?n|&&|&.")
 
 
 def accented(text):
@@ -59,6 +59,13 @@ def main(source_ts, out_ts):
             translation.attrib.pop("type", None)
             if source == "QT_LAYOUT_DIRECTION":
                 translation.text = "LTR"
+            elif message.get("numerus") == "yes":
+                # English's two forms, one and more than one, each the source made long.
+                for form in list(translation):
+                    translation.remove(form)
+                translation.text = None
+                for _ in range(2):
+                    ET.SubElement(translation, "numerusform").text = pseudo(source)
             else:
                 translation.text = pseudo(source)
     tree.write(out_ts, encoding="utf-8", xml_declaration=True)

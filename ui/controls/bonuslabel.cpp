@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -78,12 +79,16 @@ void BonusLabel::mouseDoubleClickEvent(QMouseEvent* event) {
 }
 
 void BonusLabel::contextMenuEvent(QContextMenuEvent* event) {
+    // In Qt's own words for the same commands, as the menus of the text boxes beside it have
+    // them in the user's language.
     QMenu menu(this);
-    QAction* copyAction = menu.addAction(tr("&Copy"), this, &BonusLabel::copy);
+    QAction* copyAction =
+        menu.addAction(QCoreApplication::translate("QLineEdit", "&Copy"), this, &BonusLabel::copy);
     copyAction->setShortcut(QKeySequence::Copy);
     copyAction->setEnabled(!bonusText_.isEmpty());
-    QAction* selectAll =
-        menu.addAction(tr("Select &All"), this, [this] { setSelection(0, int(text().size())); });
+    QAction* selectAll = menu.addAction(QCoreApplication::translate("QLineEdit", "Select All"),
+                                        this, [this] { setSelection(0, int(text().size())); });
+    selectAll->setShortcut(QKeySequence::SelectAll);
     selectAll->setEnabled(!bonusText_.isEmpty());
     menu.exec(event->globalPos());
 }
