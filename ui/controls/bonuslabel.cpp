@@ -80,14 +80,18 @@ void BonusLabel::mouseDoubleClickEvent(QMouseEvent* event) {
 
 void BonusLabel::contextMenuEvent(QContextMenuEvent* event) {
     // In Qt's own words for the same commands, as the menus of the text boxes beside it have
-    // them in the user's language.
+    // them in the user's language (asked under a name of its own, so that they stay Qt's texts
+    // and never become the program's).
+    const auto qtsWords = [](const char* text) {
+        const char* const lineEdit = "QLineEdit";
+        return QCoreApplication::translate(lineEdit, text);
+    };
     QMenu menu(this);
-    QAction* copyAction =
-        menu.addAction(QCoreApplication::translate("QLineEdit", "&Copy"), this, &BonusLabel::copy);
+    QAction* copyAction = menu.addAction(qtsWords("&Copy"), this, &BonusLabel::copy);
     copyAction->setShortcut(QKeySequence::Copy);
     copyAction->setEnabled(!bonusText_.isEmpty());
-    QAction* selectAll = menu.addAction(QCoreApplication::translate("QLineEdit", "Select All"),
-                                        this, [this] { setSelection(0, int(text().size())); });
+    QAction* selectAll = menu.addAction(qtsWords("Select All"), this,
+                                        [this] { setSelection(0, int(text().size())); });
     selectAll->setShortcut(QKeySequence::SelectAll);
     selectAll->setEnabled(!bonusText_.isEmpty());
     menu.exec(event->globalPos());
