@@ -139,6 +139,8 @@ void FrmQuintell::buildControls() {
         place(new CommandButton(tr("&Print"), this), "cmdPrint", twipsRect(765, 3578, 1215, 495));
     cmdExit =
         place(new CommandButton(tr("E&xit"), this), "cmdExit", twipsRect(2205, 3578, 1215, 495));
+    //: The two spaces are the English caption's own: write the spacing your language writes
+    //: after its colon.
     lblProgrammer = place(new QLabel(tr("Programmed by:  Fenwarry"), this), "lblProgrammer",
                           twipsRect(1725, 4418, 2175, 255));
     applyDisplayStyle(lblProgrammer);
