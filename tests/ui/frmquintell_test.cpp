@@ -1483,7 +1483,16 @@ void FrmQuintellTest::theLanguagesCharactersAreDrawnInItsOwnForms() {
     // made for the language of the run, where fontconfig alone would take a Chinese face for
     // Japanese.
     const QStringList faces = languageFaces(expectedLanguage());
-    QVERIFY2(!faces.isEmpty(), "this language names no faces of its own");
+    if (faces.isEmpty()) {
+        // Any other language keeps the desktop's font as it is, with no such face added.
+        for (const char* language : {"ja", "zh_CN"}) {
+            for (const QString& face : languageFaces(QLatin1String(language))) {
+                QVERIFY2(!QApplication::font().families().contains(face), qPrintable(face));
+                QVERIFY2(!ui.window()->font().families().contains(face), qPrintable(face));
+            }
+        }
+        return;
+    }
     QVERIFY2(std::any_of(faces.cbegin(), faces.cend(), QFontDatabase::hasFamily),
              qPrintable(QLatin1String("no face made for this language is installed; one of: ") +
                         faces.join(QLatin1String(", "))));
