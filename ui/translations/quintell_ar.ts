@@ -237,35 +237,42 @@ In the window: %1 calculates, %2 clears, %3 prints, %4 quits.
     <name>OverflowMessage</name>
     <message>
         <source>The hours worked must lie between %1 and %2. Hours are rounded to the whole hour, a half hour to the even one.</source>
-        <extracomment>%1 and %2 are the lowest and the highest hours accepted, both included.</extracomment>
+        <extracomment>%1 and %2 are the lowest and the highest hours accepted, both included, written as they are typed (&quot;-32768.5&quot;).</extracomment>
         <translation>يجب أن تكون ساعات العمل بين %1 و%2. تُقرَّب الساعات إلى أقرب ساعة كاملة، ونصف الساعة إلى الساعة الزوجية.</translation>
     </message>
     <message>
         <source>The hours worked must be at least %1 and less than %2. Hours are rounded to the whole hour, a half hour to the even one.</source>
+        <extracomment>%1 is the lowest hours accepted, %2 the first too high, written as they are typed (&quot;-32768.5&quot;).</extracomment>
         <translation>يجب ألّا تقل ساعات العمل عن %1 وأن تكون أقل من %2. تُقرَّب الساعات إلى أقرب ساعة كاملة، ونصف الساعة إلى الساعة الزوجية.</translation>
     </message>
     <message>
         <source>The store sales must lie between %1 and %2.</source>
+        <extracomment>%1 and %2 are the lowest and the highest sales accepted, both included.</extracomment>
         <translation>يجب أن تكون مبيعات المتجر بين %1 و%2.</translation>
     </message>
     <message>
         <source>The store sales must be at least %1 and less than %2.</source>
+        <extracomment>%1 is the lowest sales accepted, %2 the first too high.</extracomment>
         <translation>يجب ألّا تقل مبيعات المتجر عن %1 وأن تكون أقل من %2.</translation>
     </message>
     <message>
         <source>The bonus is too large to be shown as money: it must lie between %1 and %2.</source>
+        <extracomment>%1 and %2 are the lowest and the highest bonus that can be shown, both included.</extracomment>
         <translation>المكافأة أكبر من أن تُعرض مبلغًا ماليًا: يجب أن تكون بين %1 و%2.</translation>
     </message>
     <message>
         <source>The bonus is too large to be shown as money: it must be at least %1 and less than %2.</source>
+        <extracomment>%1 is the lowest bonus that can be shown, %2 the first too high.</extracomment>
         <translation>المكافأة أكبر من أن تُعرض مبلغًا ماليًا: يجب ألّا تقل عن %1 وأن تكون أقل من %2.</translation>
     </message>
     <message>
         <source>An amount in the calculation is too large to be kept as money: it must lie between %1 and %2.</source>
+        <extracomment>An amount worked out on the way to the bonus. %1 and %2 are the lowest and the highest amount that can be kept, both included.</extracomment>
         <translation>أحد مبالغ الحساب أكبر من أن يُحفظ قيمةً مالية: يجب أن يكون بين %1 و%2.</translation>
     </message>
     <message>
         <source>An amount in the calculation is too large to be kept as money: it must be at least %1 and less than %2.</source>
+        <extracomment>An amount worked out on the way to the bonus. %1 is the lowest amount that can be kept, %2 the first too high.</extracomment>
         <translation>أحد مبالغ الحساب أكبر من أن يُحفظ قيمةً مالية: يجب ألّا يقل عن %1 وأن يكون أقل من %2.</translation>
     </message>
 </context>

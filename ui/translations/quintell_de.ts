@@ -233,35 +233,42 @@ Im Fenster: %1 berechnet, %2 löscht, %3 druckt, %4 beendet.
     <name>OverflowMessage</name>
     <message>
         <source>The hours worked must lie between %1 and %2. Hours are rounded to the whole hour, a half hour to the even one.</source>
-        <extracomment>%1 and %2 are the lowest and the highest hours accepted, both included.</extracomment>
+        <extracomment>%1 and %2 are the lowest and the highest hours accepted, both included, written as they are typed (&quot;-32768.5&quot;).</extracomment>
         <translation>Die geleisteten Stunden müssen zwischen %1 und %2 liegen. Gerundet wird auf ganze Stunden, eine halbe Stunde zur geraden Stunde hin.</translation>
     </message>
     <message>
         <source>The hours worked must be at least %1 and less than %2. Hours are rounded to the whole hour, a half hour to the even one.</source>
+        <extracomment>%1 is the lowest hours accepted, %2 the first too high, written as they are typed (&quot;-32768.5&quot;).</extracomment>
         <translation>Die geleisteten Stunden müssen mindestens %1 und weniger als %2 betragen. Gerundet wird auf ganze Stunden, eine halbe Stunde zur geraden Stunde hin.</translation>
     </message>
     <message>
         <source>The store sales must lie between %1 and %2.</source>
+        <extracomment>%1 and %2 are the lowest and the highest sales accepted, both included.</extracomment>
         <translation>Der Filialumsatz muss zwischen %1 und %2 liegen.</translation>
     </message>
     <message>
         <source>The store sales must be at least %1 and less than %2.</source>
+        <extracomment>%1 is the lowest sales accepted, %2 the first too high.</extracomment>
         <translation>Der Filialumsatz muss mindestens %1 und weniger als %2 betragen.</translation>
     </message>
     <message>
         <source>The bonus is too large to be shown as money: it must lie between %1 and %2.</source>
+        <extracomment>%1 and %2 are the lowest and the highest bonus that can be shown, both included.</extracomment>
         <translation>Die Prämie ist zu groß, um als Geldbetrag dargestellt zu werden; sie muss zwischen %1 und %2 liegen.</translation>
     </message>
     <message>
         <source>The bonus is too large to be shown as money: it must be at least %1 and less than %2.</source>
+        <extracomment>%1 is the lowest bonus that can be shown, %2 the first too high.</extracomment>
         <translation>Die Prämie ist zu groß, um als Geldbetrag dargestellt zu werden; sie muss mindestens %1 und weniger als %2 betragen.</translation>
     </message>
     <message>
         <source>An amount in the calculation is too large to be kept as money: it must lie between %1 and %2.</source>
+        <extracomment>An amount worked out on the way to the bonus. %1 and %2 are the lowest and the highest amount that can be kept, both included.</extracomment>
         <translation>Ein Betrag der Berechnung ist zu groß, um als Geldbetrag geführt zu werden; er muss zwischen %1 und %2 liegen.</translation>
     </message>
     <message>
         <source>An amount in the calculation is too large to be kept as money: it must be at least %1 and less than %2.</source>
+        <extracomment>An amount worked out on the way to the bonus. %1 is the lowest amount that can be kept, %2 the first too high.</extracomment>
         <translation>Ein Betrag der Berechnung ist zu groß, um als Geldbetrag geführt zu werden; er muss mindestens %1 und weniger als %2 betragen.</translation>
     </message>
 </context>

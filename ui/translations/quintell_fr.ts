@@ -233,35 +233,42 @@ Dans la fenêtre&#xa0;: %1 calcule, %2 efface, %3 imprime, %4 quitte.
     <name>OverflowMessage</name>
     <message>
         <source>The hours worked must lie between %1 and %2. Hours are rounded to the whole hour, a half hour to the even one.</source>
-        <extracomment>%1 and %2 are the lowest and the highest hours accepted, both included.</extracomment>
+        <extracomment>%1 and %2 are the lowest and the highest hours accepted, both included, written as they are typed (&quot;-32768.5&quot;).</extracomment>
         <translation>Les heures travaillées doivent être comprises entre %1 et %2. Les heures sont arrondies à l’heure entière, une demi-heure à l’heure paire.</translation>
     </message>
     <message>
         <source>The hours worked must be at least %1 and less than %2. Hours are rounded to the whole hour, a half hour to the even one.</source>
+        <extracomment>%1 is the lowest hours accepted, %2 the first too high, written as they are typed (&quot;-32768.5&quot;).</extracomment>
         <translation>Les heures travaillées doivent être d’au moins %1 et inférieures à %2. Les heures sont arrondies à l’heure entière, une demi-heure à l’heure paire.</translation>
     </message>
     <message>
         <source>The store sales must lie between %1 and %2.</source>
+        <extracomment>%1 and %2 are the lowest and the highest sales accepted, both included.</extracomment>
         <translation>Les ventes du magasin doivent être comprises entre %1 et %2.</translation>
     </message>
     <message>
         <source>The store sales must be at least %1 and less than %2.</source>
+        <extracomment>%1 is the lowest sales accepted, %2 the first too high.</extracomment>
         <translation>Les ventes du magasin doivent être d’au moins %1 et inférieures à %2.</translation>
     </message>
     <message>
         <source>The bonus is too large to be shown as money: it must lie between %1 and %2.</source>
+        <extracomment>%1 and %2 are the lowest and the highest bonus that can be shown, both included.</extracomment>
         <translation>La prime est trop élevée pour être exprimée en valeur monétaire&#xa0;: elle doit être comprise entre %1 et %2.</translation>
     </message>
     <message>
         <source>The bonus is too large to be shown as money: it must be at least %1 and less than %2.</source>
+        <extracomment>%1 is the lowest bonus that can be shown, %2 the first too high.</extracomment>
         <translation>La prime est trop élevée pour être exprimée en valeur monétaire&#xa0;: elle doit être d’au moins %1 et inférieure à %2.</translation>
     </message>
     <message>
         <source>An amount in the calculation is too large to be kept as money: it must lie between %1 and %2.</source>
+        <extracomment>An amount worked out on the way to the bonus. %1 and %2 are the lowest and the highest amount that can be kept, both included.</extracomment>
         <translation>Un montant du calcul est trop élevé pour être conservé en valeur monétaire&#xa0;: il doit être compris entre %1 et %2.</translation>
     </message>
     <message>
         <source>An amount in the calculation is too large to be kept as money: it must be at least %1 and less than %2.</source>
+        <extracomment>An amount worked out on the way to the bonus. %1 is the lowest amount that can be kept, %2 the first too high.</extracomment>
         <translation>Un montant du calcul est trop élevé pour être conservé en valeur monétaire&#xa0;: il doit être d’au moins %1 et inférieur à %2.</translation>
     </message>
 </context>

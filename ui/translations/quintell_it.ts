@@ -233,35 +233,42 @@ Nella finestra: %1 calcola, %2 pulisce, %3 stampa, %4 esce.
     <name>OverflowMessage</name>
     <message>
         <source>The hours worked must lie between %1 and %2. Hours are rounded to the whole hour, a half hour to the even one.</source>
-        <extracomment>%1 and %2 are the lowest and the highest hours accepted, both included.</extracomment>
+        <extracomment>%1 and %2 are the lowest and the highest hours accepted, both included, written as they are typed (&quot;-32768.5&quot;).</extracomment>
         <translation>Le ore lavorate devono essere comprese tra %1 e %2. Le ore vengono arrotondate all&apos;ora intera, la mezz&apos;ora all&apos;ora pari.</translation>
     </message>
     <message>
         <source>The hours worked must be at least %1 and less than %2. Hours are rounded to the whole hour, a half hour to the even one.</source>
+        <extracomment>%1 is the lowest hours accepted, %2 the first too high, written as they are typed (&quot;-32768.5&quot;).</extracomment>
         <translation>Le ore lavorate devono essere almeno %1 e meno di %2. Le ore vengono arrotondate all&apos;ora intera, la mezz&apos;ora all&apos;ora pari.</translation>
     </message>
     <message>
         <source>The store sales must lie between %1 and %2.</source>
+        <extracomment>%1 and %2 are the lowest and the highest sales accepted, both included.</extracomment>
         <translation>Le vendite del negozio devono essere comprese tra %1 e %2.</translation>
     </message>
     <message>
         <source>The store sales must be at least %1 and less than %2.</source>
+        <extracomment>%1 is the lowest sales accepted, %2 the first too high.</extracomment>
         <translation>Le vendite del negozio devono essere almeno %1 e meno di %2.</translation>
     </message>
     <message>
         <source>The bonus is too large to be shown as money: it must lie between %1 and %2.</source>
+        <extracomment>%1 and %2 are the lowest and the highest bonus that can be shown, both included.</extracomment>
         <translation>Il premio è troppo grande per essere espresso come importo: deve essere compreso tra %1 e %2.</translation>
     </message>
     <message>
         <source>The bonus is too large to be shown as money: it must be at least %1 and less than %2.</source>
+        <extracomment>%1 is the lowest bonus that can be shown, %2 the first too high.</extracomment>
         <translation>Il premio è troppo grande per essere espresso come importo: deve essere almeno %1 e meno di %2.</translation>
     </message>
     <message>
         <source>An amount in the calculation is too large to be kept as money: it must lie between %1 and %2.</source>
+        <extracomment>An amount worked out on the way to the bonus. %1 and %2 are the lowest and the highest amount that can be kept, both included.</extracomment>
         <translation>Un importo del calcolo è troppo grande per essere rappresentato: deve essere compreso tra %1 e %2.</translation>
     </message>
     <message>
         <source>An amount in the calculation is too large to be kept as money: it must be at least %1 and less than %2.</source>
+        <extracomment>An amount worked out on the way to the bonus. %1 is the lowest amount that can be kept, %2 the first too high.</extracomment>
         <translation>Un importo del calcolo è troppo grande per essere rappresentato: deve essere almeno %1 e meno di %2.</translation>
     </message>
 </context>

@@ -232,35 +232,42 @@ In the window: %1 calculates, %2 clears, %3 prints, %4 quits.
     <name>OverflowMessage</name>
     <message>
         <source>The hours worked must lie between %1 and %2. Hours are rounded to the whole hour, a half hour to the even one.</source>
-        <extracomment>%1 and %2 are the lowest and the highest hours accepted, both included.</extracomment>
+        <extracomment>%1 and %2 are the lowest and the highest hours accepted, both included, written as they are typed (&quot;-32768.5&quot;).</extracomment>
         <translation>勤務時間は %1 ～ %2 の範囲内である必要があります。勤務時間は 1 時間単位に丸められ、ちょうど半分の場合は偶数の時間になります。</translation>
     </message>
     <message>
         <source>The hours worked must be at least %1 and less than %2. Hours are rounded to the whole hour, a half hour to the even one.</source>
+        <extracomment>%1 is the lowest hours accepted, %2 the first too high, written as they are typed (&quot;-32768.5&quot;).</extracomment>
         <translation>勤務時間は %1 以上 %2 未満である必要があります。勤務時間は 1 時間単位に丸められ、ちょうど半分の場合は偶数の時間になります。</translation>
     </message>
     <message>
         <source>The store sales must lie between %1 and %2.</source>
+        <extracomment>%1 and %2 are the lowest and the highest sales accepted, both included.</extracomment>
         <translation>店舗売上は %1 ～ %2 の範囲内である必要があります。</translation>
     </message>
     <message>
         <source>The store sales must be at least %1 and less than %2.</source>
+        <extracomment>%1 is the lowest sales accepted, %2 the first too high.</extracomment>
         <translation>店舗売上は %1 以上 %2 未満である必要があります。</translation>
     </message>
     <message>
         <source>The bonus is too large to be shown as money: it must lie between %1 and %2.</source>
+        <extracomment>%1 and %2 are the lowest and the highest bonus that can be shown, both included.</extracomment>
         <translation>ボーナスが大きすぎて金額として表示できません: %1 ～ %2 の範囲内である必要があります。</translation>
     </message>
     <message>
         <source>The bonus is too large to be shown as money: it must be at least %1 and less than %2.</source>
+        <extracomment>%1 is the lowest bonus that can be shown, %2 the first too high.</extracomment>
         <translation>ボーナスが大きすぎて金額として表示できません: %1 以上 %2 未満である必要があります。</translation>
     </message>
     <message>
         <source>An amount in the calculation is too large to be kept as money: it must lie between %1 and %2.</source>
+        <extracomment>An amount worked out on the way to the bonus. %1 and %2 are the lowest and the highest amount that can be kept, both included.</extracomment>
         <translation>計算中の金額が大きすぎて扱えません: %1 ～ %2 の範囲内である必要があります。</translation>
     </message>
     <message>
         <source>An amount in the calculation is too large to be kept as money: it must be at least %1 and less than %2.</source>
+        <extracomment>An amount worked out on the way to the bonus. %1 is the lowest amount that can be kept, %2 the first too high.</extracomment>
         <translation>計算中の金額が大きすぎて扱えません: %1 以上 %2 未満である必要があります。</translation>
     </message>
 </context>

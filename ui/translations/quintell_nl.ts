@@ -233,35 +233,42 @@ In het venster: %1 berekent, %2 wist, %3 drukt af, %4 sluit af.
     <name>OverflowMessage</name>
     <message>
         <source>The hours worked must lie between %1 and %2. Hours are rounded to the whole hour, a half hour to the even one.</source>
-        <extracomment>%1 and %2 are the lowest and the highest hours accepted, both included.</extracomment>
+        <extracomment>%1 and %2 are the lowest and the highest hours accepted, both included, written as they are typed (&quot;-32768.5&quot;).</extracomment>
         <translation>De gewerkte uren moeten tussen %1 en %2 liggen. Uren worden afgerond op hele uren, een half uur naar het even uur.</translation>
     </message>
     <message>
         <source>The hours worked must be at least %1 and less than %2. Hours are rounded to the whole hour, a half hour to the even one.</source>
+        <extracomment>%1 is the lowest hours accepted, %2 the first too high, written as they are typed (&quot;-32768.5&quot;).</extracomment>
         <translation>De gewerkte uren moeten minstens %1 en minder dan %2 zijn. Uren worden afgerond op hele uren, een half uur naar het even uur.</translation>
     </message>
     <message>
         <source>The store sales must lie between %1 and %2.</source>
+        <extracomment>%1 and %2 are the lowest and the highest sales accepted, both included.</extracomment>
         <translation>De winkelomzet moet tussen %1 en %2 liggen.</translation>
     </message>
     <message>
         <source>The store sales must be at least %1 and less than %2.</source>
+        <extracomment>%1 is the lowest sales accepted, %2 the first too high.</extracomment>
         <translation>De winkelomzet moet minstens %1 en minder dan %2 zijn.</translation>
     </message>
     <message>
         <source>The bonus is too large to be shown as money: it must lie between %1 and %2.</source>
+        <extracomment>%1 and %2 are the lowest and the highest bonus that can be shown, both included.</extracomment>
         <translation>De bonus is te groot om als geldbedrag te worden weergegeven: hij moet tussen %1 en %2 liggen.</translation>
     </message>
     <message>
         <source>The bonus is too large to be shown as money: it must be at least %1 and less than %2.</source>
+        <extracomment>%1 is the lowest bonus that can be shown, %2 the first too high.</extracomment>
         <translation>De bonus is te groot om als geldbedrag te worden weergegeven: hij moet minstens %1 en minder dan %2 zijn.</translation>
     </message>
     <message>
         <source>An amount in the calculation is too large to be kept as money: it must lie between %1 and %2.</source>
+        <extracomment>An amount worked out on the way to the bonus. %1 and %2 are the lowest and the highest amount that can be kept, both included.</extracomment>
         <translation>Een bedrag in de berekening is te groot om als geldbedrag te worden bijgehouden: het moet tussen %1 en %2 liggen.</translation>
     </message>
     <message>
         <source>An amount in the calculation is too large to be kept as money: it must be at least %1 and less than %2.</source>
+        <extracomment>An amount worked out on the way to the bonus. %1 is the lowest amount that can be kept, %2 the first too high.</extracomment>
         <translation>Een bedrag in de berekening is te groot om als geldbedrag te worden bijgehouden: het moet minstens %1 en minder dan %2 zijn.</translation>
     </message>
 </context>

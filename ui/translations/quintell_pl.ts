@@ -234,35 +234,42 @@ W oknie: %1 oblicza, %2 czyści, %3 drukuje, %4 kończy.
     <name>OverflowMessage</name>
     <message>
         <source>The hours worked must lie between %1 and %2. Hours are rounded to the whole hour, a half hour to the even one.</source>
-        <extracomment>%1 and %2 are the lowest and the highest hours accepted, both included.</extracomment>
+        <extracomment>%1 and %2 are the lowest and the highest hours accepted, both included, written as they are typed (&quot;-32768.5&quot;).</extracomment>
         <translation>Przepracowane godziny muszą mieścić się w przedziale od %1 do %2 (włącznie). Godziny są zaokrąglane do pełnych godzin, a połówki do parzystej godziny.</translation>
     </message>
     <message>
         <source>The hours worked must be at least %1 and less than %2. Hours are rounded to the whole hour, a half hour to the even one.</source>
+        <extracomment>%1 is the lowest hours accepted, %2 the first too high, written as they are typed (&quot;-32768.5&quot;).</extracomment>
         <translation>Przepracowane godziny muszą wynosić co najmniej %1 i mniej niż %2. Godziny są zaokrąglane do pełnych godzin, a połówki do parzystej godziny.</translation>
     </message>
     <message>
         <source>The store sales must lie between %1 and %2.</source>
+        <extracomment>%1 and %2 are the lowest and the highest sales accepted, both included.</extracomment>
         <translation>Sprzedaż sklepu musi mieścić się w przedziale od %1 do %2 (włącznie).</translation>
     </message>
     <message>
         <source>The store sales must be at least %1 and less than %2.</source>
+        <extracomment>%1 is the lowest sales accepted, %2 the first too high.</extracomment>
         <translation>Sprzedaż sklepu musi wynosić co najmniej %1 i mniej niż %2.</translation>
     </message>
     <message>
         <source>The bonus is too large to be shown as money: it must lie between %1 and %2.</source>
+        <extracomment>%1 and %2 are the lowest and the highest bonus that can be shown, both included.</extracomment>
         <translation>Premia jest za duża, aby wyrazić ją jako kwotę pieniężną: musi mieścić się w przedziale od %1 do %2 (włącznie).</translation>
     </message>
     <message>
         <source>The bonus is too large to be shown as money: it must be at least %1 and less than %2.</source>
+        <extracomment>%1 is the lowest bonus that can be shown, %2 the first too high.</extracomment>
         <translation>Premia jest za duża, aby wyrazić ją jako kwotę pieniężną: musi wynosić co najmniej %1 i mniej niż %2.</translation>
     </message>
     <message>
         <source>An amount in the calculation is too large to be kept as money: it must lie between %1 and %2.</source>
+        <extracomment>An amount worked out on the way to the bonus. %1 and %2 are the lowest and the highest amount that can be kept, both included.</extracomment>
         <translation>Kwota w obliczeniach jest za duża, aby zapisać ją jako wartość pieniężną: musi mieścić się w przedziale od %1 do %2 (włącznie).</translation>
     </message>
     <message>
         <source>An amount in the calculation is too large to be kept as money: it must be at least %1 and less than %2.</source>
+        <extracomment>An amount worked out on the way to the bonus. %1 is the lowest amount that can be kept, %2 the first too high.</extracomment>
         <translation>Kwota w obliczeniach jest za duża, aby zapisać ją jako wartość pieniężną: musi wynosić co najmniej %1 i mniej niż %2.</translation>
     </message>
 </context>

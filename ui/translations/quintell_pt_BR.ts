@@ -233,35 +233,42 @@ Na janela: %1 calcula, %2 limpa, %3 imprime, %4 sai.
     <name>OverflowMessage</name>
     <message>
         <source>The hours worked must lie between %1 and %2. Hours are rounded to the whole hour, a half hour to the even one.</source>
-        <extracomment>%1 and %2 are the lowest and the highest hours accepted, both included.</extracomment>
+        <extracomment>%1 and %2 are the lowest and the highest hours accepted, both included, written as they are typed (&quot;-32768.5&quot;).</extracomment>
         <translation>As horas trabalhadas devem estar entre %1 e %2. As horas são arredondadas para a hora inteira, e meia hora para a hora par.</translation>
     </message>
     <message>
         <source>The hours worked must be at least %1 and less than %2. Hours are rounded to the whole hour, a half hour to the even one.</source>
+        <extracomment>%1 is the lowest hours accepted, %2 the first too high, written as they are typed (&quot;-32768.5&quot;).</extracomment>
         <translation>As horas trabalhadas devem ser no mínimo %1 e menos de %2. As horas são arredondadas para a hora inteira, e meia hora para a hora par.</translation>
     </message>
     <message>
         <source>The store sales must lie between %1 and %2.</source>
+        <extracomment>%1 and %2 are the lowest and the highest sales accepted, both included.</extracomment>
         <translation>As vendas da loja devem estar entre %1 e %2.</translation>
     </message>
     <message>
         <source>The store sales must be at least %1 and less than %2.</source>
+        <extracomment>%1 is the lowest sales accepted, %2 the first too high.</extracomment>
         <translation>As vendas da loja devem ser no mínimo %1 e menos de %2.</translation>
     </message>
     <message>
         <source>The bonus is too large to be shown as money: it must lie between %1 and %2.</source>
+        <extracomment>%1 and %2 are the lowest and the highest bonus that can be shown, both included.</extracomment>
         <translation>O bônus é grande demais para ser expresso em dinheiro: ele deve estar entre %1 e %2.</translation>
     </message>
     <message>
         <source>The bonus is too large to be shown as money: it must be at least %1 and less than %2.</source>
+        <extracomment>%1 is the lowest bonus that can be shown, %2 the first too high.</extracomment>
         <translation>O bônus é grande demais para ser expresso em dinheiro: ele deve ser no mínimo %1 e menos de %2.</translation>
     </message>
     <message>
         <source>An amount in the calculation is too large to be kept as money: it must lie between %1 and %2.</source>
+        <extracomment>An amount worked out on the way to the bonus. %1 and %2 are the lowest and the highest amount that can be kept, both included.</extracomment>
         <translation>Um valor do cálculo é grande demais para ser guardado como dinheiro: ele deve estar entre %1 e %2.</translation>
     </message>
     <message>
         <source>An amount in the calculation is too large to be kept as money: it must be at least %1 and less than %2.</source>
+        <extracomment>An amount worked out on the way to the bonus. %1 is the lowest amount that can be kept, %2 the first too high.</extracomment>
         <translation>Um valor do cálculo é grande demais para ser guardado como dinheiro: ele deve ser no mínimo %1 e menos de %2.</translation>
     </message>
 </context>

@@ -34,29 +34,50 @@ QString OverflowMessage::text(const calc::OverflowError& error) {
     QString sentence;
     switch (error.subject()) {
     case calc::OverflowSubject::Hours:
-        //: %1 and %2 are the lowest and the highest hours accepted, both included.
-        sentence = closed ? tr("The hours worked must lie between %1 and %2. Hours are rounded "
-                               "to the whole hour, a half hour to the even one.")
-                          //: %1 is the lowest hours accepted, %2 the first too high.
-                          : tr("The hours worked must be at least %1 and less than %2. Hours "
-                               "are rounded to the whole hour, a half hour to the even one.");
+        if (closed) {
+            //: %1 and %2 are the lowest and the highest hours accepted, both included, written
+            //: as they are typed ("-32768.5").
+            sentence = tr("The hours worked must lie between %1 and %2. Hours are rounded to the "
+                          "whole hour, a half hour to the even one.");
+        } else {
+            //: %1 is the lowest hours accepted, %2 the first too high, written as they are typed
+            //: ("-32768.5").
+            sentence = tr("The hours worked must be at least %1 and less than %2. Hours are "
+                          "rounded to the whole hour, a half hour to the even one.");
+        }
         break;
     case calc::OverflowSubject::Sales:
-        sentence = closed ? tr("The store sales must lie between %1 and %2.")
-                          : tr("The store sales must be at least %1 and less than %2.");
+        if (closed) {
+            //: %1 and %2 are the lowest and the highest sales accepted, both included.
+            sentence = tr("The store sales must lie between %1 and %2.");
+        } else {
+            //: %1 is the lowest sales accepted, %2 the first too high.
+            sentence = tr("The store sales must be at least %1 and less than %2.");
+        }
         break;
     case calc::OverflowSubject::Bonus:
-        sentence = closed
-                       ? tr("The bonus is too large to be shown as money: it must lie between %1 "
-                            "and %2.")
-                       : tr("The bonus is too large to be shown as money: it must be at least %1 "
-                            "and less than %2.");
+        if (closed) {
+            //: %1 and %2 are the lowest and the highest bonus that can be shown, both included.
+            sentence = tr("The bonus is too large to be shown as money: it must lie between %1 "
+                          "and %2.");
+        } else {
+            //: %1 is the lowest bonus that can be shown, %2 the first too high.
+            sentence = tr("The bonus is too large to be shown as money: it must be at least %1 "
+                          "and less than %2.");
+        }
         break;
     case calc::OverflowSubject::Money:
-        sentence = closed ? tr("An amount in the calculation is too large to be kept as money: "
-                               "it must lie between %1 and %2.")
-                          : tr("An amount in the calculation is too large to be kept as money: "
-                               "it must be at least %1 and less than %2.");
+        if (closed) {
+            //: An amount worked out on the way to the bonus. %1 and %2 are the lowest and the
+            //: highest amount that can be kept, both included.
+            sentence = tr("An amount in the calculation is too large to be kept as money: it "
+                          "must lie between %1 and %2.");
+        } else {
+            //: An amount worked out on the way to the bonus. %1 is the lowest amount that can be
+            //: kept, %2 the first too high.
+            sentence = tr("An amount in the calculation is too large to be kept as money: it "
+                          "must be at least %1 and less than %2.");
+        }
         break;
     }
     return sentence.arg(decimalText(range.lowest), decimalText(range.highest));
