@@ -17,7 +17,7 @@ translation must:
   decimal and which the boxes cannot read, and no digits but 0 to 9, the ones the boxes read and
   the money is written in;
 - give a text with a count ("%1 seconds") as a plural form (%n), one form for each of the
-  language's plural rules, every one of them filled in.
+  language's plural rules, every one of them filled in; and write %n only in a plural form.
 Prints each fault on a line of its own and "PASS" or "FAIL" last.
 """
 import os
@@ -72,6 +72,9 @@ def number_faults(where, source, forms, numerus):
         if others:
             faults.append(f'{where} writes the digits {"".join(others)} in "{short(text)}": '
                           "the window writes figures in 0 to 9")
+    if not numerus and re.search(r"%L?n", source):
+        faults.append(f"{where} writes %n but is no plural form: tr(text, comment, count) "
+                      "fills it in")
     counted = COUNT.search(source)
     if counted and not numerus:
         faults.append(f'{where} counts ("{counted.group()}") with no plural form: give the '

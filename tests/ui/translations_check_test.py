@@ -17,6 +17,7 @@ EXPECTED = [
     ("It has %1 characters", 'counts ("%1 characters") with no plural'),
     ("The service did not answer within %n minute(s).", "a plural form is missing"),
     ("Within %n seconds.", "no plural form of"),
+    ("Within %n days.", "writes %n but is no plural form"),
     ("A base of %n hours.", None),
     ("%1 prints, %2 ends the program", None),
     ("Paper of %1 by %2 mm", None),

@@ -52,6 +52,10 @@
         <translation>%1 drukuje, %2 kończy program, wersja %3, odczytano jako 0.125 lub 12345.67.</translation>
     </message>
     <message>
+        <source>Within %n days.</source>
+        <translation>W ciągu %n dni.</translation>
+    </message>
+    <message>
         <source>Paper of %1 by %2 mm, %3 MiB.</source>
         <translation>Papier %1 na %2 mm, %3 MiB.</translation>
     </message>
