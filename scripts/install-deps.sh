@@ -21,7 +21,8 @@ test_packages=(
     cups-daemon cups-client cups-core-drivers cups-filters ghostscript tesseract-ocr tesseract-ocr-eng
     tesseract-ocr-deu tesseract-ocr-fra # to read the German and French windows back
     python3-pyatspi at-spi2-core dbus dbus-x11 xdotool x11-utils xclip fonts-dejavu-core
-    fonts-wqy-microhei # Chinese and Japanese glyphs, to measure and read those translations
+    fonts-wqy-microhei # Chinese glyphs, to measure and read that translation
+    fonts-noto-cjk # the Japanese forms of the characters Japanese shares with Chinese
     weston qt6-wayland qt6-gtk-platformtheme qt6ct orca speech-dispatcher
     locales # sources that tests compile a locale of their own from
     # checking the Debian package, and trying it in a fresh Debian root

@@ -12,7 +12,12 @@ translation must:
 - hold the same placeholders (%1, %2, ...) as its source, no more and no fewer;
 - mark an access key ("&P", "印刷(&P)") exactly where its source marks one;
 - give the window's four buttons four different access keys;
-- say its layout direction as Qt reads it, LTR or RTL.
+- say its layout direction as Qt reads it, LTR or RTL;
+- write no grouped number ("32,767", "32.767"), which a reader of another language takes for a
+  decimal and which the boxes cannot read, and no digits but 0 to 9, the ones the boxes read and
+  the money is written in;
+- give a text with a count ("%1 seconds") as a plural form (%n), one form for each of the
+  language's plural rules, every one of them filled in; and write %n only in a plural form.
 Prints each fault on a line of its own and "PASS" or "FAIL" last.
 """
 import os
@@ -29,6 +34,17 @@ ACCESS_KEY = re.compile(r"&(?!&)(.)")
 TOGETHER = {
     "window's buttons": ("FrmQuintell", ["&Calculate", "&Clear", "&Print", "E&xit"]),
 }
+# Digits in groups of three after a first group that does not start with 0, in any script's
+# digits, split by a comma, a period, the Arabic thousands separator, a no-break or thin space or
+# an apostrophe: "32,767", "32.767", "٣٢٬٧٦٧", "32 767". Not "0.125" or "12345.67".
+GROUPED = re.compile(r"(?<![\d.,])(?!0)\d{1,3}(?:[,.\u066c\u00a0\u202f\u2009'’]\d{3})+(?![\d])")
+# A placeholder that counts something English counts with a plural noun: "%1 seconds",
+# "%2 minute(s)". A unit symbol ("%1 MiB", "%3 mm") takes no plural and is no count here.
+COUNTED = ("second", "minute", "hour", "day", "week", "month", "year", "character", "letter",
+           "digit", "line", "word", "page", "copy", "copie", "job", "dot", "byte", "time", "file",
+           "printer", "employee", "item", "entr")
+COUNT = re.compile(r"%L?\d+[\s\u00a0]+(?:(?:more|other|whole|of the)[\s\u00a0]+)?(?:" +
+                   "|".join(COUNTED) + r")(?:s|ies|y|\(s\))?\b", re.IGNORECASE)
 
 
 def access_keys(text):
@@ -42,6 +58,28 @@ def placeholders(text):
 def short(text):
     text = text.replace("\n", "\\n")
     return text if len(text) <= 90 else text[:87] + "..."
+
+
+def number_faults(where, source, forms, numerus):
+    """What is wrong with how a message writes numbers: grouped figures, digits other than 0 to
+    9, a count that is no plural form."""
+    faults = []
+    for text in [source, *forms]:
+        for grouped in GROUPED.findall(text):
+            faults.append(f'{where} writes the grouped number "{grouped}" in "{short(text)}": '
+                          "write it as it is typed, with no grouping")
+        others = sorted({c for c in text if c.isdigit() and not "0" <= c <= "9"})
+        if others:
+            faults.append(f'{where} writes the digits {"".join(others)} in "{short(text)}": '
+                          "the window writes figures in 0 to 9")
+    if not numerus and re.search(r"%L?n", source):
+        faults.append(f"{where} writes %n but is no plural form: tr(text, comment, count) "
+                      "fills it in")
+    counted = COUNT.search(source)
+    if counted and not numerus:
+        faults.append(f'{where} counts ("{counted.group()}") with no plural form: give the '
+                      "count as %n, tr(text, comment, count)")
+    return faults
 
 
 def check(ts_file, name):
@@ -60,18 +98,21 @@ def check(ts_file, name):
             kind = element.get("type", "") if element is not None else "missing"
             if kind in ("vanished", "obsolete"):
                 continue
-            # A text with a count has one translation for each of the language's plural forms.
-            if element is None:
-                forms = [""]
-            elif message.get("numerus") == "yes":
-                forms = [form.text or "" for form in element.findall("numerusform")] or [""]
-            else:
-                forms = [element.text or ""]
             where = f'{context_name} "{short(source)}"'
+            numerus = message.get("numerus") == "yes"
+            if numerus:
+                forms = [form.text or "" for form in element.iter("numerusform")] \
+                    if element is not None else []
+            else:
+                forms = [element.text or "" if element is not None else ""]
+            faults.extend(number_faults(where, source, forms, numerus))
+            if numerus and any(forms) and not all(forms):
+                faults.append(f"a plural form is missing: {where}")
+                continue
             if kind == "unfinished" or not all(forms):
                 faults.append(f"not translated: {where}")
                 continue
-            translations[(context_name, source)] = forms[0]
+            translations[(context_name, source)] = forms[-1]
             for text in forms:
                 if placeholders(text) != placeholders(source):
                     faults.append(f"placeholders {placeholders(source)} of {where} are "
@@ -79,6 +120,8 @@ def check(ts_file, name):
                 if len(access_keys(text)) != len(access_keys(source)):
                     faults.append(f"{where} marks {len(access_keys(source))} access key(s), "
                                   f'"{short(text)}" {len(access_keys(text))}')
+            if numerus and not any("%n" in text or "%Ln" in text for text in forms):
+                faults.append(f"no plural form of {where} writes the count (%n)")
             if source == "QT_LAYOUT_DIRECTION" and forms[0] not in ("LTR", "RTL"):
                 faults.append(f'the layout direction is "{forms[0]}", neither LTR nor RTL')
     for what, (context_name, captions) in TOGETHER.items():

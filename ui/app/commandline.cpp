@@ -6,6 +6,8 @@
 #include <QCoreApplication>
 #include <QKeySequence>
 
+#include "window/keynames.h"
+
 namespace {
 
 // The options Qt's application objects and its X11 and Wayland platforms read from the command
@@ -40,11 +42,10 @@ struct Words {
 QString usage() {
     // The keys as the window has them in this language and the keyboard names them.
     const QString printKey =
-        QKeySequence::mnemonic(QCoreApplication::translate("FrmQuintell", "&Print"))
-            .toString(QKeySequence::NativeText);
-    const QString quitKey = QKeySequence(Qt::CTRL | Qt::Key_Q).toString(QKeySequence::NativeText);
-    //: The usage that --help prints. The option names stay as they are; %1 is the access key of
-    //: Print and %2 the Quit key, as the keyboard names them.
+        keyName(QKeySequence::mnemonic(QCoreApplication::translate("FrmQuintell", "&Print")));
+    const QString quitKey = keyName(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    //: The usage that --help prints. The option names stay as they are; %1 is the Enter key, %2
+    //: the Esc key, %3 the access key of Print and %4 the Quit key, as Qt names them.
     return Words::tr("Usage: quintell [-h|--help] [--version] [Qt options]\n"
                      "Works out an employee's bonus from the hours worked and the store's sales.\n"
                      "\n"
@@ -53,8 +54,8 @@ QString usage() {
                      "\n"
                      "Qt's own options, such as -platform, -style and -display, are passed on to "
                      "Qt.\n"
-                     "In the window: Enter calculates, Esc clears, %1 prints, %2 quits.\n")
-        .arg(printKey, quitKey);
+                     "In the window: %1 calculates, %2 clears, %3 prints, %4 quits.\n")
+        .arg(enterKeyName(), escapeKeyName(), printKey, quitKey);
 }
 
 // The answer of a command line that ends before the window opens.

@@ -98,7 +98,8 @@ void BonusLabel::mouseDoubleClickEvent(QMouseEvent* event) {
 void BonusLabel::contextMenuEvent(QContextMenuEvent* event) {
     QMenu menu(this);
     // The words of the text boxes' own menus, which are Qt's, in Qt's translation: the same
-    // command reads the same in every menu of the window, in the user's language.
+    // command reads the same in every menu of the window, in the user's language. The context is
+    // named through a variable, so that these stay Qt's texts and never become the program's.
     const char* const qtsContext = "QLineEdit";
     QAction* copyAction =
         menu.addAction(QCoreApplication::translate(qtsContext, "&Copy"), this, &BonusLabel::copy);

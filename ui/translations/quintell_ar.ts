@@ -2,39 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ar">
 <context>
-    <name>BonusLabel</name>
-    <message>
-        <source>&amp;Copy</source>
-        <translation>&amp;نسخ</translation>
-    </message>
-    <message>
-        <source>Select &amp;All</source>
-        <translation>&amp;تحديد الكل</translation>
-    </message>
-</context>
-<context>
     <name>CommandLine</name>
-    <message>
-        <source>Usage: quintell [-h|--help] [--version] [Qt options]
-Works out an employee&apos;s bonus from the hours worked and the store&apos;s sales.
-
-  -h, --help  show this help and exit
-  --version   show the version and exit
-
-Qt&apos;s own options, such as -platform, -style and -display, are passed on to Qt.
-In the window: Enter calculates, Esc clears, %1 prints, %2 quits.
-</source>
-        <extracomment>The usage that --help prints. The option names stay as they are; %1 is the access key of Print and %2 the Quit key, as the keyboard names them.</extracomment>
-        <translation>الاستخدام: quintell [-h|--help] [--version] [خيارات Qt]
-يحسب مكافأة الموظف من ساعات العمل ومبيعات المتجر.
-
-  -h, --help  يعرض هذه المساعدة ثم يخرج
-  --version   يعرض الإصدار ثم يخرج
-
-تُمرَّر خيارات Qt الخاصة، مثل -platform و-style و-display، إلى Qt.
-في النافذة: Enter يحسب، وEsc يمسح، و%1 يطبع، و%2 يخرج.
-</translation>
-    </message>
     <message>
         <source>quintell: %1 Try &apos;quintell --help&apos;.
 </source>
@@ -45,6 +13,27 @@ In the window: Enter calculates, Esc clears, %1 prints, %2 quits.
         <source>quintell: Unexpected argument &apos;%1&apos;. Try &apos;quintell --help&apos;.
 </source>
         <translation>quintell: وسيط غير متوقع «%1». جرّب «quintell --help».
+</translation>
+    </message>
+    <message>
+        <source>Usage: quintell [-h|--help] [--version] [Qt options]
+Works out an employee&apos;s bonus from the hours worked and the store&apos;s sales.
+
+  -h, --help  show this help and exit
+  --version   show the version and exit
+
+Qt&apos;s own options, such as -platform, -style and -display, are passed on to Qt.
+In the window: %1 calculates, %2 clears, %3 prints, %4 quits.
+</source>
+        <extracomment>The usage that --help prints. The option names stay as they are; %1 is the Enter key, %2 the Esc key, %3 the access key of Print and %4 the Quit key, as Qt names them.</extracomment>
+        <translation>الاستخدام: quintell [-h|--help] [--version] [خيارات Qt]
+يحسب مكافأة الموظف من ساعات العمل ومبيعات المتجر.
+
+  -h, --help  يعرض هذه المساعدة ثم يخرج
+  --version   يعرض الإصدار ثم يخرج
+
+تُمرَّر خيارات Qt الخاصة، مثل -platform و-style و-display، إلى Qt.
+في النافذة: %1 يحسب، و%2 يمسح، و%3 يطبع، و%4 يخرج.
 </translation>
     </message>
 </context>
@@ -160,15 +149,8 @@ In the window: Enter calculates, Esc clears, %1 prints, %2 quits.
     </message>
     <message>
         <source>Programmed by:  Fenwarry</source>
-        <translation>البرمجة:  Fenwarry</translation>
-    </message>
-    <message>
-        <source>Work out the bonus from the hours and the sales (Enter)</source>
-        <translation>حساب المكافأة من الساعات والمبيعات (Enter)</translation>
-    </message>
-    <message>
-        <source>Empty the name and the hours for the next employee (Esc)</source>
-        <translation>مسح الاسم والساعات للموظف التالي (Esc)</translation>
+        <extracomment>The two spaces are the English caption&apos;s own: write the spacing your language writes after its colon.</extracomment>
+        <translation>البرمجة: Fenwarry</translation>
     </message>
     <message>
         <source>Print the window on the default printer (%1)</source>
@@ -196,16 +178,6 @@ In the window: Enter calculates, Esc clears, %1 prints, %2 quits.
         <translation>أُرسلت إلى الطابعة %1</translation>
     </message>
     <message>
-        <source>%1 moves between Calculate and Clear</source>
-        <extracomment>In the help: the access key that Calculate and Clear share, as in English.</extracomment>
-        <translation>%1 ينتقل بين «حساب» و«مسح»</translation>
-    </message>
-    <message>
-        <source>%1 calculates, %2 clears</source>
-        <extracomment>In the help: the access keys of Calculate and of Clear.</extracomment>
-        <translation>%1 يحسب، و%2 يمسح</translation>
-    </message>
-    <message>
         <source>%1 read as %2.</source>
         <extracomment>Spoken after the bonus for a box not read whole: its caption, then the number.</extracomment>
         <translation>%1: القيمة المقروءة %2.</translation>
@@ -216,52 +188,92 @@ In the window: Enter calculates, Esc clears, %1 prints, %2 quits.
         <translation>%1.</translation>
     </message>
     <message>
-        <source>Quintell %1 works out an employee&apos;s bonus: %2 % of the store&apos;s sales, scaled by the hours worked over a base of %3 hours.
-
-Keys: Tab and Shift+Tab move between the boxes and buttons. Enter calculates, Esc clears the name and the hours, %4, %5 prints, %6 or %7 ends the program, F1 shows this help.
-
-Figures are read from their start, with the period as the decimal separator; blanks are skipped. Reading stops at the first character that cannot continue the number, such as a comma, a currency sign or a letter, and a box with no number at its start reads as %8. After Calculate, a sign beside a box that was not read whole says what it was read as.
-
-Released under the MIT licence.</source>
-        <extracomment>The help (F1). %1 is the version, %2 the bonus rate and %3 the hours base, as numbers; %4 the sentence on the access keys of Calculate and Clear; %5, %6 and %7 the keys of Print, Exit and Quit as the keyboard names them; %8 is zero, as a number.</extracomment>
-        <translation>يحسب Quintell %1 مكافأة الموظف: %2٪ من مبيعات المتجر، بنسبة ساعات العمل إلى أساس قدره %3 ساعة.
-
-المفاتيح: Tab وShift+Tab للتنقل بين الحقول والأزرار. Enter يحسب، وEsc يمسح الاسم والساعات، و%4، و%5 يطبع، و%6 أو %7 ينهي البرنامج، وF1 يعرض هذه المساعدة.
-
-تُقرأ الأرقام من بدايتها، والنقطة هي الفاصل العشري؛ وتُتخطّى المسافات. تتوقف القراءة عند أول حرف لا يمكن أن يكمل الرقم، مثل الفاصلة أو رمز العملة أو حرف من الحروف، والحقل الذي لا يبدأ برقم يُقرأ على أنه %8. بعد الحساب، تُبيّن علامة بجانب الحقل الذي لم يُقرأ كاملًا القيمةَ التي قُرئ بها.
-
-صدر بموجب رخصة MIT.</translation>
-    </message>
-    <message>
         <source>The bonus in full: %1</source>
         <translation>المكافأة كاملةً: %1</translation>
+    </message>
+    <message>
+        <source>Work out the bonus from the hours and the sales (%1)</source>
+        <extracomment>%1 is the Enter key, as Qt names it.</extracomment>
+        <translation>حساب المكافأة من الساعات والمبيعات (%1)</translation>
+    </message>
+    <message>
+        <source>Empty the name and the hours for the next employee (%1)</source>
+        <extracomment>%1 is the Esc key, as Qt names it.</extracomment>
+        <translation>مسح الاسم والساعات للموظف التالي (%1)</translation>
+    </message>
+    <message numerus="yes">
+        <source>Quintell %1 works out an employee&apos;s bonus: %2 % of the store&apos;s sales, scaled by the hours worked over a base of %n hours.</source>
+        <extracomment>The help (F1), its first paragraph. %1 is the version, %2 the bonus rate as a number (write the percent sign as your language does, with a no-break space where it takes a space).</extracomment>
+        <translation>
+            <numerusform>يحسب Quintell %1 مكافأة الموظف: %2٪ من مبيعات المتجر، بنسبة ساعات العمل إلى أساس قدره %n ساعة.</numerusform>
+            <numerusform>يحسب Quintell %1 مكافأة الموظف: %2٪ من مبيعات المتجر، بنسبة ساعات العمل إلى أساس قدره ساعة واحدة.</numerusform>
+            <numerusform>يحسب Quintell %1 مكافأة الموظف: %2٪ من مبيعات المتجر، بنسبة ساعات العمل إلى أساس قدره ساعتان.</numerusform>
+            <numerusform>يحسب Quintell %1 مكافأة الموظف: %2٪ من مبيعات المتجر، بنسبة ساعات العمل إلى أساس قدره %n ساعات.</numerusform>
+            <numerusform>يحسب Quintell %1 مكافأة الموظف: %2٪ من مبيعات المتجر، بنسبة ساعات العمل إلى أساس قدره %n ساعةً.</numerusform>
+            <numerusform>يحسب Quintell %1 مكافأة الموظف: %2٪ من مبيعات المتجر، بنسبة ساعات العمل إلى أساس قدره %n ساعة.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Keys: %1 and %2 move between the boxes and buttons. %3 calculates, %4 clears the name and the hours, %5 moves between Calculate and Clear, %6 prints, %7 or %8 ends the program, %9 shows this help.</source>
+        <extracomment>The help (F1) on the keys, where Calculate and Clear share their access key, as in English. %1 Tab, %2 Shift+Tab, %3 Enter, %4 Esc, %5 the shared access key, %6 the access key of Print, %7 of Exit, %8 the Quit key, %9 the help key: each as Qt names it.</extracomment>
+        <translation>المفاتيح: %1 و%2 للتنقل بين الحقول والأزرار. %3 يحسب، و%4 يمسح الاسم والساعات، و%5 للتنقل بين «حساب» و«مسح»، و%6 يطبع، و%7 أو %8 ينهي البرنامج، و%9 يعرض هذه المساعدة.</translation>
+    </message>
+    <message>
+        <source>Keys: %1 and %2 move between the boxes and buttons. %3 or %4 calculates, %5 or %6 clears the name and the hours, %7 prints, %8 or %9 ends the program, %10 shows this help.</source>
+        <extracomment>The help (F1) on the keys. %1 Tab, %2 Shift+Tab, %3 Enter, %4 the access key of Calculate, %5 Esc, %6 the access key of Clear, %7 of Print, %8 of Exit, %9 the Quit key, %10 the help key: each as Qt names it.</extracomment>
+        <translation>المفاتيح: %1 و%2 للتنقل بين الحقول والأزرار. %3 أو %4 يحسب، و%5 أو %6 يمسح الاسم والساعات، و%7 يطبع، و%8 أو %9 ينهي البرنامج، و%10 يعرض هذه المساعدة.</translation>
+    </message>
+    <message>
+        <source>Figures are read from their start, with the period as the decimal separator; blanks are skipped. Reading stops at the first character that cannot continue the number, such as a comma, a currency sign or a letter, and a box with no number at its start reads as %1. After Calculate, a sign beside a box that was not read whole says what it was read as.</source>
+        <extracomment>The help (F1) on reading figures. %1 is zero, as a number.</extracomment>
+        <translation>تُقرأ الأرقام من بدايتها، والنقطة هي الفاصل العشري؛ وتُتخطّى المسافات. تتوقف القراءة عند أول حرف لا يمكن أن يكمل الرقم، مثل الفاصلة أو رمز العملة أو حرف من الحروف، والحقل الذي لا يبدأ برقم يُقرأ على أنه %1. بعد الحساب، تُبيّن علامة بجانب الحقل الذي لم يُقرأ كاملًا القيمةَ التي قُرئ بها.</translation>
+    </message>
+    <message>
+        <source>Released under the MIT licence.</source>
+        <translation>صدر بموجب رخصة MIT.</translation>
     </message>
 </context>
 <context>
     <name>OverflowMessage</name>
     <message>
-        <source>between %1 and %2</source>
-        <translation>بين %1 و%2</translation>
+        <source>The hours worked must lie between %1 and %2. Hours are rounded to the whole hour, a half hour to the even one.</source>
+        <extracomment>%1 and %2 are the lowest and the highest hours accepted, both included, written as they are typed (&quot;-32768.5&quot;).</extracomment>
+        <translation>يجب أن تكون ساعات العمل بين %1 و%2. تُقرَّب الساعات إلى أقرب ساعة كاملة، ونصف الساعة إلى الساعة الزوجية.</translation>
     </message>
     <message>
-        <source>from %1 to below %2</source>
-        <translation>من %1 إلى ما دون %2</translation>
+        <source>The hours worked must be at least %1 and less than %2. Hours are rounded to the whole hour, a half hour to the even one.</source>
+        <extracomment>%1 is the lowest hours accepted, %2 the first too high, written as they are typed (&quot;-32768.5&quot;).</extracomment>
+        <translation>يجب ألّا تقل ساعات العمل عن %1 وأن تكون أقل من %2. تُقرَّب الساعات إلى أقرب ساعة كاملة، ونصف الساعة إلى الساعة الزوجية.</translation>
     </message>
     <message>
-        <source>The hours worked must lie %1: they are rounded to whole hours, a half to the even hour.</source>
-        <translation>يجب أن تكون ساعات العمل %1: فهي تُقرَّب إلى ساعات كاملة، ونصف الساعة إلى الساعة الزوجية.</translation>
+        <source>The store sales must lie between %1 and %2.</source>
+        <extracomment>%1 and %2 are the lowest and the highest sales accepted, both included.</extracomment>
+        <translation>يجب أن تكون مبيعات المتجر بين %1 و%2.</translation>
     </message>
     <message>
-        <source>The store sales must lie %1.</source>
-        <translation>يجب أن تكون مبيعات المتجر %1.</translation>
+        <source>The store sales must be at least %1 and less than %2.</source>
+        <extracomment>%1 is the lowest sales accepted, %2 the first too high.</extracomment>
+        <translation>يجب ألّا تقل مبيعات المتجر عن %1 وأن تكون أقل من %2.</translation>
     </message>
     <message>
-        <source>The bonus is too large for a money value: it must lie %1.</source>
-        <translation>المكافأة أكبر من أن تكون مبلغًا ماليًا: يجب أن تكون %1.</translation>
+        <source>The bonus is too large to be shown as money: it must lie between %1 and %2.</source>
+        <extracomment>%1 and %2 are the lowest and the highest bonus that can be shown, both included.</extracomment>
+        <translation>المكافأة أكبر من أن تُعرض مبلغًا ماليًا: يجب أن تكون بين %1 و%2.</translation>
     </message>
     <message>
-        <source>The amount is too large for a money value: it must lie %1.</source>
-        <translation>المبلغ أكبر من أن يكون قيمة مالية: يجب أن يكون %1.</translation>
+        <source>The bonus is too large to be shown as money: it must be at least %1 and less than %2.</source>
+        <extracomment>%1 is the lowest bonus that can be shown, %2 the first too high.</extracomment>
+        <translation>المكافأة أكبر من أن تُعرض مبلغًا ماليًا: يجب ألّا تقل عن %1 وأن تكون أقل من %2.</translation>
+    </message>
+    <message>
+        <source>An amount in the calculation is too large to be kept as money: it must lie between %1 and %2.</source>
+        <extracomment>An amount worked out on the way to the bonus. %1 and %2 are the lowest and the highest amount that can be kept, both included.</extracomment>
+        <translation>أحد مبالغ الحساب أكبر من أن يُحفظ قيمةً مالية: يجب أن يكون بين %1 و%2.</translation>
+    </message>
+    <message>
+        <source>An amount in the calculation is too large to be kept as money: it must be at least %1 and less than %2.</source>
+        <extracomment>An amount worked out on the way to the bonus. %1 is the lowest amount that can be kept, %2 the first too high.</extracomment>
+        <translation>أحد مبالغ الحساب أكبر من أن يُحفظ قيمةً مالية: يجب ألّا يقل عن %1 وأن يكون أقل من %2.</translation>
     </message>
 </context>
 <context>
@@ -420,19 +432,19 @@ Released under the MIT licence.</source>
     <name>TextBox</name>
     <message>
         <source>The text was not pasted: it has %1 characters, and a box holds at most %2.</source>
-        <translation>لم يُلصق النص: عدد أحرفه %1، والحقل يتسع لـ%2 حرف على الأكثر.</translation>
+        <translation>لم يُلصق النص: عدد أحرفه %1، والحقل يتسع لـ%2 حرفًا على الأكثر.</translation>
     </message>
     <message>
         <source>The text was not entered: it has %1 characters, and a box holds at most %2.</source>
-        <translation>لم يُدرج النص: عدد أحرفه %1، والحقل يتسع لـ%2 حرف على الأكثر.</translation>
+        <translation>لم يُدرج النص: عدد أحرفه %1، والحقل يتسع لـ%2 حرفًا على الأكثر.</translation>
     </message>
     <message>
         <source>The text was not typed: it has %1 characters, and a box holds at most %2.</source>
-        <translation>لم يُكتب النص: عدد أحرفه %1، والحقل يتسع لـ%2 حرف على الأكثر.</translation>
+        <translation>لم يُكتب النص: عدد أحرفه %1، والحقل يتسع لـ%2 حرفًا على الأكثر.</translation>
     </message>
     <message>
         <source>The text was not dropped: it has %1 characters, and a box holds at most %2.</source>
-        <translation>لم يُفلت النص: عدد أحرفه %1، والحقل يتسع لـ%2 حرف على الأكثر.</translation>
+        <translation>لم يُفلت النص: عدد أحرفه %1، والحقل يتسع لـ%2 حرفًا على الأكثر.</translation>
     </message>
 </context>
 </TS>

@@ -2,39 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
-    <name>BonusLabel</name>
-    <message>
-        <source>&amp;Copy</source>
-        <translation>&amp;Kopieren</translation>
-    </message>
-    <message>
-        <source>Select &amp;All</source>
-        <translation>&amp;Alles auswählen</translation>
-    </message>
-</context>
-<context>
     <name>CommandLine</name>
-    <message>
-        <source>Usage: quintell [-h|--help] [--version] [Qt options]
-Works out an employee&apos;s bonus from the hours worked and the store&apos;s sales.
-
-  -h, --help  show this help and exit
-  --version   show the version and exit
-
-Qt&apos;s own options, such as -platform, -style and -display, are passed on to Qt.
-In the window: Enter calculates, Esc clears, %1 prints, %2 quits.
-</source>
-        <extracomment>The usage that --help prints. The option names stay as they are; %1 is the access key of Print and %2 the Quit key, as the keyboard names them.</extracomment>
-        <translation>Aufruf: quintell [-h|--help] [--version] [Qt-Optionen]
-Berechnet die Prämie eines Mitarbeiters aus den geleisteten Stunden und dem Umsatz der Filiale.
-
-  -h, --help  diese Hilfe zeigen und beenden
-  --version   die Version zeigen und beenden
-
-Qts eigene Optionen wie -platform, -style und -display werden an Qt weitergegeben.
-Im Fenster: Eingabetaste berechnet, Esc löscht, %1 druckt, %2 beendet.
-</translation>
-    </message>
     <message>
         <source>quintell: %1 Try &apos;quintell --help&apos;.
 </source>
@@ -45,6 +13,27 @@ Im Fenster: Eingabetaste berechnet, Esc löscht, %1 druckt, %2 beendet.
         <source>quintell: Unexpected argument &apos;%1&apos;. Try &apos;quintell --help&apos;.
 </source>
         <translation>quintell: Unerwartetes Argument „%1“. Weitere Informationen mit „quintell --help“.
+</translation>
+    </message>
+    <message>
+        <source>Usage: quintell [-h|--help] [--version] [Qt options]
+Works out an employee&apos;s bonus from the hours worked and the store&apos;s sales.
+
+  -h, --help  show this help and exit
+  --version   show the version and exit
+
+Qt&apos;s own options, such as -platform, -style and -display, are passed on to Qt.
+In the window: %1 calculates, %2 clears, %3 prints, %4 quits.
+</source>
+        <extracomment>The usage that --help prints. The option names stay as they are; %1 is the Enter key, %2 the Esc key, %3 the access key of Print and %4 the Quit key, as Qt names them.</extracomment>
+        <translation>Aufruf: quintell [-h|--help] [--version] [Qt-Optionen]
+Berechnet die Prämie eines Mitarbeiters aus den geleisteten Stunden und dem Umsatz der Filiale.
+
+  -h, --help  diese Hilfe anzeigen und beenden
+  --version   die Version anzeigen und beenden
+
+Die Qt-eigenen Optionen wie -platform, -style und -display werden an Qt weitergegeben.
+Im Fenster: %1 berechnet, %2 löscht, %3 druckt, %4 beendet.
 </translation>
     </message>
 </context>
@@ -96,7 +85,7 @@ Im Fenster: Eingabetaste berechnet, Esc löscht, %1 druckt, %2 beendet.
     </message>
     <message>
         <source>The printer &quot;%1&quot; stopped the job for this window without printing it.%2 Check the printer, then press Print again.</source>
-        <translation>Der Drucker „%1“ hat den Auftrag für dieses Fenster abgebrochen, ohne ihn zu drucken.%2 Prüfen Sie den Drucker und klicken Sie dann erneut auf „Drucken“.</translation>
+        <translation>Der Drucker „%1“ hat den Auftrag für dieses Fenster vorzeitig beendet, ohne ihn zu drucken.%2 Prüfen Sie den Drucker und klicken Sie dann erneut auf „Drucken“.</translation>
     </message>
     <message>
         <source>an unusable number of dots per inch</source>
@@ -160,15 +149,8 @@ Im Fenster: Eingabetaste berechnet, Esc löscht, %1 druckt, %2 beendet.
     </message>
     <message>
         <source>Programmed by:  Fenwarry</source>
-        <translation>Programmiert von:  Fenwarry</translation>
-    </message>
-    <message>
-        <source>Work out the bonus from the hours and the sales (Enter)</source>
-        <translation>Die Prämie aus den Stunden und dem Umsatz berechnen (Eingabetaste)</translation>
-    </message>
-    <message>
-        <source>Empty the name and the hours for the next employee (Esc)</source>
-        <translation>Name und Stunden für den nächsten Mitarbeiter löschen (Esc)</translation>
+        <extracomment>The two spaces are the English caption&apos;s own: write the spacing your language writes after its colon.</extracomment>
+        <translation>Programmiert von: Fenwarry</translation>
     </message>
     <message>
         <source>Print the window on the default printer (%1)</source>
@@ -196,19 +178,9 @@ Im Fenster: Eingabetaste berechnet, Esc löscht, %1 druckt, %2 beendet.
         <translation>An Drucker %1 gesendet</translation>
     </message>
     <message>
-        <source>%1 moves between Calculate and Clear</source>
-        <extracomment>In the help: the access key that Calculate and Clear share, as in English.</extracomment>
-        <translation>%1 wechselt zwischen „Berechnen“ und „Löschen“</translation>
-    </message>
-    <message>
-        <source>%1 calculates, %2 clears</source>
-        <extracomment>In the help: the access keys of Calculate and of Clear.</extracomment>
-        <translation>%1 berechnet, %2 löscht</translation>
-    </message>
-    <message>
         <source>%1 read as %2.</source>
         <extracomment>Spoken after the bonus for a box not read whole: its caption, then the number.</extracomment>
-        <translation>%1 gelesen als %2.</translation>
+        <translation>%1 als %2 gelesen.</translation>
     </message>
     <message>
         <source>%1.</source>
@@ -216,59 +188,95 @@ Im Fenster: Eingabetaste berechnet, Esc löscht, %1 druckt, %2 beendet.
         <translation>%1.</translation>
     </message>
     <message>
-        <source>Quintell %1 works out an employee&apos;s bonus: %2 % of the store&apos;s sales, scaled by the hours worked over a base of %3 hours.
-
-Keys: Tab and Shift+Tab move between the boxes and buttons. Enter calculates, Esc clears the name and the hours, %4, %5 prints, %6 or %7 ends the program, F1 shows this help.
-
-Figures are read from their start, with the period as the decimal separator; blanks are skipped. Reading stops at the first character that cannot continue the number, such as a comma, a currency sign or a letter, and a box with no number at its start reads as %8. After Calculate, a sign beside a box that was not read whole says what it was read as.
-
-Released under the MIT licence.</source>
-        <extracomment>The help (F1). %1 is the version, %2 the bonus rate and %3 the hours base, as numbers; %4 the sentence on the access keys of Calculate and Clear; %5, %6 and %7 the keys of Print, Exit and Quit as the keyboard names them; %8 is zero, as a number.</extracomment>
-        <translation>Quintell %1 berechnet die Prämie eines Mitarbeiters: %2 % des Filialumsatzes, anteilig nach den geleisteten Stunden, bezogen auf %3 Stunden.
-
-Tasten: Tab und Umschalt+Tab wechseln zwischen den Feldern und Schaltflächen. Die Eingabetaste berechnet, Esc löscht Name und Stunden, %4, %5 druckt, %6 oder %7 beendet das Programm, F1 zeigt diese Hilfe.
-
-Zahlen werden von ihrem Anfang an gelesen, mit dem Punkt als Dezimaltrennzeichen; Leerzeichen werden übersprungen. Das Lesen endet beim ersten Zeichen, das die Zahl nicht fortsetzen kann, etwa einem Komma, einem Währungszeichen oder einem Buchstaben, und ein Feld, das nicht mit einer Zahl beginnt, gilt als %8. Nach dem Berechnen zeigt ein Zeichen neben einem nicht vollständig gelesenen Feld, als was es gelesen wurde.
-
-Veröffentlicht unter der MIT-Lizenz.</translation>
-    </message>
-    <message>
         <source>The bonus in full: %1</source>
         <translation>Die Prämie vollständig: %1</translation>
+    </message>
+    <message>
+        <source>Work out the bonus from the hours and the sales (%1)</source>
+        <extracomment>%1 is the Enter key, as Qt names it.</extracomment>
+        <translation>Die Prämie aus den Stunden und dem Umsatz berechnen (%1)</translation>
+    </message>
+    <message>
+        <source>Empty the name and the hours for the next employee (%1)</source>
+        <extracomment>%1 is the Esc key, as Qt names it.</extracomment>
+        <translation>Name und Stunden für den nächsten Mitarbeiter löschen (%1)</translation>
+    </message>
+    <message numerus="yes">
+        <source>Quintell %1 works out an employee&apos;s bonus: %2 % of the store&apos;s sales, scaled by the hours worked over a base of %n hours.</source>
+        <extracomment>The help (F1), its first paragraph. %1 is the version, %2 the bonus rate as a number (write the percent sign as your language does, with a no-break space where it takes a space).</extracomment>
+        <translation>
+            <numerusform>Quintell %1 berechnet die Prämie eines Mitarbeiters: %2&#xa0;% des Filialumsatzes, anteilig nach den geleisteten Stunden, bezogen auf %n&#xa0;Stunde.</numerusform>
+            <numerusform>Quintell %1 berechnet die Prämie eines Mitarbeiters: %2&#xa0;% des Filialumsatzes, anteilig nach den geleisteten Stunden, bezogen auf %n&#xa0;Stunden.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Keys: %1 and %2 move between the boxes and buttons. %3 calculates, %4 clears the name and the hours, %5 moves between Calculate and Clear, %6 prints, %7 or %8 ends the program, %9 shows this help.</source>
+        <extracomment>The help (F1) on the keys, where Calculate and Clear share their access key, as in English. %1 Tab, %2 Shift+Tab, %3 Enter, %4 Esc, %5 the shared access key, %6 the access key of Print, %7 of Exit, %8 the Quit key, %9 the help key: each as Qt names it.</extracomment>
+        <translation>Tasten: %1 und %2 wechseln zwischen den Feldern und Schaltflächen. %3 berechnet, %4 löscht Name und Stunden, %5 wechselt zwischen „Berechnen“ und „Löschen“, %6 druckt, %7 oder %8 beendet das Programm, %9 zeigt diese Hilfe.</translation>
+    </message>
+    <message>
+        <source>Keys: %1 and %2 move between the boxes and buttons. %3 or %4 calculates, %5 or %6 clears the name and the hours, %7 prints, %8 or %9 ends the program, %10 shows this help.</source>
+        <extracomment>The help (F1) on the keys. %1 Tab, %2 Shift+Tab, %3 Enter, %4 the access key of Calculate, %5 Esc, %6 the access key of Clear, %7 of Print, %8 of Exit, %9 the Quit key, %10 the help key: each as Qt names it.</extracomment>
+        <translation>Tasten: %1 und %2 wechseln zwischen den Feldern und Schaltflächen. %3 oder %4 berechnet, %5 oder %6 löscht Name und Stunden, %7 druckt, %8 oder %9 beendet das Programm, %10 zeigt diese Hilfe.</translation>
+    </message>
+    <message>
+        <source>Figures are read from their start, with the period as the decimal separator; blanks are skipped. Reading stops at the first character that cannot continue the number, such as a comma, a currency sign or a letter, and a box with no number at its start reads as %1. After Calculate, a sign beside a box that was not read whole says what it was read as.</source>
+        <extracomment>The help (F1) on reading figures. %1 is zero, as a number.</extracomment>
+        <translation>Zahlen werden von ihrem Anfang an gelesen, mit dem Punkt als Dezimaltrennzeichen; Leerzeichen werden übersprungen. Das Lesen endet beim ersten Zeichen, das die Zahl nicht fortsetzen kann, etwa einem Komma, einem Währungszeichen oder einem Buchstaben, und ein Feld, das nicht mit einer Zahl beginnt, gilt als %1. Nach dem Berechnen zeigt ein Zeichen neben einem nicht vollständig gelesenen Feld, als was es gelesen wurde.</translation>
+    </message>
+    <message>
+        <source>Released under the MIT licence.</source>
+        <translation>Veröffentlicht unter der MIT-Lizenz.</translation>
     </message>
 </context>
 <context>
     <name>OverflowMessage</name>
     <message>
-        <source>between %1 and %2</source>
-        <translation>zwischen %1 und %2</translation>
+        <source>The hours worked must lie between %1 and %2. Hours are rounded to the whole hour, a half hour to the even one.</source>
+        <extracomment>%1 and %2 are the lowest and the highest hours accepted, both included, written as they are typed (&quot;-32768.5&quot;).</extracomment>
+        <translation>Die geleisteten Stunden müssen zwischen %1 und %2 liegen. Gerundet wird auf ganze Stunden, eine halbe Stunde zur geraden Stunde hin.</translation>
     </message>
     <message>
-        <source>from %1 to below %2</source>
-        <translation>von %1 bis unter %2</translation>
+        <source>The hours worked must be at least %1 and less than %2. Hours are rounded to the whole hour, a half hour to the even one.</source>
+        <extracomment>%1 is the lowest hours accepted, %2 the first too high, written as they are typed (&quot;-32768.5&quot;).</extracomment>
+        <translation>Die geleisteten Stunden müssen mindestens %1 und weniger als %2 betragen. Gerundet wird auf ganze Stunden, eine halbe Stunde zur geraden Stunde hin.</translation>
     </message>
     <message>
-        <source>The hours worked must lie %1: they are rounded to whole hours, a half to the even hour.</source>
-        <translation>Die geleisteten Stunden müssen %1 liegen: Sie werden auf ganze Stunden gerundet, eine halbe Stunde zur geraden Stunde hin.</translation>
+        <source>The store sales must lie between %1 and %2.</source>
+        <extracomment>%1 and %2 are the lowest and the highest sales accepted, both included.</extracomment>
+        <translation>Der Filialumsatz muss zwischen %1 und %2 liegen.</translation>
     </message>
     <message>
-        <source>The store sales must lie %1.</source>
-        <translation>Der Filialumsatz muss %1 liegen.</translation>
+        <source>The store sales must be at least %1 and less than %2.</source>
+        <extracomment>%1 is the lowest sales accepted, %2 the first too high.</extracomment>
+        <translation>Der Filialumsatz muss mindestens %1 und weniger als %2 betragen.</translation>
     </message>
     <message>
-        <source>The bonus is too large for a money value: it must lie %1.</source>
-        <translation>Die Prämie ist zu groß für einen Geldbetrag: Sie muss %1 liegen.</translation>
+        <source>The bonus is too large to be shown as money: it must lie between %1 and %2.</source>
+        <extracomment>%1 and %2 are the lowest and the highest bonus that can be shown, both included.</extracomment>
+        <translation>Die Prämie ist zu groß, um als Geldbetrag dargestellt zu werden; sie muss zwischen %1 und %2 liegen.</translation>
     </message>
     <message>
-        <source>The amount is too large for a money value: it must lie %1.</source>
-        <translation>Der Betrag ist zu groß für einen Geldbetrag: Er muss %1 liegen.</translation>
+        <source>The bonus is too large to be shown as money: it must be at least %1 and less than %2.</source>
+        <extracomment>%1 is the lowest bonus that can be shown, %2 the first too high.</extracomment>
+        <translation>Die Prämie ist zu groß, um als Geldbetrag dargestellt zu werden; sie muss mindestens %1 und weniger als %2 betragen.</translation>
+    </message>
+    <message>
+        <source>An amount in the calculation is too large to be kept as money: it must lie between %1 and %2.</source>
+        <extracomment>An amount worked out on the way to the bonus. %1 and %2 are the lowest and the highest amount that can be kept, both included.</extracomment>
+        <translation>Ein Betrag der Berechnung ist zu groß, um als Geldbetrag geführt zu werden; er muss zwischen %1 und %2 liegen.</translation>
+    </message>
+    <message>
+        <source>An amount in the calculation is too large to be kept as money: it must be at least %1 and less than %2.</source>
+        <extracomment>An amount worked out on the way to the bonus. %1 is the lowest amount that can be kept, %2 the first too high.</extracomment>
+        <translation>Ein Betrag der Berechnung ist zu groß, um als Geldbetrag geführt zu werden; er muss mindestens %1 und weniger als %2 betragen.</translation>
     </message>
 </context>
 <context>
     <name>PrintJobRunner</name>
     <message>
         <source>The window is still being sent to the printer. Press Print again once it has gone, if you want another copy.</source>
-        <translation>Das Fenster wird noch an den Drucker gesendet. Klicken Sie erneut auf „Drucken“, sobald es fort ist, wenn Sie ein weiteres Exemplar möchten.</translation>
+        <translation>Das Fenster wird noch an den Drucker gesendet. Wenn Sie ein weiteres Exemplar möchten, klicken Sie erneut auf „Drucken“, sobald die Übertragung abgeschlossen ist.</translation>
     </message>
     <message>
         <source>The window was not printed: the print service did not answer in time (within %1 seconds). Check that the print service is running, then press Print again.</source>
@@ -341,51 +349,51 @@ Veröffentlicht unter der MIT-Lizenz.</translation>
     <name>ReadingNote</name>
     <message>
         <source>the box is empty</source>
-        <translation>das Feld ist leer</translation>
+        <translation>Das Feld ist leer</translation>
     </message>
     <message>
         <source>the box holds no number</source>
-        <translation>das Feld enthält keine Zahl</translation>
+        <translation>Das Feld enthält keine Zahl</translation>
     </message>
     <message>
         <source>only the digits 0 to 9 are read, not “%1”</source>
-        <translation>gelesen werden nur die Ziffern 0 bis 9, nicht „%1“</translation>
+        <translation>Gelesen werden nur die Ziffern 0 bis 9, nicht „%1“</translation>
     </message>
     <message>
         <source>a space other than the plain blank (%1) ends the number</source>
-        <translation>ein anderes Leerzeichen als das einfache (%1) beendet die Zahl</translation>
+        <translation>Ein anderes Leerzeichen als das einfache (%1) beendet die Zahl</translation>
     </message>
     <message>
         <source>a number cannot start with a space other than the plain blank (%1)</source>
-        <translation>eine Zahl kann nicht mit einem anderen Leerzeichen als dem einfachen (%1) beginnen</translation>
+        <translation>Eine Zahl kann nicht mit einem anderen Leerzeichen als dem einfachen (%1) beginnen</translation>
     </message>
     <message>
         <source>an invisible character (%1) ends the number</source>
-        <translation>ein unsichtbares Zeichen (%1) beendet die Zahl</translation>
+        <translation>Ein unsichtbares Zeichen (%1) beendet die Zahl</translation>
     </message>
     <message>
         <source>a number cannot start with an invisible character (%1)</source>
-        <translation>eine Zahl kann nicht mit einem unsichtbaren Zeichen (%1) beginnen</translation>
+        <translation>Eine Zahl kann nicht mit einem unsichtbaren Zeichen (%1) beginnen</translation>
     </message>
     <message>
         <source>a number cannot start with “%1”</source>
-        <translation>eine Zahl kann nicht mit „%1“ beginnen</translation>
+        <translation>Eine Zahl kann nicht mit „%1“ beginnen</translation>
     </message>
     <message>
         <source>the comma ends the number</source>
-        <translation>das Komma beendet die Zahl</translation>
+        <translation>Das Komma beendet die Zahl</translation>
     </message>
     <message>
         <source>the second period ends the number</source>
-        <translation>der zweite Punkt beendet die Zahl</translation>
+        <translation>Der zweite Punkt beendet die Zahl</translation>
     </message>
     <message>
         <source>the period ends the number</source>
-        <translation>der Punkt beendet die Zahl</translation>
+        <translation>Der Punkt beendet die Zahl</translation>
     </message>
     <message>
         <source>the colon ends the number</source>
-        <translation>der Doppelpunkt beendet die Zahl</translation>
+        <translation>Der Doppelpunkt beendet die Zahl</translation>
     </message>
     <message>
         <source>“%1” ends the number</source>

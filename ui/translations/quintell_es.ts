@@ -2,39 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
-    <name>BonusLabel</name>
-    <message>
-        <source>&amp;Copy</source>
-        <translation>&amp;Copiar</translation>
-    </message>
-    <message>
-        <source>Select &amp;All</source>
-        <translation>Seleccionar &amp;todo</translation>
-    </message>
-</context>
-<context>
     <name>CommandLine</name>
-    <message>
-        <source>Usage: quintell [-h|--help] [--version] [Qt options]
-Works out an employee&apos;s bonus from the hours worked and the store&apos;s sales.
-
-  -h, --help  show this help and exit
-  --version   show the version and exit
-
-Qt&apos;s own options, such as -platform, -style and -display, are passed on to Qt.
-In the window: Enter calculates, Esc clears, %1 prints, %2 quits.
-</source>
-        <extracomment>The usage that --help prints. The option names stay as they are; %1 is the access key of Print and %2 the Quit key, as the keyboard names them.</extracomment>
-        <translation>Uso: quintell [-h|--help] [--version] [opciones de Qt]
-Calcula la bonificación de un empleado a partir de las horas trabajadas y las ventas de la tienda.
-
-  -h, --help  muestra esta ayuda y sale
-  --version   muestra la versión y sale
-
-Las opciones propias de Qt, como -platform, -style y -display, se pasan a Qt.
-En la ventana: Intro calcula, Esc borra, %1 imprime, %2 sale.
-</translation>
-    </message>
     <message>
         <source>quintell: %1 Try &apos;quintell --help&apos;.
 </source>
@@ -45,6 +13,27 @@ En la ventana: Intro calcula, Esc borra, %1 imprime, %2 sale.
         <source>quintell: Unexpected argument &apos;%1&apos;. Try &apos;quintell --help&apos;.
 </source>
         <translation>quintell: argumento inesperado «%1». Pruebe «quintell --help».
+</translation>
+    </message>
+    <message>
+        <source>Usage: quintell [-h|--help] [--version] [Qt options]
+Works out an employee&apos;s bonus from the hours worked and the store&apos;s sales.
+
+  -h, --help  show this help and exit
+  --version   show the version and exit
+
+Qt&apos;s own options, such as -platform, -style and -display, are passed on to Qt.
+In the window: %1 calculates, %2 clears, %3 prints, %4 quits.
+</source>
+        <extracomment>The usage that --help prints. The option names stay as they are; %1 is the Enter key, %2 the Esc key, %3 the access key of Print and %4 the Quit key, as Qt names them.</extracomment>
+        <translation>Uso: quintell [-h|--help] [--version] [opciones de Qt]
+Calcula la bonificación de un empleado a partir de las horas trabajadas y las ventas de la tienda.
+
+  -h, --help  muestra esta ayuda y sale
+  --version   muestra la versión y sale
+
+Las opciones propias de Qt, como -platform, -style y -display, se pasan a Qt.
+En la ventana: %1 calcula, %2 borra, %3 imprime, %4 sale.
 </translation>
     </message>
 </context>
@@ -68,7 +57,7 @@ En la ventana: Intro calcula, Esc borra, %1 imprime, %2 sale.
     </message>
     <message>
         <source>The print service no longer knows the job for this window on the printer &quot;%1&quot;, so whether it printed cannot be told. Check the printer; press Print again if the page is not there.</source>
-        <translation>El servicio de impresión ya no conoce el trabajo de esta ventana en la impresora «%1», así que no se puede saber si se imprimió. Compruebe la impresora y vuelva a pulsar Imprimir si la página no está.</translation>
+        <translation>El servicio de impresión ya no conoce el trabajo de esta ventana en la impresora «%1», así que no se puede saber si se imprimió. Compruebe la impresora y vuelva a pulsar Imprimir si la página no ha salido.</translation>
     </message>
     <message>
         <source>The job for this window has not printed: the printer &quot;%1&quot; is stopped, and the job waits until it is started again in the system&apos;s printer settings.%2</source>
@@ -100,7 +89,7 @@ En la ventana: Intro calcula, Esc borra, %1 imprime, %2 sale.
     </message>
     <message>
         <source>an unusable number of dots per inch</source>
-        <translation>una resolución inservible</translation>
+        <translation>una resolución no válida</translation>
     </message>
     <message>
         <source>%1 dots per inch</source>
@@ -160,15 +149,8 @@ En la ventana: Intro calcula, Esc borra, %1 imprime, %2 sale.
     </message>
     <message>
         <source>Programmed by:  Fenwarry</source>
-        <translation>Programado por:  Fenwarry</translation>
-    </message>
-    <message>
-        <source>Work out the bonus from the hours and the sales (Enter)</source>
-        <translation>Calcular la bonificación a partir de las horas y las ventas (Intro)</translation>
-    </message>
-    <message>
-        <source>Empty the name and the hours for the next employee (Esc)</source>
-        <translation>Borrar el nombre y las horas para el siguiente empleado (Esc)</translation>
+        <extracomment>The two spaces are the English caption&apos;s own: write the spacing your language writes after its colon.</extracomment>
+        <translation>Programado por: Fenwarry</translation>
     </message>
     <message>
         <source>Print the window on the default printer (%1)</source>
@@ -196,16 +178,6 @@ En la ventana: Intro calcula, Esc borra, %1 imprime, %2 sale.
         <translation>Enviado a la impresora %1</translation>
     </message>
     <message>
-        <source>%1 moves between Calculate and Clear</source>
-        <extracomment>In the help: the access key that Calculate and Clear share, as in English.</extracomment>
-        <translation>%1 alterna entre Calcular y Borrar</translation>
-    </message>
-    <message>
-        <source>%1 calculates, %2 clears</source>
-        <extracomment>In the help: the access keys of Calculate and of Clear.</extracomment>
-        <translation>%1 calcula, %2 borra</translation>
-    </message>
-    <message>
         <source>%1 read as %2.</source>
         <extracomment>Spoken after the bonus for a box not read whole: its caption, then the number.</extracomment>
         <translation>%1: se leyó como %2.</translation>
@@ -216,52 +188,88 @@ En la ventana: Intro calcula, Esc borra, %1 imprime, %2 sale.
         <translation>%1.</translation>
     </message>
     <message>
-        <source>Quintell %1 works out an employee&apos;s bonus: %2 % of the store&apos;s sales, scaled by the hours worked over a base of %3 hours.
-
-Keys: Tab and Shift+Tab move between the boxes and buttons. Enter calculates, Esc clears the name and the hours, %4, %5 prints, %6 or %7 ends the program, F1 shows this help.
-
-Figures are read from their start, with the period as the decimal separator; blanks are skipped. Reading stops at the first character that cannot continue the number, such as a comma, a currency sign or a letter, and a box with no number at its start reads as %8. After Calculate, a sign beside a box that was not read whole says what it was read as.
-
-Released under the MIT licence.</source>
-        <extracomment>The help (F1). %1 is the version, %2 the bonus rate and %3 the hours base, as numbers; %4 the sentence on the access keys of Calculate and Clear; %5, %6 and %7 the keys of Print, Exit and Quit as the keyboard names them; %8 is zero, as a number.</extracomment>
-        <translation>Quintell %1 calcula la bonificación de un empleado: el %2 % de las ventas de la tienda, en proporción a las horas trabajadas sobre una base de %3 horas.
-
-Teclas: Tab y Mayús+Tab pasan de un campo o botón a otro. Intro calcula, Esc borra el nombre y las horas, %4, %5 imprime, %6 o %7 sale del programa, F1 muestra esta ayuda.
-
-Las cifras se leen desde su comienzo, con el punto como separador decimal; los espacios se omiten. La lectura se detiene en el primer carácter que no puede continuar el número, como una coma, un símbolo de moneda o una letra, y un campo que no empieza por un número vale %8. Después de calcular, un signo junto a un campo que no se leyó completo indica cómo se leyó.
-
-Publicado bajo la licencia MIT.</translation>
-    </message>
-    <message>
         <source>The bonus in full: %1</source>
         <translation>La bonificación completa: %1</translation>
+    </message>
+    <message>
+        <source>Work out the bonus from the hours and the sales (%1)</source>
+        <extracomment>%1 is the Enter key, as Qt names it.</extracomment>
+        <translation>Calcular la bonificación a partir de las horas y las ventas (%1)</translation>
+    </message>
+    <message>
+        <source>Empty the name and the hours for the next employee (%1)</source>
+        <extracomment>%1 is the Esc key, as Qt names it.</extracomment>
+        <translation>Borrar el nombre y las horas para el siguiente empleado (%1)</translation>
+    </message>
+    <message numerus="yes">
+        <source>Quintell %1 works out an employee&apos;s bonus: %2 % of the store&apos;s sales, scaled by the hours worked over a base of %n hours.</source>
+        <extracomment>The help (F1), its first paragraph. %1 is the version, %2 the bonus rate as a number (write the percent sign as your language does, with a no-break space where it takes a space).</extracomment>
+        <translation>
+            <numerusform>Quintell %1 calcula la bonificación de un empleado: el %2&#xa0;% de las ventas de la tienda, en proporción a las horas trabajadas sobre una base de %n hora.</numerusform>
+            <numerusform>Quintell %1 calcula la bonificación de un empleado: el %2&#xa0;% de las ventas de la tienda, en proporción a las horas trabajadas sobre una base de %n horas.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Keys: %1 and %2 move between the boxes and buttons. %3 calculates, %4 clears the name and the hours, %5 moves between Calculate and Clear, %6 prints, %7 or %8 ends the program, %9 shows this help.</source>
+        <extracomment>The help (F1) on the keys, where Calculate and Clear share their access key, as in English. %1 Tab, %2 Shift+Tab, %3 Enter, %4 Esc, %5 the shared access key, %6 the access key of Print, %7 of Exit, %8 the Quit key, %9 the help key: each as Qt names it.</extracomment>
+        <translation>Teclas: %1 y %2 pasan de un campo o botón a otro. %3 calcula, %4 borra el nombre y las horas, %5 pasa de Calcular a Borrar, %6 imprime, %7 o %8 sale del programa, %9 muestra esta ayuda.</translation>
+    </message>
+    <message>
+        <source>Keys: %1 and %2 move between the boxes and buttons. %3 or %4 calculates, %5 or %6 clears the name and the hours, %7 prints, %8 or %9 ends the program, %10 shows this help.</source>
+        <extracomment>The help (F1) on the keys. %1 Tab, %2 Shift+Tab, %3 Enter, %4 the access key of Calculate, %5 Esc, %6 the access key of Clear, %7 of Print, %8 of Exit, %9 the Quit key, %10 the help key: each as Qt names it.</extracomment>
+        <translation>Teclas: %1 y %2 pasan de un campo o botón a otro. %3 o %4 calcula, %5 o %6 borra el nombre y las horas, %7 imprime, %8 o %9 sale del programa, %10 muestra esta ayuda.</translation>
+    </message>
+    <message>
+        <source>Figures are read from their start, with the period as the decimal separator; blanks are skipped. Reading stops at the first character that cannot continue the number, such as a comma, a currency sign or a letter, and a box with no number at its start reads as %1. After Calculate, a sign beside a box that was not read whole says what it was read as.</source>
+        <extracomment>The help (F1) on reading figures. %1 is zero, as a number.</extracomment>
+        <translation>Las cifras se leen desde su comienzo, con el punto como separador decimal; los espacios se omiten. La lectura se detiene en el primer carácter que no puede continuar el número, como una coma, un símbolo de moneda o una letra, y un campo que no empieza por un número vale %1. Después de calcular, un signo junto a un campo que no se leyó completo indica cómo se leyó.</translation>
+    </message>
+    <message>
+        <source>Released under the MIT licence.</source>
+        <translation>Publicado bajo la licencia MIT.</translation>
     </message>
 </context>
 <context>
     <name>OverflowMessage</name>
     <message>
-        <source>between %1 and %2</source>
-        <translation>entre %1 y %2</translation>
+        <source>The hours worked must lie between %1 and %2. Hours are rounded to the whole hour, a half hour to the even one.</source>
+        <extracomment>%1 and %2 are the lowest and the highest hours accepted, both included, written as they are typed (&quot;-32768.5&quot;).</extracomment>
+        <translation>Las horas trabajadas deben estar entre %1 y %2. Las horas se redondean a la hora entera, y media hora a la hora par.</translation>
     </message>
     <message>
-        <source>from %1 to below %2</source>
-        <translation>desde %1 hasta menos de %2</translation>
+        <source>The hours worked must be at least %1 and less than %2. Hours are rounded to the whole hour, a half hour to the even one.</source>
+        <extracomment>%1 is the lowest hours accepted, %2 the first too high, written as they are typed (&quot;-32768.5&quot;).</extracomment>
+        <translation>Las horas trabajadas deben ser como mínimo %1 y menos de %2. Las horas se redondean a la hora entera, y media hora a la hora par.</translation>
     </message>
     <message>
-        <source>The hours worked must lie %1: they are rounded to whole hours, a half to the even hour.</source>
-        <translation>Las horas trabajadas deben estar %1: se redondean a horas enteras, y media hora a la hora par.</translation>
+        <source>The store sales must lie between %1 and %2.</source>
+        <extracomment>%1 and %2 are the lowest and the highest sales accepted, both included.</extracomment>
+        <translation>Las ventas de la tienda deben estar entre %1 y %2.</translation>
     </message>
     <message>
-        <source>The store sales must lie %1.</source>
-        <translation>Las ventas de la tienda deben estar %1.</translation>
+        <source>The store sales must be at least %1 and less than %2.</source>
+        <extracomment>%1 is the lowest sales accepted, %2 the first too high.</extracomment>
+        <translation>Las ventas de la tienda deben ser como mínimo %1 y menos de %2.</translation>
     </message>
     <message>
-        <source>The bonus is too large for a money value: it must lie %1.</source>
-        <translation>La bonificación es demasiado grande para un importe: debe estar %1.</translation>
+        <source>The bonus is too large to be shown as money: it must lie between %1 and %2.</source>
+        <extracomment>%1 and %2 are the lowest and the highest bonus that can be shown, both included.</extracomment>
+        <translation>La bonificación es demasiado grande para expresarse como importe: debe estar entre %1 y %2.</translation>
     </message>
     <message>
-        <source>The amount is too large for a money value: it must lie %1.</source>
-        <translation>La cantidad es demasiado grande para un importe: debe estar %1.</translation>
+        <source>The bonus is too large to be shown as money: it must be at least %1 and less than %2.</source>
+        <extracomment>%1 is the lowest bonus that can be shown, %2 the first too high.</extracomment>
+        <translation>La bonificación es demasiado grande para expresarse como importe: debe ser como mínimo %1 y menos de %2.</translation>
+    </message>
+    <message>
+        <source>An amount in the calculation is too large to be kept as money: it must lie between %1 and %2.</source>
+        <extracomment>An amount worked out on the way to the bonus. %1 and %2 are the lowest and the highest amount that can be kept, both included.</extracomment>
+        <translation>Un importe del cálculo es demasiado grande para guardarse como valor monetario: debe estar entre %1 y %2.</translation>
+    </message>
+    <message>
+        <source>An amount in the calculation is too large to be kept as money: it must be at least %1 and less than %2.</source>
+        <extracomment>An amount worked out on the way to the bonus. %1 is the lowest amount that can be kept, %2 the first too high.</extracomment>
+        <translation>Un importe del cálculo es demasiado grande para guardarse como valor monetario: debe ser como mínimo %1 y menos de %2.</translation>
     </message>
 </context>
 <context>

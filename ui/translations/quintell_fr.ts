@@ -2,39 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
-    <name>BonusLabel</name>
-    <message>
-        <source>&amp;Copy</source>
-        <translation>&amp;Copier</translation>
-    </message>
-    <message>
-        <source>Select &amp;All</source>
-        <translation>&amp;Tout sélectionner</translation>
-    </message>
-</context>
-<context>
     <name>CommandLine</name>
-    <message>
-        <source>Usage: quintell [-h|--help] [--version] [Qt options]
-Works out an employee&apos;s bonus from the hours worked and the store&apos;s sales.
-
-  -h, --help  show this help and exit
-  --version   show the version and exit
-
-Qt&apos;s own options, such as -platform, -style and -display, are passed on to Qt.
-In the window: Enter calculates, Esc clears, %1 prints, %2 quits.
-</source>
-        <extracomment>The usage that --help prints. The option names stay as they are; %1 is the access key of Print and %2 the Quit key, as the keyboard names them.</extracomment>
-        <translation>Utilisation&#xa0;: quintell [-h|--help] [--version] [options de Qt]
-Calcule la prime d’un employé à partir des heures travaillées et des ventes du magasin.
-
-  -h, --help  afficher cette aide et quitter
-  --version   afficher la version et quitter
-
-Les options propres à Qt, comme -platform, -style et -display, sont transmises à Qt.
-Dans la fenêtre&#xa0;: Entrée calcule, Échap efface, %1 imprime, %2 quitte.
-</translation>
-    </message>
     <message>
         <source>quintell: %1 Try &apos;quintell --help&apos;.
 </source>
@@ -45,6 +13,27 @@ Dans la fenêtre&#xa0;: Entrée calcule, Échap efface, %1 imprime, %2 quitte.
         <source>quintell: Unexpected argument &apos;%1&apos;. Try &apos;quintell --help&apos;.
 </source>
         <translation>quintell&#xa0;: argument inattendu «&#xa0;%1&#xa0;». Essayez «&#xa0;quintell --help&#xa0;».
+</translation>
+    </message>
+    <message>
+        <source>Usage: quintell [-h|--help] [--version] [Qt options]
+Works out an employee&apos;s bonus from the hours worked and the store&apos;s sales.
+
+  -h, --help  show this help and exit
+  --version   show the version and exit
+
+Qt&apos;s own options, such as -platform, -style and -display, are passed on to Qt.
+In the window: %1 calculates, %2 clears, %3 prints, %4 quits.
+</source>
+        <extracomment>The usage that --help prints. The option names stay as they are; %1 is the Enter key, %2 the Esc key, %3 the access key of Print and %4 the Quit key, as Qt names them.</extracomment>
+        <translation>Utilisation&#xa0;: quintell [-h|--help] [--version] [options de Qt]
+Calcule la prime d’un employé à partir des heures travaillées et des ventes du magasin.
+
+  -h, --help  afficher cette aide et quitter
+  --version   afficher la version et quitter
+
+Les options propres à Qt, comme -platform, -style et -display, sont transmises à Qt.
+Dans la fenêtre&#xa0;: %1 calcule, %2 efface, %3 imprime, %4 quitte.
 </translation>
     </message>
 </context>
@@ -68,7 +57,7 @@ Dans la fenêtre&#xa0;: Entrée calcule, Échap efface, %1 imprime, %2 quitte.
     </message>
     <message>
         <source>The print service no longer knows the job for this window on the printer &quot;%1&quot;, so whether it printed cannot be told. Check the printer; press Print again if the page is not there.</source>
-        <translation>Le service d’impression ne connaît plus la tâche de cette fenêtre sur l’imprimante «&#xa0;%1&#xa0;»&#xa0;; impossible de savoir si elle a été imprimée. Vérifiez l’imprimante et cliquez de nouveau sur Imprimer si la page n’y est pas.</translation>
+        <translation>Le service d’impression ne connaît plus la tâche de cette fenêtre sur l’imprimante «&#xa0;%1&#xa0;»&#xa0;; impossible de savoir si elle a été imprimée. Vérifiez l’imprimante et cliquez de nouveau sur Imprimer si la page n’est pas sortie.</translation>
     </message>
     <message>
         <source>The job for this window has not printed: the printer &quot;%1&quot; is stopped, and the job waits until it is started again in the system&apos;s printer settings.%2</source>
@@ -109,7 +98,7 @@ Dans la fenêtre&#xa0;: Entrée calcule, Échap efface, %1 imprime, %2 quitte.
     <message>
         <source>The window could not be printed: the printer &quot;%1&quot; states a page it cannot be printed on (%2 by %3 mm, a printable area of %4 by %5 mm, %6). Check the printer&apos;s paper in the system&apos;s printer settings, then press Print again.</source>
         <extracomment>%6 is the printer&apos;s resolution: &quot;600 dots per inch&quot;, or that it is unusable.</extracomment>
-        <translation>Impossible d’imprimer la fenêtre&#xa0;: l’imprimante «&#xa0;%1&#xa0;» indique une page sur laquelle elle ne peut pas être imprimée (%2 × %3 mm, zone imprimable de %4 × %5 mm, %6). Vérifiez le papier de l’imprimante dans les paramètres d’impression du système, puis cliquez de nouveau sur Imprimer.</translation>
+        <translation>Impossible d’imprimer la fenêtre&#xa0;: l’imprimante «&#xa0;%1&#xa0;» indique une page sur laquelle la fenêtre ne peut pas être imprimée (%2 × %3 mm, zone imprimable de %4 × %5 mm, %6). Vérifiez le papier de l’imprimante dans les paramètres d’impression du système, puis cliquez de nouveau sur Imprimer.</translation>
     </message>
 </context>
 <context>
@@ -160,15 +149,8 @@ Dans la fenêtre&#xa0;: Entrée calcule, Échap efface, %1 imprime, %2 quitte.
     </message>
     <message>
         <source>Programmed by:  Fenwarry</source>
-        <translation>Programmé par&#xa0;:  Fenwarry</translation>
-    </message>
-    <message>
-        <source>Work out the bonus from the hours and the sales (Enter)</source>
-        <translation>Calculer la prime à partir des heures et des ventes (Entrée)</translation>
-    </message>
-    <message>
-        <source>Empty the name and the hours for the next employee (Esc)</source>
-        <translation>Effacer le nom et les heures pour l’employé suivant (Échap)</translation>
+        <extracomment>The two spaces are the English caption&apos;s own: write the spacing your language writes after its colon.</extracomment>
+        <translation>Programmé par&#xa0;: Fenwarry</translation>
     </message>
     <message>
         <source>Print the window on the default printer (%1)</source>
@@ -196,19 +178,9 @@ Dans la fenêtre&#xa0;: Entrée calcule, Échap efface, %1 imprime, %2 quitte.
         <translation>Envoyé à l’imprimante %1</translation>
     </message>
     <message>
-        <source>%1 moves between Calculate and Clear</source>
-        <extracomment>In the help: the access key that Calculate and Clear share, as in English.</extracomment>
-        <translation>%1 passe de Calculer à Effacer et inversement</translation>
-    </message>
-    <message>
-        <source>%1 calculates, %2 clears</source>
-        <extracomment>In the help: the access keys of Calculate and of Clear.</extracomment>
-        <translation>%1 calcule, %2 efface</translation>
-    </message>
-    <message>
         <source>%1 read as %2.</source>
         <extracomment>Spoken after the bonus for a box not read whole: its caption, then the number.</extracomment>
-        <translation>%1 : valeur lue %2.</translation>
+        <translation>%1&#xa0;: valeur lue %2.</translation>
     </message>
     <message>
         <source>%1.</source>
@@ -216,52 +188,88 @@ Dans la fenêtre&#xa0;: Entrée calcule, Échap efface, %1 imprime, %2 quitte.
         <translation>%1.</translation>
     </message>
     <message>
-        <source>Quintell %1 works out an employee&apos;s bonus: %2 % of the store&apos;s sales, scaled by the hours worked over a base of %3 hours.
-
-Keys: Tab and Shift+Tab move between the boxes and buttons. Enter calculates, Esc clears the name and the hours, %4, %5 prints, %6 or %7 ends the program, F1 shows this help.
-
-Figures are read from their start, with the period as the decimal separator; blanks are skipped. Reading stops at the first character that cannot continue the number, such as a comma, a currency sign or a letter, and a box with no number at its start reads as %8. After Calculate, a sign beside a box that was not read whole says what it was read as.
-
-Released under the MIT licence.</source>
-        <extracomment>The help (F1). %1 is the version, %2 the bonus rate and %3 the hours base, as numbers; %4 the sentence on the access keys of Calculate and Clear; %5, %6 and %7 the keys of Print, Exit and Quit as the keyboard names them; %8 is zero, as a number.</extracomment>
-        <translation>Quintell %1 calcule la prime d’un employé&#xa0;: %2 % des ventes du magasin, au prorata des heures travaillées sur une base de %3 heures.
-
-Touches&#xa0;: Tab et Maj+Tab passent d’une zone ou d’un bouton à l’autre. Entrée calcule, Échap efface le nom et les heures, %4, %5 imprime, %6 ou %7 quitte le programme, F1 affiche cette aide.
-
-Les nombres sont lus depuis leur début, avec le point comme séparateur décimal&#xa0;; les espaces sont ignorés. La lecture s’arrête au premier caractère qui ne peut pas prolonger le nombre, comme une virgule, un symbole monétaire ou une lettre, et une zone qui ne commence pas par un nombre vaut %8. Après le calcul, un signe à côté d’une zone qui n’a pas été lue en entier indique comment elle a été lue.
-
-Publié sous la licence MIT.</translation>
+        <source>The bonus in full: %1</source>
+        <translation>La prime complète&#xa0;: %1</translation>
     </message>
     <message>
-        <source>The bonus in full: %1</source>
-        <translation>La prime complète : %1</translation>
+        <source>Work out the bonus from the hours and the sales (%1)</source>
+        <extracomment>%1 is the Enter key, as Qt names it.</extracomment>
+        <translation>Calculer la prime à partir des heures et des ventes (%1)</translation>
+    </message>
+    <message>
+        <source>Empty the name and the hours for the next employee (%1)</source>
+        <extracomment>%1 is the Esc key, as Qt names it.</extracomment>
+        <translation>Effacer le nom et les heures pour l’employé suivant (%1)</translation>
+    </message>
+    <message numerus="yes">
+        <source>Quintell %1 works out an employee&apos;s bonus: %2 % of the store&apos;s sales, scaled by the hours worked over a base of %n hours.</source>
+        <extracomment>The help (F1), its first paragraph. %1 is the version, %2 the bonus rate as a number (write the percent sign as your language does, with a no-break space where it takes a space).</extracomment>
+        <translation>
+            <numerusform>Quintell %1 calcule la prime d’un employé&#xa0;: %2&#x202f;% des ventes du magasin, au prorata des heures travaillées sur une base de %n&#xa0;heure.</numerusform>
+            <numerusform>Quintell %1 calcule la prime d’un employé&#xa0;: %2&#x202f;% des ventes du magasin, au prorata des heures travaillées sur une base de %n&#xa0;heures.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Keys: %1 and %2 move between the boxes and buttons. %3 calculates, %4 clears the name and the hours, %5 moves between Calculate and Clear, %6 prints, %7 or %8 ends the program, %9 shows this help.</source>
+        <extracomment>The help (F1) on the keys, where Calculate and Clear share their access key, as in English. %1 Tab, %2 Shift+Tab, %3 Enter, %4 Esc, %5 the shared access key, %6 the access key of Print, %7 of Exit, %8 the Quit key, %9 the help key: each as Qt names it.</extracomment>
+        <translation>Touches&#xa0;: %1 et %2 passent d’une zone ou d’un bouton à l’autre. %3 calcule, %4 efface le nom et les heures, %5 passe de Calculer à Effacer, %6 imprime, %7 ou %8 quitte le programme, %9 affiche cette aide.</translation>
+    </message>
+    <message>
+        <source>Keys: %1 and %2 move between the boxes and buttons. %3 or %4 calculates, %5 or %6 clears the name and the hours, %7 prints, %8 or %9 ends the program, %10 shows this help.</source>
+        <extracomment>The help (F1) on the keys. %1 Tab, %2 Shift+Tab, %3 Enter, %4 the access key of Calculate, %5 Esc, %6 the access key of Clear, %7 of Print, %8 of Exit, %9 the Quit key, %10 the help key: each as Qt names it.</extracomment>
+        <translation>Touches&#xa0;: %1 et %2 passent d’une zone ou d’un bouton à l’autre. %3 ou %4 calcule, %5 ou %6 efface le nom et les heures, %7 imprime, %8 ou %9 quitte le programme, %10 affiche cette aide.</translation>
+    </message>
+    <message>
+        <source>Figures are read from their start, with the period as the decimal separator; blanks are skipped. Reading stops at the first character that cannot continue the number, such as a comma, a currency sign or a letter, and a box with no number at its start reads as %1. After Calculate, a sign beside a box that was not read whole says what it was read as.</source>
+        <extracomment>The help (F1) on reading figures. %1 is zero, as a number.</extracomment>
+        <translation>Les nombres sont lus depuis leur début, avec le point comme séparateur décimal&#xa0;; les espaces sont ignorés. La lecture s’arrête au premier caractère qui ne peut pas prolonger le nombre, comme une virgule, un symbole monétaire ou une lettre, et une zone qui ne commence pas par un nombre vaut %1. Après le calcul, un signe à côté d’une zone qui n’a pas été lue en entier indique comment elle a été lue.</translation>
+    </message>
+    <message>
+        <source>Released under the MIT licence.</source>
+        <translation>Publié sous la licence MIT.</translation>
     </message>
 </context>
 <context>
     <name>OverflowMessage</name>
     <message>
-        <source>between %1 and %2</source>
-        <translation>entre %1 et %2</translation>
+        <source>The hours worked must lie between %1 and %2. Hours are rounded to the whole hour, a half hour to the even one.</source>
+        <extracomment>%1 and %2 are the lowest and the highest hours accepted, both included, written as they are typed (&quot;-32768.5&quot;).</extracomment>
+        <translation>Les heures travaillées doivent être comprises entre %1 et %2. Les heures sont arrondies à l’heure entière, une demi-heure à l’heure paire.</translation>
     </message>
     <message>
-        <source>from %1 to below %2</source>
-        <translation>de %1 à moins de %2</translation>
+        <source>The hours worked must be at least %1 and less than %2. Hours are rounded to the whole hour, a half hour to the even one.</source>
+        <extracomment>%1 is the lowest hours accepted, %2 the first too high, written as they are typed (&quot;-32768.5&quot;).</extracomment>
+        <translation>Les heures travaillées doivent être d’au moins %1 et inférieures à %2. Les heures sont arrondies à l’heure entière, une demi-heure à l’heure paire.</translation>
     </message>
     <message>
-        <source>The hours worked must lie %1: they are rounded to whole hours, a half to the even hour.</source>
-        <translation>Les heures travaillées doivent être comprises %1&#xa0;: elles sont arrondies à l’heure entière, une demi-heure à l’heure paire.</translation>
+        <source>The store sales must lie between %1 and %2.</source>
+        <extracomment>%1 and %2 are the lowest and the highest sales accepted, both included.</extracomment>
+        <translation>Les ventes du magasin doivent être comprises entre %1 et %2.</translation>
     </message>
     <message>
-        <source>The store sales must lie %1.</source>
-        <translation>Les ventes du magasin doivent être comprises %1.</translation>
+        <source>The store sales must be at least %1 and less than %2.</source>
+        <extracomment>%1 is the lowest sales accepted, %2 the first too high.</extracomment>
+        <translation>Les ventes du magasin doivent être d’au moins %1 et inférieures à %2.</translation>
     </message>
     <message>
-        <source>The bonus is too large for a money value: it must lie %1.</source>
-        <translation>La prime est trop élevée pour un montant&#xa0;: elle doit être comprise %1.</translation>
+        <source>The bonus is too large to be shown as money: it must lie between %1 and %2.</source>
+        <extracomment>%1 and %2 are the lowest and the highest bonus that can be shown, both included.</extracomment>
+        <translation>La prime est trop élevée pour être exprimée en valeur monétaire&#xa0;: elle doit être comprise entre %1 et %2.</translation>
     </message>
     <message>
-        <source>The amount is too large for a money value: it must lie %1.</source>
-        <translation>Le montant est trop élevé pour une valeur monétaire&#xa0;: il doit être compris %1.</translation>
+        <source>The bonus is too large to be shown as money: it must be at least %1 and less than %2.</source>
+        <extracomment>%1 is the lowest bonus that can be shown, %2 the first too high.</extracomment>
+        <translation>La prime est trop élevée pour être exprimée en valeur monétaire&#xa0;: elle doit être d’au moins %1 et inférieure à %2.</translation>
+    </message>
+    <message>
+        <source>An amount in the calculation is too large to be kept as money: it must lie between %1 and %2.</source>
+        <extracomment>An amount worked out on the way to the bonus. %1 and %2 are the lowest and the highest amount that can be kept, both included.</extracomment>
+        <translation>Un montant du calcul est trop élevé pour être conservé en valeur monétaire&#xa0;: il doit être compris entre %1 et %2.</translation>
+    </message>
+    <message>
+        <source>An amount in the calculation is too large to be kept as money: it must be at least %1 and less than %2.</source>
+        <extracomment>An amount worked out on the way to the bonus. %1 is the lowest amount that can be kept, %2 the first too high.</extracomment>
+        <translation>Un montant du calcul est trop élevé pour être conservé en valeur monétaire&#xa0;: il doit être d’au moins %1 et inférieur à %2.</translation>
     </message>
 </context>
 <context>
@@ -349,7 +357,7 @@ Publié sous la licence MIT.</translation>
     </message>
     <message>
         <source>only the digits 0 to 9 are read, not “%1”</source>
-        <translation>seuls les chiffres 0 à 9 sont lus, pas « %1 »</translation>
+        <translation>seuls les chiffres 0 à 9 sont lus, pas «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>a space other than the plain blank (%1) ends the number</source>
@@ -369,7 +377,7 @@ Publié sous la licence MIT.</translation>
     </message>
     <message>
         <source>a number cannot start with “%1”</source>
-        <translation>un nombre ne peut pas commencer par « %1 »</translation>
+        <translation>un nombre ne peut pas commencer par «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>the comma ends the number</source>
@@ -385,16 +393,16 @@ Publié sous la licence MIT.</translation>
     </message>
     <message>
         <source>the colon ends the number</source>
-        <translation>les deux-points terminent le nombre</translation>
+        <translation>le deux-points termine le nombre</translation>
     </message>
     <message>
         <source>“%1” ends the number</source>
-        <translation>« %1 » termine le nombre</translation>
+        <translation>«&#xa0;%1&#xa0;» termine le nombre</translation>
     </message>
     <message>
         <source>Read as %1: %2</source>
         <extracomment>Said of a figure read only in part: the number it counted as, then why reading stopped.</extracomment>
-        <translation>Lu comme %1 : %2</translation>
+        <translation>Valeur lue&#xa0;: %1 (%2)</translation>
     </message>
 </context>
 <context>

@@ -2,39 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it">
 <context>
-    <name>BonusLabel</name>
-    <message>
-        <source>&amp;Copy</source>
-        <translation>&amp;Copia</translation>
-    </message>
-    <message>
-        <source>Select &amp;All</source>
-        <translation>Seleziona &amp;tutto</translation>
-    </message>
-</context>
-<context>
     <name>CommandLine</name>
-    <message>
-        <source>Usage: quintell [-h|--help] [--version] [Qt options]
-Works out an employee&apos;s bonus from the hours worked and the store&apos;s sales.
-
-  -h, --help  show this help and exit
-  --version   show the version and exit
-
-Qt&apos;s own options, such as -platform, -style and -display, are passed on to Qt.
-In the window: Enter calculates, Esc clears, %1 prints, %2 quits.
-</source>
-        <extracomment>The usage that --help prints. The option names stay as they are; %1 is the access key of Print and %2 the Quit key, as the keyboard names them.</extracomment>
-        <translation>Uso: quintell [-h|--help] [--version] [opzioni di Qt]
-Calcola il premio di un dipendente in base alle ore lavorate e alle vendite del negozio.
-
-  -h, --help  mostra questo aiuto ed esce
-  --version   mostra la versione ed esce
-
-Le opzioni proprie di Qt, come -platform, -style e -display, vengono passate a Qt.
-Nella finestra: Invio calcola, Esc azzera, %1 stampa, %2 esce.
-</translation>
-    </message>
     <message>
         <source>quintell: %1 Try &apos;quintell --help&apos;.
 </source>
@@ -45,6 +13,27 @@ Nella finestra: Invio calcola, Esc azzera, %1 stampa, %2 esce.
         <source>quintell: Unexpected argument &apos;%1&apos;. Try &apos;quintell --help&apos;.
 </source>
         <translation>quintell: argomento inatteso «%1». Provare «quintell --help».
+</translation>
+    </message>
+    <message>
+        <source>Usage: quintell [-h|--help] [--version] [Qt options]
+Works out an employee&apos;s bonus from the hours worked and the store&apos;s sales.
+
+  -h, --help  show this help and exit
+  --version   show the version and exit
+
+Qt&apos;s own options, such as -platform, -style and -display, are passed on to Qt.
+In the window: %1 calculates, %2 clears, %3 prints, %4 quits.
+</source>
+        <extracomment>The usage that --help prints. The option names stay as they are; %1 is the Enter key, %2 the Esc key, %3 the access key of Print and %4 the Quit key, as Qt names them.</extracomment>
+        <translation>Uso: quintell [-h|--help] [--version] [opzioni di Qt]
+Calcola il premio di un dipendente in base alle ore lavorate e alle vendite del negozio.
+
+  -h, --help  mostra questo aiuto ed esce
+  --version   mostra la versione ed esce
+
+Le opzioni proprie di Qt, come -platform, -style e -display, vengono passate a Qt.
+Nella finestra: %1 calcola, %2 pulisce, %3 stampa, %4 esce.
 </translation>
     </message>
 </context>
@@ -109,7 +98,7 @@ Nella finestra: Invio calcola, Esc azzera, %1 stampa, %2 esce.
     <message>
         <source>The window could not be printed: the printer &quot;%1&quot; states a page it cannot be printed on (%2 by %3 mm, a printable area of %4 by %5 mm, %6). Check the printer&apos;s paper in the system&apos;s printer settings, then press Print again.</source>
         <extracomment>%6 is the printer&apos;s resolution: &quot;600 dots per inch&quot;, or that it is unusable.</extracomment>
-        <translation>Impossibile stampare la finestra: la stampante «%1» indica una pagina su cui non può essere stampata (%2 × %3 mm, area stampabile di %4 × %5 mm, %6). Controllare la carta della stampante nelle impostazioni di stampa del sistema, poi premere di nuovo Stampa.</translation>
+        <translation>Impossibile stampare la finestra: la stampante «%1» indica una pagina su cui la finestra non può essere stampata (%2 × %3 mm, area stampabile di %4 × %5 mm, %6). Controllare la carta della stampante nelle impostazioni di stampa del sistema, poi premere di nuovo Stampa.</translation>
     </message>
 </context>
 <context>
@@ -152,7 +141,7 @@ Nella finestra: Invio calcola, Esc azzera, %1 stampa, %2 esce.
     </message>
     <message>
         <source>&amp;Clear</source>
-        <translation>&amp;Azzera</translation>
+        <translation>&amp;Pulisci</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
@@ -160,15 +149,8 @@ Nella finestra: Invio calcola, Esc azzera, %1 stampa, %2 esce.
     </message>
     <message>
         <source>Programmed by:  Fenwarry</source>
-        <translation>Programmato da:  Fenwarry</translation>
-    </message>
-    <message>
-        <source>Work out the bonus from the hours and the sales (Enter)</source>
-        <translation>Calcola il premio in base alle ore e alle vendite (Invio)</translation>
-    </message>
-    <message>
-        <source>Empty the name and the hours for the next employee (Esc)</source>
-        <translation>Azzera il nome e le ore per il dipendente successivo (Esc)</translation>
+        <extracomment>The two spaces are the English caption&apos;s own: write the spacing your language writes after its colon.</extracomment>
+        <translation>Programmato da: Fenwarry</translation>
     </message>
     <message>
         <source>Print the window on the default printer (%1)</source>
@@ -188,22 +170,12 @@ Nella finestra: Invio calcola, Esc azzera, %1 stampa, %2 esce.
     <message>
         <source>Cleared: name and hours</source>
         <extracomment>What a screen reader says after Clear, besides the box the focus lands in.</extracomment>
-        <translation>Azzerati: nome e ore</translation>
+        <translation>Cancellati: nome e ore</translation>
     </message>
     <message>
         <source>Sent to printer %1</source>
         <extracomment>What a screen reader says once the print service has taken the job.</extracomment>
         <translation>Inviato alla stampante %1</translation>
-    </message>
-    <message>
-        <source>%1 moves between Calculate and Clear</source>
-        <extracomment>In the help: the access key that Calculate and Clear share, as in English.</extracomment>
-        <translation>%1 passa da Calcola ad Azzera e viceversa</translation>
-    </message>
-    <message>
-        <source>%1 calculates, %2 clears</source>
-        <extracomment>In the help: the access keys of Calculate and of Clear.</extracomment>
-        <translation>%1 calcola, %2 azzera</translation>
     </message>
     <message>
         <source>%1 read as %2.</source>
@@ -216,59 +188,95 @@ Nella finestra: Invio calcola, Esc azzera, %1 stampa, %2 esce.
         <translation>%1.</translation>
     </message>
     <message>
-        <source>Quintell %1 works out an employee&apos;s bonus: %2 % of the store&apos;s sales, scaled by the hours worked over a base of %3 hours.
-
-Keys: Tab and Shift+Tab move between the boxes and buttons. Enter calculates, Esc clears the name and the hours, %4, %5 prints, %6 or %7 ends the program, F1 shows this help.
-
-Figures are read from their start, with the period as the decimal separator; blanks are skipped. Reading stops at the first character that cannot continue the number, such as a comma, a currency sign or a letter, and a box with no number at its start reads as %8. After Calculate, a sign beside a box that was not read whole says what it was read as.
-
-Released under the MIT licence.</source>
-        <extracomment>The help (F1). %1 is the version, %2 the bonus rate and %3 the hours base, as numbers; %4 the sentence on the access keys of Calculate and Clear; %5, %6 and %7 the keys of Print, Exit and Quit as the keyboard names them; %8 is zero, as a number.</extracomment>
-        <translation>Quintell %1 calcola il premio di un dipendente: il %2 % delle vendite del negozio, in proporzione alle ore lavorate su una base di %3 ore.
-
-Tasti: Tab e Maiusc+Tab passano da un campo o pulsante all&apos;altro. Invio calcola, Esc azzera il nome e le ore, %4, %5 stampa, %6 o %7 chiude il programma, F1 mostra questo aiuto.
-
-I numeri vengono letti dall&apos;inizio, con il punto come separatore decimale; gli spazi vengono ignorati. La lettura si ferma al primo carattere che non può continuare il numero, come una virgola, un simbolo di valuta o una lettera, e un campo che non inizia con un numero vale %8. Dopo il calcolo, un segno accanto a un campo non letto per intero indica come è stato letto.
-
-Distribuito con licenza MIT.</translation>
-    </message>
-    <message>
         <source>The bonus in full: %1</source>
         <translation>Il premio per intero: %1</translation>
+    </message>
+    <message>
+        <source>Work out the bonus from the hours and the sales (%1)</source>
+        <extracomment>%1 is the Enter key, as Qt names it.</extracomment>
+        <translation>Calcola il premio in base alle ore e alle vendite (%1)</translation>
+    </message>
+    <message>
+        <source>Empty the name and the hours for the next employee (%1)</source>
+        <extracomment>%1 is the Esc key, as Qt names it.</extracomment>
+        <translation>Cancella il nome e le ore per il dipendente successivo (%1)</translation>
+    </message>
+    <message numerus="yes">
+        <source>Quintell %1 works out an employee&apos;s bonus: %2 % of the store&apos;s sales, scaled by the hours worked over a base of %n hours.</source>
+        <extracomment>The help (F1), its first paragraph. %1 is the version, %2 the bonus rate as a number (write the percent sign as your language does, with a no-break space where it takes a space).</extracomment>
+        <translation>
+            <numerusform>Quintell %1 calcola il premio di un dipendente: il %2% delle vendite del negozio, in proporzione alle ore lavorate su una base di %n ora.</numerusform>
+            <numerusform>Quintell %1 calcola il premio di un dipendente: il %2% delle vendite del negozio, in proporzione alle ore lavorate su una base di %n ore.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Keys: %1 and %2 move between the boxes and buttons. %3 calculates, %4 clears the name and the hours, %5 moves between Calculate and Clear, %6 prints, %7 or %8 ends the program, %9 shows this help.</source>
+        <extracomment>The help (F1) on the keys, where Calculate and Clear share their access key, as in English. %1 Tab, %2 Shift+Tab, %3 Enter, %4 Esc, %5 the shared access key, %6 the access key of Print, %7 of Exit, %8 the Quit key, %9 the help key: each as Qt names it.</extracomment>
+        <translation>Tasti: %1 e %2 passano da un campo o pulsante all&apos;altro. %3 calcola, %4 cancella il nome e le ore, %5 passa da Calcola a Pulisci, %6 stampa, %7 o %8 chiude il programma, %9 mostra questo aiuto.</translation>
+    </message>
+    <message>
+        <source>Keys: %1 and %2 move between the boxes and buttons. %3 or %4 calculates, %5 or %6 clears the name and the hours, %7 prints, %8 or %9 ends the program, %10 shows this help.</source>
+        <extracomment>The help (F1) on the keys. %1 Tab, %2 Shift+Tab, %3 Enter, %4 the access key of Calculate, %5 Esc, %6 the access key of Clear, %7 of Print, %8 of Exit, %9 the Quit key, %10 the help key: each as Qt names it.</extracomment>
+        <translation>Tasti: %1 e %2 passano da un campo o pulsante all&apos;altro. %3 o %4 calcola, %5 o %6 cancella il nome e le ore, %7 stampa, %8 o %9 chiude il programma, %10 mostra questo aiuto.</translation>
+    </message>
+    <message>
+        <source>Figures are read from their start, with the period as the decimal separator; blanks are skipped. Reading stops at the first character that cannot continue the number, such as a comma, a currency sign or a letter, and a box with no number at its start reads as %1. After Calculate, a sign beside a box that was not read whole says what it was read as.</source>
+        <extracomment>The help (F1) on reading figures. %1 is zero, as a number.</extracomment>
+        <translation>I numeri vengono letti dall&apos;inizio, con il punto come separatore decimale; gli spazi vengono ignorati. La lettura si ferma al primo carattere che non può continuare il numero, come una virgola, un simbolo di valuta o una lettera, e un campo che non inizia con un numero vale %1. Dopo il calcolo, un segno accanto a un campo non letto per intero indica come è stato letto.</translation>
+    </message>
+    <message>
+        <source>Released under the MIT licence.</source>
+        <translation>Distribuito con licenza MIT.</translation>
     </message>
 </context>
 <context>
     <name>OverflowMessage</name>
     <message>
-        <source>between %1 and %2</source>
-        <translation>tra %1 e %2</translation>
+        <source>The hours worked must lie between %1 and %2. Hours are rounded to the whole hour, a half hour to the even one.</source>
+        <extracomment>%1 and %2 are the lowest and the highest hours accepted, both included, written as they are typed (&quot;-32768.5&quot;).</extracomment>
+        <translation>Le ore lavorate devono essere comprese tra %1 e %2. Le ore vengono arrotondate all&apos;ora intera, la mezz&apos;ora all&apos;ora pari.</translation>
     </message>
     <message>
-        <source>from %1 to below %2</source>
-        <translation>da %1 a meno di %2</translation>
+        <source>The hours worked must be at least %1 and less than %2. Hours are rounded to the whole hour, a half hour to the even one.</source>
+        <extracomment>%1 is the lowest hours accepted, %2 the first too high, written as they are typed (&quot;-32768.5&quot;).</extracomment>
+        <translation>Le ore lavorate devono essere almeno %1 e meno di %2. Le ore vengono arrotondate all&apos;ora intera, la mezz&apos;ora all&apos;ora pari.</translation>
     </message>
     <message>
-        <source>The hours worked must lie %1: they are rounded to whole hours, a half to the even hour.</source>
-        <translation>Le ore lavorate devono essere comprese %1: vengono arrotondate a ore intere, la mezz&apos;ora all&apos;ora pari.</translation>
+        <source>The store sales must lie between %1 and %2.</source>
+        <extracomment>%1 and %2 are the lowest and the highest sales accepted, both included.</extracomment>
+        <translation>Le vendite del negozio devono essere comprese tra %1 e %2.</translation>
     </message>
     <message>
-        <source>The store sales must lie %1.</source>
-        <translation>Le vendite del negozio devono essere comprese %1.</translation>
+        <source>The store sales must be at least %1 and less than %2.</source>
+        <extracomment>%1 is the lowest sales accepted, %2 the first too high.</extracomment>
+        <translation>Le vendite del negozio devono essere almeno %1 e meno di %2.</translation>
     </message>
     <message>
-        <source>The bonus is too large for a money value: it must lie %1.</source>
-        <translation>Il premio è troppo grande per un importo: deve essere compreso %1.</translation>
+        <source>The bonus is too large to be shown as money: it must lie between %1 and %2.</source>
+        <extracomment>%1 and %2 are the lowest and the highest bonus that can be shown, both included.</extracomment>
+        <translation>Il premio è troppo grande per essere espresso come importo: deve essere compreso tra %1 e %2.</translation>
     </message>
     <message>
-        <source>The amount is too large for a money value: it must lie %1.</source>
-        <translation>La cifra è troppo grande per un importo: deve essere compresa %1.</translation>
+        <source>The bonus is too large to be shown as money: it must be at least %1 and less than %2.</source>
+        <extracomment>%1 is the lowest bonus that can be shown, %2 the first too high.</extracomment>
+        <translation>Il premio è troppo grande per essere espresso come importo: deve essere almeno %1 e meno di %2.</translation>
+    </message>
+    <message>
+        <source>An amount in the calculation is too large to be kept as money: it must lie between %1 and %2.</source>
+        <extracomment>An amount worked out on the way to the bonus. %1 and %2 are the lowest and the highest amount that can be kept, both included.</extracomment>
+        <translation>Un importo del calcolo è troppo grande per essere rappresentato: deve essere compreso tra %1 e %2.</translation>
+    </message>
+    <message>
+        <source>An amount in the calculation is too large to be kept as money: it must be at least %1 and less than %2.</source>
+        <extracomment>An amount worked out on the way to the bonus. %1 is the lowest amount that can be kept, %2 the first too high.</extracomment>
+        <translation>Un importo del calcolo è troppo grande per essere rappresentato: deve essere almeno %1 e meno di %2.</translation>
     </message>
 </context>
 <context>
     <name>PrintJobRunner</name>
     <message>
         <source>The window is still being sent to the printer. Press Print again once it has gone, if you want another copy.</source>
-        <translation>La finestra è ancora in invio alla stampante. Premere di nuovo Stampa quando l&apos;invio è terminato, se serve un&apos;altra copia.</translation>
+        <translation>L&apos;invio della finestra alla stampante è ancora in corso. Premere di nuovo Stampa quando l&apos;invio è terminato, se serve un&apos;altra copia.</translation>
     </message>
     <message>
         <source>The window was not printed: the print service did not answer in time (within %1 seconds). Check that the print service is running, then press Print again.</source>

@@ -2,39 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja">
 <context>
-    <name>BonusLabel</name>
-    <message>
-        <source>&amp;Copy</source>
-        <translation>コピー(&amp;C)</translation>
-    </message>
-    <message>
-        <source>Select &amp;All</source>
-        <translation>すべて選択(&amp;A)</translation>
-    </message>
-</context>
-<context>
     <name>CommandLine</name>
-    <message>
-        <source>Usage: quintell [-h|--help] [--version] [Qt options]
-Works out an employee&apos;s bonus from the hours worked and the store&apos;s sales.
-
-  -h, --help  show this help and exit
-  --version   show the version and exit
-
-Qt&apos;s own options, such as -platform, -style and -display, are passed on to Qt.
-In the window: Enter calculates, Esc clears, %1 prints, %2 quits.
-</source>
-        <extracomment>The usage that --help prints. The option names stay as they are; %1 is the access key of Print and %2 the Quit key, as the keyboard names them.</extracomment>
-        <translation>使い方: quintell [-h|--help] [--version] [Qt のオプション]
-勤務時間と店舗の売上から従業員のボーナスを計算します。
-
-  -h, --help  このヘルプを表示して終了する
-  --version   バージョンを表示して終了する
-
--platform、-style、-display など Qt 自身のオプションは Qt に渡されます。
-ウィンドウでは: Enter で計算、Esc でクリア、%1 で印刷、%2 で終了。
-</translation>
-    </message>
     <message>
         <source>quintell: %1 Try &apos;quintell --help&apos;.
 </source>
@@ -45,6 +13,27 @@ In the window: Enter calculates, Esc clears, %1 prints, %2 quits.
         <source>quintell: Unexpected argument &apos;%1&apos;. Try &apos;quintell --help&apos;.
 </source>
         <translation>quintell: 予期しない引数「%1」があります。「quintell --help」を試してください。
+</translation>
+    </message>
+    <message>
+        <source>Usage: quintell [-h|--help] [--version] [Qt options]
+Works out an employee&apos;s bonus from the hours worked and the store&apos;s sales.
+
+  -h, --help  show this help and exit
+  --version   show the version and exit
+
+Qt&apos;s own options, such as -platform, -style and -display, are passed on to Qt.
+In the window: %1 calculates, %2 clears, %3 prints, %4 quits.
+</source>
+        <extracomment>The usage that --help prints. The option names stay as they are; %1 is the Enter key, %2 the Esc key, %3 the access key of Print and %4 the Quit key, as Qt names them.</extracomment>
+        <translation>使い方: quintell [-h|--help] [--version] [Qt のオプション]
+勤務時間と店舗の売上から従業員のボーナスを計算します。
+
+  -h, --help  このヘルプを表示して終了する
+  --version   バージョンを表示して終了する
+
+-platform、-style、-display など Qt 自身のオプションは Qt に渡されます。
+ウィンドウ内のキー: %1 で計算、%2 でクリア、%3 で印刷、%4 で終了。
 </translation>
     </message>
 </context>
@@ -160,15 +149,8 @@ In the window: Enter calculates, Esc clears, %1 prints, %2 quits.
     </message>
     <message>
         <source>Programmed by:  Fenwarry</source>
-        <translation>プログラム作成:  Fenwarry</translation>
-    </message>
-    <message>
-        <source>Work out the bonus from the hours and the sales (Enter)</source>
-        <translation>勤務時間と売上からボーナスを計算します (Enter)</translation>
-    </message>
-    <message>
-        <source>Empty the name and the hours for the next employee (Esc)</source>
-        <translation>次の従業員のために名前と勤務時間を消去します (Esc)</translation>
+        <extracomment>The two spaces are the English caption&apos;s own: write the spacing your language writes after its colon.</extracomment>
+        <translation>プログラム作成: Fenwarry</translation>
     </message>
     <message>
         <source>Print the window on the default printer (%1)</source>
@@ -196,16 +178,6 @@ In the window: Enter calculates, Esc clears, %1 prints, %2 quits.
         <translation>プリンター %1 に送信しました</translation>
     </message>
     <message>
-        <source>%1 moves between Calculate and Clear</source>
-        <extracomment>In the help: the access key that Calculate and Clear share, as in English.</extracomment>
-        <translation>%1 で [計算] と [クリア] を切り替え</translation>
-    </message>
-    <message>
-        <source>%1 calculates, %2 clears</source>
-        <extracomment>In the help: the access keys of Calculate and of Clear.</extracomment>
-        <translation>%1 で計算、%2 でクリア</translation>
-    </message>
-    <message>
         <source>%1 read as %2.</source>
         <extracomment>Spoken after the bonus for a box not read whole: its caption, then the number.</extracomment>
         <translation>%1は%2として読み取られました。</translation>
@@ -216,52 +188,87 @@ In the window: Enter calculates, Esc clears, %1 prints, %2 quits.
         <translation>%1。</translation>
     </message>
     <message>
-        <source>Quintell %1 works out an employee&apos;s bonus: %2 % of the store&apos;s sales, scaled by the hours worked over a base of %3 hours.
-
-Keys: Tab and Shift+Tab move between the boxes and buttons. Enter calculates, Esc clears the name and the hours, %4, %5 prints, %6 or %7 ends the program, F1 shows this help.
-
-Figures are read from their start, with the period as the decimal separator; blanks are skipped. Reading stops at the first character that cannot continue the number, such as a comma, a currency sign or a letter, and a box with no number at its start reads as %8. After Calculate, a sign beside a box that was not read whole says what it was read as.
-
-Released under the MIT licence.</source>
-        <extracomment>The help (F1). %1 is the version, %2 the bonus rate and %3 the hours base, as numbers; %4 the sentence on the access keys of Calculate and Clear; %5, %6 and %7 the keys of Print, Exit and Quit as the keyboard names them; %8 is zero, as a number.</extracomment>
-        <translation>Quintell %1 は従業員のボーナスを計算します: 店舗売上の %2% を、基準 %3 時間に対する勤務時間の割合で按分します。
-
-キー: Tab と Shift+Tab で入力欄とボタンの間を移動します。Enter で計算、Esc で名前と勤務時間を消去、%4、%5 で印刷、%6 または %7 でプログラムを終了、F1 でこのヘルプを表示します。
-
-数値は先頭から読み取られ、小数点にはピリオドを使います。空白は読み飛ばされます。読み取りは、カンマ、通貨記号、文字など、数値の続きにならない最初の文字で止まり、先頭に数値がない欄は %8 として読み取られます。計算後、全体が読み取られなかった入力欄の横に記号が表示され、どのように読み取られたかを示します。
-
-MIT ライセンスで公開されています。</translation>
-    </message>
-    <message>
         <source>The bonus in full: %1</source>
         <translation>ボーナスの全額: %1</translation>
+    </message>
+    <message>
+        <source>Work out the bonus from the hours and the sales (%1)</source>
+        <extracomment>%1 is the Enter key, as Qt names it.</extracomment>
+        <translation>勤務時間と売上からボーナスを計算します (%1)</translation>
+    </message>
+    <message>
+        <source>Empty the name and the hours for the next employee (%1)</source>
+        <extracomment>%1 is the Esc key, as Qt names it.</extracomment>
+        <translation>次の従業員のために名前と勤務時間を消去します (%1)</translation>
+    </message>
+    <message numerus="yes">
+        <source>Quintell %1 works out an employee&apos;s bonus: %2 % of the store&apos;s sales, scaled by the hours worked over a base of %n hours.</source>
+        <extracomment>The help (F1), its first paragraph. %1 is the version, %2 the bonus rate as a number (write the percent sign as your language does, with a no-break space where it takes a space).</extracomment>
+        <translation>
+            <numerusform>Quintell %1 は従業員のボーナスを計算します: 店舗売上の %2% を、基準 %n 時間に対する勤務時間の割合で按分します。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Keys: %1 and %2 move between the boxes and buttons. %3 calculates, %4 clears the name and the hours, %5 moves between Calculate and Clear, %6 prints, %7 or %8 ends the program, %9 shows this help.</source>
+        <extracomment>The help (F1) on the keys, where Calculate and Clear share their access key, as in English. %1 Tab, %2 Shift+Tab, %3 Enter, %4 Esc, %5 the shared access key, %6 the access key of Print, %7 of Exit, %8 the Quit key, %9 the help key: each as Qt names it.</extracomment>
+        <translation>キー: %1 と %2 で入力欄とボタンの間を移動します。%3 で計算、%4 で名前と勤務時間を消去、%5 で [計算] と [クリア] の間を移動、%6 で印刷、%7 または %8 でプログラムを終了、%9 でこのヘルプを表示します。</translation>
+    </message>
+    <message>
+        <source>Keys: %1 and %2 move between the boxes and buttons. %3 or %4 calculates, %5 or %6 clears the name and the hours, %7 prints, %8 or %9 ends the program, %10 shows this help.</source>
+        <extracomment>The help (F1) on the keys. %1 Tab, %2 Shift+Tab, %3 Enter, %4 the access key of Calculate, %5 Esc, %6 the access key of Clear, %7 of Print, %8 of Exit, %9 the Quit key, %10 the help key: each as Qt names it.</extracomment>
+        <translation>キー: %1 と %2 で入力欄とボタンの間を移動します。%3 または %4 で計算、%5 または %6 で名前と勤務時間を消去、%7 で印刷、%8 または %9 でプログラムを終了、%10 でこのヘルプを表示します。</translation>
+    </message>
+    <message>
+        <source>Figures are read from their start, with the period as the decimal separator; blanks are skipped. Reading stops at the first character that cannot continue the number, such as a comma, a currency sign or a letter, and a box with no number at its start reads as %1. After Calculate, a sign beside a box that was not read whole says what it was read as.</source>
+        <extracomment>The help (F1) on reading figures. %1 is zero, as a number.</extracomment>
+        <translation>数値は先頭から読み取られ、小数点にはピリオドを使います。空白は読み飛ばされます。読み取りは、カンマ、通貨記号、文字など、数値の続きにならない最初の文字で止まり、先頭に数値がない欄は %1 として読み取られます。計算後、全体が読み取られなかった入力欄の横に記号が表示され、どのように読み取られたかを示します。</translation>
+    </message>
+    <message>
+        <source>Released under the MIT licence.</source>
+        <translation>MIT ライセンスで公開されています。</translation>
     </message>
 </context>
 <context>
     <name>OverflowMessage</name>
     <message>
-        <source>between %1 and %2</source>
-        <translation>%1 から %2 の範囲</translation>
+        <source>The hours worked must lie between %1 and %2. Hours are rounded to the whole hour, a half hour to the even one.</source>
+        <extracomment>%1 and %2 are the lowest and the highest hours accepted, both included, written as they are typed (&quot;-32768.5&quot;).</extracomment>
+        <translation>勤務時間は %1 ～ %2 の範囲内である必要があります。勤務時間は 1 時間単位に丸められ、ちょうど半分の場合は偶数の時間になります。</translation>
     </message>
     <message>
-        <source>from %1 to below %2</source>
-        <translation>%1 以上 %2 未満</translation>
+        <source>The hours worked must be at least %1 and less than %2. Hours are rounded to the whole hour, a half hour to the even one.</source>
+        <extracomment>%1 is the lowest hours accepted, %2 the first too high, written as they are typed (&quot;-32768.5&quot;).</extracomment>
+        <translation>勤務時間は %1 以上 %2 未満である必要があります。勤務時間は 1 時間単位に丸められ、ちょうど半分の場合は偶数の時間になります。</translation>
     </message>
     <message>
-        <source>The hours worked must lie %1: they are rounded to whole hours, a half to the even hour.</source>
-        <translation>勤務時間は %1 でなければなりません: 勤務時間は整数の時間に丸められ、ちょうど半分の場合は偶数の時間になります。</translation>
+        <source>The store sales must lie between %1 and %2.</source>
+        <extracomment>%1 and %2 are the lowest and the highest sales accepted, both included.</extracomment>
+        <translation>店舗売上は %1 ～ %2 の範囲内である必要があります。</translation>
     </message>
     <message>
-        <source>The store sales must lie %1.</source>
-        <translation>店舗売上は %1 でなければなりません。</translation>
+        <source>The store sales must be at least %1 and less than %2.</source>
+        <extracomment>%1 is the lowest sales accepted, %2 the first too high.</extracomment>
+        <translation>店舗売上は %1 以上 %2 未満である必要があります。</translation>
     </message>
     <message>
-        <source>The bonus is too large for a money value: it must lie %1.</source>
-        <translation>ボーナスが金額として大きすぎます: %1 でなければなりません。</translation>
+        <source>The bonus is too large to be shown as money: it must lie between %1 and %2.</source>
+        <extracomment>%1 and %2 are the lowest and the highest bonus that can be shown, both included.</extracomment>
+        <translation>ボーナスが大きすぎて金額として表示できません: %1 ～ %2 の範囲内である必要があります。</translation>
     </message>
     <message>
-        <source>The amount is too large for a money value: it must lie %1.</source>
-        <translation>金額が大きすぎて扱えません: %1 でなければなりません。</translation>
+        <source>The bonus is too large to be shown as money: it must be at least %1 and less than %2.</source>
+        <extracomment>%1 is the lowest bonus that can be shown, %2 the first too high.</extracomment>
+        <translation>ボーナスが大きすぎて金額として表示できません: %1 以上 %2 未満である必要があります。</translation>
+    </message>
+    <message>
+        <source>An amount in the calculation is too large to be kept as money: it must lie between %1 and %2.</source>
+        <extracomment>An amount worked out on the way to the bonus. %1 and %2 are the lowest and the highest amount that can be kept, both included.</extracomment>
+        <translation>計算中の金額が大きすぎて扱えません: %1 ～ %2 の範囲内である必要があります。</translation>
+    </message>
+    <message>
+        <source>An amount in the calculation is too large to be kept as money: it must be at least %1 and less than %2.</source>
+        <extracomment>An amount worked out on the way to the bonus. %1 is the lowest amount that can be kept, %2 the first too high.</extracomment>
+        <translation>計算中の金額が大きすぎて扱えません: %1 以上 %2 未満である必要があります。</translation>
     </message>
 </context>
 <context>
@@ -394,7 +401,7 @@ MIT ライセンスで公開されています。</translation>
     <message>
         <source>Read as %1: %2</source>
         <extracomment>Said of a figure read only in part: the number it counted as, then why reading stopped.</extracomment>
-        <translation>%1として読み取り: %2</translation>
+        <translation>%1 として読み取りました: %2</translation>
     </message>
 </context>
 <context>

@@ -2,39 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nl">
 <context>
-    <name>BonusLabel</name>
-    <message>
-        <source>&amp;Copy</source>
-        <translation>&amp;Kopiëren</translation>
-    </message>
-    <message>
-        <source>Select &amp;All</source>
-        <translation>&amp;Alles selecteren</translation>
-    </message>
-</context>
-<context>
     <name>CommandLine</name>
-    <message>
-        <source>Usage: quintell [-h|--help] [--version] [Qt options]
-Works out an employee&apos;s bonus from the hours worked and the store&apos;s sales.
-
-  -h, --help  show this help and exit
-  --version   show the version and exit
-
-Qt&apos;s own options, such as -platform, -style and -display, are passed on to Qt.
-In the window: Enter calculates, Esc clears, %1 prints, %2 quits.
-</source>
-        <extracomment>The usage that --help prints. The option names stay as they are; %1 is the access key of Print and %2 the Quit key, as the keyboard names them.</extracomment>
-        <translation>Gebruik: quintell [-h|--help] [--version] [Qt-opties]
-Berekent de bonus van een werknemer uit de gewerkte uren en de omzet van de winkel.
-
-  -h, --help  deze hulp tonen en afsluiten
-  --version   de versie tonen en afsluiten
-
-Qt&apos;s eigen opties, zoals -platform, -style en -display, worden aan Qt doorgegeven.
-In het venster: Enter berekent, Esc wist, %1 drukt af, %2 sluit af.
-</translation>
-    </message>
     <message>
         <source>quintell: %1 Try &apos;quintell --help&apos;.
 </source>
@@ -45,6 +13,27 @@ In het venster: Enter berekent, Esc wist, %1 drukt af, %2 sluit af.
         <source>quintell: Unexpected argument &apos;%1&apos;. Try &apos;quintell --help&apos;.
 </source>
         <translation>quintell: onverwacht argument ‘%1’. Probeer ‘quintell --help’.
+</translation>
+    </message>
+    <message>
+        <source>Usage: quintell [-h|--help] [--version] [Qt options]
+Works out an employee&apos;s bonus from the hours worked and the store&apos;s sales.
+
+  -h, --help  show this help and exit
+  --version   show the version and exit
+
+Qt&apos;s own options, such as -platform, -style and -display, are passed on to Qt.
+In the window: %1 calculates, %2 clears, %3 prints, %4 quits.
+</source>
+        <extracomment>The usage that --help prints. The option names stay as they are; %1 is the Enter key, %2 the Esc key, %3 the access key of Print and %4 the Quit key, as Qt names them.</extracomment>
+        <translation>Gebruik: quintell [-h|--help] [--version] [Qt-opties]
+Berekent de bonus van een werknemer uit de gewerkte uren en de omzet van de winkel.
+
+  -h, --help  deze hulp tonen en afsluiten
+  --version   de versie tonen en afsluiten
+
+Qt&apos;s eigen opties, zoals -platform, -style en -display, worden aan Qt doorgegeven.
+In het venster: %1 berekent, %2 wist, %3 drukt af, %4 sluit af.
 </translation>
     </message>
 </context>
@@ -160,15 +149,8 @@ In het venster: Enter berekent, Esc wist, %1 drukt af, %2 sluit af.
     </message>
     <message>
         <source>Programmed by:  Fenwarry</source>
-        <translation>Geprogrammeerd door:  Fenwarry</translation>
-    </message>
-    <message>
-        <source>Work out the bonus from the hours and the sales (Enter)</source>
-        <translation>De bonus berekenen uit de uren en de omzet (Enter)</translation>
-    </message>
-    <message>
-        <source>Empty the name and the hours for the next employee (Esc)</source>
-        <translation>De naam en de uren wissen voor de volgende werknemer (Esc)</translation>
+        <extracomment>The two spaces are the English caption&apos;s own: write the spacing your language writes after its colon.</extracomment>
+        <translation>Geprogrammeerd door: Fenwarry</translation>
     </message>
     <message>
         <source>Print the window on the default printer (%1)</source>
@@ -196,16 +178,6 @@ In het venster: Enter berekent, Esc wist, %1 drukt af, %2 sluit af.
         <translation>Naar printer %1 verzonden</translation>
     </message>
     <message>
-        <source>%1 moves between Calculate and Clear</source>
-        <extracomment>In the help: the access key that Calculate and Clear share, as in English.</extracomment>
-        <translation>%1 wisselt tussen Berekenen en Wissen</translation>
-    </message>
-    <message>
-        <source>%1 calculates, %2 clears</source>
-        <extracomment>In the help: the access keys of Calculate and of Clear.</extracomment>
-        <translation>%1 berekent, %2 wist</translation>
-    </message>
-    <message>
         <source>%1 read as %2.</source>
         <extracomment>Spoken after the bonus for a box not read whole: its caption, then the number.</extracomment>
         <translation>%1 gelezen als %2.</translation>
@@ -216,59 +188,95 @@ In het venster: Enter berekent, Esc wist, %1 drukt af, %2 sluit af.
         <translation>%1.</translation>
     </message>
     <message>
-        <source>Quintell %1 works out an employee&apos;s bonus: %2 % of the store&apos;s sales, scaled by the hours worked over a base of %3 hours.
-
-Keys: Tab and Shift+Tab move between the boxes and buttons. Enter calculates, Esc clears the name and the hours, %4, %5 prints, %6 or %7 ends the program, F1 shows this help.
-
-Figures are read from their start, with the period as the decimal separator; blanks are skipped. Reading stops at the first character that cannot continue the number, such as a comma, a currency sign or a letter, and a box with no number at its start reads as %8. After Calculate, a sign beside a box that was not read whole says what it was read as.
-
-Released under the MIT licence.</source>
-        <extracomment>The help (F1). %1 is the version, %2 the bonus rate and %3 the hours base, as numbers; %4 the sentence on the access keys of Calculate and Clear; %5, %6 and %7 the keys of Print, Exit and Quit as the keyboard names them; %8 is zero, as a number.</extracomment>
-        <translation>Quintell %1 berekent de bonus van een werknemer: %2 % van de winkelomzet, naar verhouding van de gewerkte uren op een basis van %3 uur.
-
-Toetsen: Tab en Shift+Tab gaan van vak naar vak en van knop naar knop. Enter berekent, Esc wist de naam en de uren, %4, %5 drukt af, %6 of %7 sluit het programma af, F1 toont deze hulp.
-
-Getallen worden vanaf hun begin gelezen, met de punt als decimaalteken; spaties worden overgeslagen. Het lezen stopt bij het eerste teken dat het getal niet kan voortzetten, zoals een komma, een valutateken of een letter, en een vak dat niet met een getal begint, telt als %8. Na het berekenen geeft een teken naast een vak dat niet helemaal is gelezen aan hoe het is gelezen.
-
-Uitgebracht onder de MIT-licentie.</translation>
-    </message>
-    <message>
         <source>The bonus in full: %1</source>
         <translation>De volledige bonus: %1</translation>
+    </message>
+    <message>
+        <source>Work out the bonus from the hours and the sales (%1)</source>
+        <extracomment>%1 is the Enter key, as Qt names it.</extracomment>
+        <translation>De bonus berekenen uit de uren en de omzet (%1)</translation>
+    </message>
+    <message>
+        <source>Empty the name and the hours for the next employee (%1)</source>
+        <extracomment>%1 is the Esc key, as Qt names it.</extracomment>
+        <translation>De naam en de uren wissen voor de volgende werknemer (%1)</translation>
+    </message>
+    <message numerus="yes">
+        <source>Quintell %1 works out an employee&apos;s bonus: %2 % of the store&apos;s sales, scaled by the hours worked over a base of %n hours.</source>
+        <extracomment>The help (F1), its first paragraph. %1 is the version, %2 the bonus rate as a number (write the percent sign as your language does, with a no-break space where it takes a space).</extracomment>
+        <translation>
+            <numerusform>Quintell %1 berekent de bonus van een werknemer: %2% van de winkelomzet, naar verhouding van de gewerkte uren op een basis van %n uur.</numerusform>
+            <numerusform>Quintell %1 berekent de bonus van een werknemer: %2% van de winkelomzet, naar verhouding van de gewerkte uren op een basis van %n uur.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Keys: %1 and %2 move between the boxes and buttons. %3 calculates, %4 clears the name and the hours, %5 moves between Calculate and Clear, %6 prints, %7 or %8 ends the program, %9 shows this help.</source>
+        <extracomment>The help (F1) on the keys, where Calculate and Clear share their access key, as in English. %1 Tab, %2 Shift+Tab, %3 Enter, %4 Esc, %5 the shared access key, %6 the access key of Print, %7 of Exit, %8 the Quit key, %9 the help key: each as Qt names it.</extracomment>
+        <translation>Toetsen: %1 en %2 gaan van vak naar vak en van knop naar knop. %3 berekent, %4 wist de naam en de uren, %5 gaat van Berekenen naar Wissen, %6 drukt af, %7 of %8 sluit het programma af, %9 toont deze hulp.</translation>
+    </message>
+    <message>
+        <source>Keys: %1 and %2 move between the boxes and buttons. %3 or %4 calculates, %5 or %6 clears the name and the hours, %7 prints, %8 or %9 ends the program, %10 shows this help.</source>
+        <extracomment>The help (F1) on the keys. %1 Tab, %2 Shift+Tab, %3 Enter, %4 the access key of Calculate, %5 Esc, %6 the access key of Clear, %7 of Print, %8 of Exit, %9 the Quit key, %10 the help key: each as Qt names it.</extracomment>
+        <translation>Toetsen: %1 en %2 gaan van vak naar vak en van knop naar knop. %3 of %4 berekent, %5 of %6 wist de naam en de uren, %7 drukt af, %8 of %9 sluit het programma af, %10 toont deze hulp.</translation>
+    </message>
+    <message>
+        <source>Figures are read from their start, with the period as the decimal separator; blanks are skipped. Reading stops at the first character that cannot continue the number, such as a comma, a currency sign or a letter, and a box with no number at its start reads as %1. After Calculate, a sign beside a box that was not read whole says what it was read as.</source>
+        <extracomment>The help (F1) on reading figures. %1 is zero, as a number.</extracomment>
+        <translation>Getallen worden vanaf hun begin gelezen, met de punt als decimaalteken; spaties worden overgeslagen. Het lezen stopt bij het eerste teken dat het getal niet kan voortzetten, zoals een komma, een valutateken of een letter, en een vak dat niet met een getal begint, telt als %1. Na het berekenen geeft een teken naast een vak dat niet helemaal is gelezen aan hoe het is gelezen.</translation>
+    </message>
+    <message>
+        <source>Released under the MIT licence.</source>
+        <translation>Uitgebracht onder de MIT-licentie.</translation>
     </message>
 </context>
 <context>
     <name>OverflowMessage</name>
     <message>
-        <source>between %1 and %2</source>
-        <translation>tussen %1 en %2</translation>
+        <source>The hours worked must lie between %1 and %2. Hours are rounded to the whole hour, a half hour to the even one.</source>
+        <extracomment>%1 and %2 are the lowest and the highest hours accepted, both included, written as they are typed (&quot;-32768.5&quot;).</extracomment>
+        <translation>De gewerkte uren moeten tussen %1 en %2 liggen. Uren worden afgerond op hele uren, een half uur naar het even uur.</translation>
     </message>
     <message>
-        <source>from %1 to below %2</source>
-        <translation>van %1 tot onder %2</translation>
+        <source>The hours worked must be at least %1 and less than %2. Hours are rounded to the whole hour, a half hour to the even one.</source>
+        <extracomment>%1 is the lowest hours accepted, %2 the first too high, written as they are typed (&quot;-32768.5&quot;).</extracomment>
+        <translation>De gewerkte uren moeten minstens %1 en minder dan %2 zijn. Uren worden afgerond op hele uren, een half uur naar het even uur.</translation>
     </message>
     <message>
-        <source>The hours worked must lie %1: they are rounded to whole hours, a half to the even hour.</source>
-        <translation>De gewerkte uren moeten %1 liggen: ze worden afgerond op hele uren, een half uur naar het even uur.</translation>
+        <source>The store sales must lie between %1 and %2.</source>
+        <extracomment>%1 and %2 are the lowest and the highest sales accepted, both included.</extracomment>
+        <translation>De winkelomzet moet tussen %1 en %2 liggen.</translation>
     </message>
     <message>
-        <source>The store sales must lie %1.</source>
-        <translation>De winkelomzet moet %1 liggen.</translation>
+        <source>The store sales must be at least %1 and less than %2.</source>
+        <extracomment>%1 is the lowest sales accepted, %2 the first too high.</extracomment>
+        <translation>De winkelomzet moet minstens %1 en minder dan %2 zijn.</translation>
     </message>
     <message>
-        <source>The bonus is too large for a money value: it must lie %1.</source>
-        <translation>De bonus is te groot voor een geldbedrag: hij moet %1 liggen.</translation>
+        <source>The bonus is too large to be shown as money: it must lie between %1 and %2.</source>
+        <extracomment>%1 and %2 are the lowest and the highest bonus that can be shown, both included.</extracomment>
+        <translation>De bonus is te groot om als geldbedrag te worden weergegeven: hij moet tussen %1 en %2 liggen.</translation>
     </message>
     <message>
-        <source>The amount is too large for a money value: it must lie %1.</source>
-        <translation>Het bedrag is te groot voor een geldbedrag: het moet %1 liggen.</translation>
+        <source>The bonus is too large to be shown as money: it must be at least %1 and less than %2.</source>
+        <extracomment>%1 is the lowest bonus that can be shown, %2 the first too high.</extracomment>
+        <translation>De bonus is te groot om als geldbedrag te worden weergegeven: hij moet minstens %1 en minder dan %2 zijn.</translation>
+    </message>
+    <message>
+        <source>An amount in the calculation is too large to be kept as money: it must lie between %1 and %2.</source>
+        <extracomment>An amount worked out on the way to the bonus. %1 and %2 are the lowest and the highest amount that can be kept, both included.</extracomment>
+        <translation>Een bedrag in de berekening is te groot om als geldbedrag te worden bijgehouden: het moet tussen %1 en %2 liggen.</translation>
+    </message>
+    <message>
+        <source>An amount in the calculation is too large to be kept as money: it must be at least %1 and less than %2.</source>
+        <extracomment>An amount worked out on the way to the bonus. %1 is the lowest amount that can be kept, %2 the first too high.</extracomment>
+        <translation>Een bedrag in de berekening is te groot om als geldbedrag te worden bijgehouden: het moet minstens %1 en minder dan %2 zijn.</translation>
     </message>
 </context>
 <context>
     <name>PrintJobRunner</name>
     <message>
         <source>The window is still being sent to the printer. Press Print again once it has gone, if you want another copy.</source>
-        <translation>Het venster wordt nog naar de printer verzonden. Klik opnieuw op Afdrukken zodra het weg is, als u nog een exemplaar wilt.</translation>
+        <translation>Het venster wordt nog naar de printer verzonden. Klik opnieuw op Afdrukken zodra het verzenden klaar is, als u nog een exemplaar wilt.</translation>
     </message>
     <message>
         <source>The window was not printed: the print service did not answer in time (within %1 seconds). Check that the print service is running, then press Print again.</source>
@@ -322,7 +330,7 @@ Uitgebracht onder de MIT-licentie.</translation>
     </message>
     <message>
         <source>the print service sent an answer of more than %1 MiB, far more than any answer about printing</source>
-        <translation>de afdrukservice stuurde een antwoord van meer dan %1 MiB, veel meer dan welk antwoord over afdrukken ook</translation>
+        <translation>de afdrukservice stuurde een antwoord van meer dan %1 MiB, veel groter dan een antwoord over afdrukken ooit is</translation>
     </message>
     <message>
         <source>the print service broke off its answer</source>
@@ -420,19 +428,19 @@ Uitgebracht onder de MIT-licentie.</translation>
     <name>TextBox</name>
     <message>
         <source>The text was not pasted: it has %1 characters, and a box holds at most %2.</source>
-        <translation>De tekst is niet geplakt: hij telt %1 tekens, en een vak bevat er hoogstens %2.</translation>
+        <translation>De tekst is niet geplakt: hij telt %1 tekens, en een vak kan er hoogstens %2 bevatten.</translation>
     </message>
     <message>
         <source>The text was not entered: it has %1 characters, and a box holds at most %2.</source>
-        <translation>De tekst is niet ingevoerd: hij telt %1 tekens, en een vak bevat er hoogstens %2.</translation>
+        <translation>De tekst is niet ingevoerd: hij telt %1 tekens, en een vak kan er hoogstens %2 bevatten.</translation>
     </message>
     <message>
         <source>The text was not typed: it has %1 characters, and a box holds at most %2.</source>
-        <translation>De tekst is niet getypt: hij telt %1 tekens, en een vak bevat er hoogstens %2.</translation>
+        <translation>De tekst is niet getypt: hij telt %1 tekens, en een vak kan er hoogstens %2 bevatten.</translation>
     </message>
     <message>
         <source>The text was not dropped: it has %1 characters, and a box holds at most %2.</source>
-        <translation>De tekst is niet neergezet: hij telt %1 tekens, en een vak bevat er hoogstens %2.</translation>
+        <translation>De tekst is niet neergezet: hij telt %1 tekens, en een vak kan er hoogstens %2 bevatten.</translation>
     </message>
 </context>
 </TS>

@@ -2,39 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl">
 <context>
-    <name>BonusLabel</name>
-    <message>
-        <source>&amp;Copy</source>
-        <translation>&amp;Kopiuj</translation>
-    </message>
-    <message>
-        <source>Select &amp;All</source>
-        <translation>Zaznacz &amp;wszystko</translation>
-    </message>
-</context>
-<context>
     <name>CommandLine</name>
-    <message>
-        <source>Usage: quintell [-h|--help] [--version] [Qt options]
-Works out an employee&apos;s bonus from the hours worked and the store&apos;s sales.
-
-  -h, --help  show this help and exit
-  --version   show the version and exit
-
-Qt&apos;s own options, such as -platform, -style and -display, are passed on to Qt.
-In the window: Enter calculates, Esc clears, %1 prints, %2 quits.
-</source>
-        <extracomment>The usage that --help prints. The option names stay as they are; %1 is the access key of Print and %2 the Quit key, as the keyboard names them.</extracomment>
-        <translation>Użycie: quintell [-h|--help] [--version] [opcje Qt]
-Oblicza premię pracownika na podstawie przepracowanych godzin i sprzedaży sklepu.
-
-  -h, --help  wyświetla tę pomoc i kończy działanie
-  --version   wyświetla wersję i kończy działanie
-
-Własne opcje Qt, takie jak -platform, -style i -display, są przekazywane do Qt.
-W oknie: Enter oblicza, Esc czyści, %1 drukuje, %2 kończy.
-</translation>
-    </message>
     <message>
         <source>quintell: %1 Try &apos;quintell --help&apos;.
 </source>
@@ -45,6 +13,27 @@ W oknie: Enter oblicza, Esc czyści, %1 drukuje, %2 kończy.
         <source>quintell: Unexpected argument &apos;%1&apos;. Try &apos;quintell --help&apos;.
 </source>
         <translation>quintell: nieoczekiwany argument „%1”. Więcej informacji: „quintell --help”.
+</translation>
+    </message>
+    <message>
+        <source>Usage: quintell [-h|--help] [--version] [Qt options]
+Works out an employee&apos;s bonus from the hours worked and the store&apos;s sales.
+
+  -h, --help  show this help and exit
+  --version   show the version and exit
+
+Qt&apos;s own options, such as -platform, -style and -display, are passed on to Qt.
+In the window: %1 calculates, %2 clears, %3 prints, %4 quits.
+</source>
+        <extracomment>The usage that --help prints. The option names stay as they are; %1 is the Enter key, %2 the Esc key, %3 the access key of Print and %4 the Quit key, as Qt names them.</extracomment>
+        <translation>Użycie: quintell [-h|--help] [--version] [opcje Qt]
+Oblicza premię pracownika na podstawie przepracowanych godzin i sprzedaży sklepu.
+
+  -h, --help  wyświetla tę pomoc i kończy działanie
+  --version   wyświetla wersję i kończy działanie
+
+Własne opcje Qt, takie jak -platform, -style i -display, są przekazywane do Qt.
+W oknie: %1 oblicza, %2 czyści, %3 drukuje, %4 kończy.
 </translation>
     </message>
 </context>
@@ -60,7 +49,7 @@ W oknie: Enter oblicza, Esc czyści, %1 drukuje, %2 kończy.
     </message>
     <message>
         <source>The printer &quot;%1&quot; did not accept the job: it takes jobs only from the users it allows, who sign in with a user name and password, which Quintell does not ask for. Ask whoever looks after the printers, or choose another default printer, then press Print again.</source>
-        <translation>Drukarka „%1” nie przyjęła zadania: przyjmuje zadania tylko od uprawnionych użytkowników, którzy logują się nazwą użytkownika i hasłem, a Quintell o nie nie pyta. Zwróć się do osoby, która zarządza drukarkami, lub wybierz inną domyślną drukarkę, a następnie ponownie kliknij Drukuj.</translation>
+        <translation>Drukarka „%1” nie przyjęła zadania: przyjmuje zadania tylko od uprawnionych użytkowników, którzy logują się za pomocą nazwy użytkownika i hasła, a Quintell o nie nie pyta. Zwróć się do osoby, która zarządza drukarkami, lub wybierz inną domyślną drukarkę, a następnie ponownie kliknij Drukuj.</translation>
     </message>
     <message>
         <source>The printer &quot;%1&quot; did not accept the job: %2. Check that the printer is switched on and accepting jobs, then press Print again.</source>
@@ -160,20 +149,13 @@ W oknie: Enter oblicza, Esc czyści, %1 drukuje, %2 kończy.
     </message>
     <message>
         <source>Programmed by:  Fenwarry</source>
-        <translation>Autor programu:  Fenwarry</translation>
-    </message>
-    <message>
-        <source>Work out the bonus from the hours and the sales (Enter)</source>
-        <translation>Oblicz premię na podstawie godzin i sprzedaży (Enter)</translation>
-    </message>
-    <message>
-        <source>Empty the name and the hours for the next employee (Esc)</source>
-        <translation>Wyczyść imię i nazwisko oraz godziny dla następnego pracownika (Esc)</translation>
+        <extracomment>The two spaces are the English caption&apos;s own: write the spacing your language writes after its colon.</extracomment>
+        <translation>Autor programu: Fenwarry</translation>
     </message>
     <message>
         <source>Print the window on the default printer (%1)</source>
         <extracomment>%1 is the access key of Print, as the keyboard names it: &quot;Alt+P&quot;.</extracomment>
-        <translation>Drukuj okno na domyślnej drukarce (%1)</translation>
+        <translation>Wydrukuj okno na drukarce domyślnej (%1)</translation>
     </message>
     <message>
         <source>End the program at once (%1)</source>
@@ -196,16 +178,6 @@ W oknie: Enter oblicza, Esc czyści, %1 drukuje, %2 kończy.
         <translation>Wysłano do drukarki %1</translation>
     </message>
     <message>
-        <source>%1 moves between Calculate and Clear</source>
-        <extracomment>In the help: the access key that Calculate and Clear share, as in English.</extracomment>
-        <translation>%1 przełącza między Oblicz i Wyczyść</translation>
-    </message>
-    <message>
-        <source>%1 calculates, %2 clears</source>
-        <extracomment>In the help: the access keys of Calculate and of Clear.</extracomment>
-        <translation>%1 oblicza, %2 czyści</translation>
-    </message>
-    <message>
         <source>%1 read as %2.</source>
         <extracomment>Spoken after the bonus for a box not read whole: its caption, then the number.</extracomment>
         <translation>%1: odczytano jako %2.</translation>
@@ -216,52 +188,89 @@ W oknie: Enter oblicza, Esc czyści, %1 drukuje, %2 kończy.
         <translation>%1.</translation>
     </message>
     <message>
-        <source>Quintell %1 works out an employee&apos;s bonus: %2 % of the store&apos;s sales, scaled by the hours worked over a base of %3 hours.
-
-Keys: Tab and Shift+Tab move between the boxes and buttons. Enter calculates, Esc clears the name and the hours, %4, %5 prints, %6 or %7 ends the program, F1 shows this help.
-
-Figures are read from their start, with the period as the decimal separator; blanks are skipped. Reading stops at the first character that cannot continue the number, such as a comma, a currency sign or a letter, and a box with no number at its start reads as %8. After Calculate, a sign beside a box that was not read whole says what it was read as.
-
-Released under the MIT licence.</source>
-        <extracomment>The help (F1). %1 is the version, %2 the bonus rate and %3 the hours base, as numbers; %4 the sentence on the access keys of Calculate and Clear; %5, %6 and %7 the keys of Print, Exit and Quit as the keyboard names them; %8 is zero, as a number.</extracomment>
-        <translation>Quintell %1 oblicza premię pracownika: %2% sprzedaży sklepu, proporcjonalnie do przepracowanych godzin w odniesieniu do %3 godzin.
-
-Klawisze: Tab i Shift+Tab przechodzą między polami i przyciskami. Enter oblicza, Esc czyści imię i nazwisko oraz godziny, %4, %5 drukuje, %6 lub %7 kończy program, F1 wyświetla tę pomoc.
-
-Liczby są odczytywane od początku, z kropką jako separatorem dziesiętnym; spacje są pomijane. Odczyt kończy się na pierwszym znaku, który nie może kontynuować liczby, np. przecinku, symbolu waluty lub literze, a pole, które nie zaczyna się od liczby, jest odczytywane jako %8. Po obliczeniu znak obok pola, które nie zostało odczytane w całości, informuje, jak je odczytano.
-
-Udostępniono na licencji MIT.</translation>
-    </message>
-    <message>
         <source>The bonus in full: %1</source>
         <translation>Pełna kwota premii: %1</translation>
+    </message>
+    <message>
+        <source>Work out the bonus from the hours and the sales (%1)</source>
+        <extracomment>%1 is the Enter key, as Qt names it.</extracomment>
+        <translation>Oblicz premię na podstawie godzin i sprzedaży (%1)</translation>
+    </message>
+    <message>
+        <source>Empty the name and the hours for the next employee (%1)</source>
+        <extracomment>%1 is the Esc key, as Qt names it.</extracomment>
+        <translation>Wyczyść imię i nazwisko oraz godziny dla następnego pracownika (%1)</translation>
+    </message>
+    <message numerus="yes">
+        <source>Quintell %1 works out an employee&apos;s bonus: %2 % of the store&apos;s sales, scaled by the hours worked over a base of %n hours.</source>
+        <extracomment>The help (F1), its first paragraph. %1 is the version, %2 the bonus rate as a number (write the percent sign as your language does, with a no-break space where it takes a space).</extracomment>
+        <translation>
+            <numerusform>Quintell %1 oblicza premię pracownika: %2% sprzedaży sklepu, proporcjonalnie do przepracowanych godzin przy podstawie wynoszącej %n godzinę.</numerusform>
+            <numerusform>Quintell %1 oblicza premię pracownika: %2% sprzedaży sklepu, proporcjonalnie do przepracowanych godzin przy podstawie wynoszącej %n godziny.</numerusform>
+            <numerusform>Quintell %1 oblicza premię pracownika: %2% sprzedaży sklepu, proporcjonalnie do przepracowanych godzin przy podstawie wynoszącej %n godzin.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Keys: %1 and %2 move between the boxes and buttons. %3 calculates, %4 clears the name and the hours, %5 moves between Calculate and Clear, %6 prints, %7 or %8 ends the program, %9 shows this help.</source>
+        <extracomment>The help (F1) on the keys, where Calculate and Clear share their access key, as in English. %1 Tab, %2 Shift+Tab, %3 Enter, %4 Esc, %5 the shared access key, %6 the access key of Print, %7 of Exit, %8 the Quit key, %9 the help key: each as Qt names it.</extracomment>
+        <translation>Klawisze: %1 i %2 przechodzą między polami i przyciskami. %3 oblicza, %4 czyści imię i nazwisko oraz godziny, %5 przechodzi między przyciskami Oblicz i Wyczyść, %6 drukuje, %7 lub %8 kończy program, %9 wyświetla tę pomoc.</translation>
+    </message>
+    <message>
+        <source>Keys: %1 and %2 move between the boxes and buttons. %3 or %4 calculates, %5 or %6 clears the name and the hours, %7 prints, %8 or %9 ends the program, %10 shows this help.</source>
+        <extracomment>The help (F1) on the keys. %1 Tab, %2 Shift+Tab, %3 Enter, %4 the access key of Calculate, %5 Esc, %6 the access key of Clear, %7 of Print, %8 of Exit, %9 the Quit key, %10 the help key: each as Qt names it.</extracomment>
+        <translation>Klawisze: %1 i %2 przechodzą między polami i przyciskami. %3 lub %4 oblicza, %5 lub %6 czyści imię i nazwisko oraz godziny, %7 drukuje, %8 lub %9 kończy program, %10 wyświetla tę pomoc.</translation>
+    </message>
+    <message>
+        <source>Figures are read from their start, with the period as the decimal separator; blanks are skipped. Reading stops at the first character that cannot continue the number, such as a comma, a currency sign or a letter, and a box with no number at its start reads as %1. After Calculate, a sign beside a box that was not read whole says what it was read as.</source>
+        <extracomment>The help (F1) on reading figures. %1 is zero, as a number.</extracomment>
+        <translation>Liczby są odczytywane od początku, z kropką jako separatorem dziesiętnym; spacje są pomijane. Odczyt kończy się na pierwszym znaku, który nie może kontynuować liczby, np. przecinku, symbolu waluty lub literze, a pole, które nie zaczyna się od liczby, jest odczytywane jako %1. Po obliczeniu znak obok pola, które nie zostało odczytane w całości, informuje, jak je odczytano.</translation>
+    </message>
+    <message>
+        <source>Released under the MIT licence.</source>
+        <translation>Udostępniono na licencji MIT.</translation>
     </message>
 </context>
 <context>
     <name>OverflowMessage</name>
     <message>
-        <source>between %1 and %2</source>
-        <translation>w przedziale od %1 do %2</translation>
+        <source>The hours worked must lie between %1 and %2. Hours are rounded to the whole hour, a half hour to the even one.</source>
+        <extracomment>%1 and %2 are the lowest and the highest hours accepted, both included, written as they are typed (&quot;-32768.5&quot;).</extracomment>
+        <translation>Przepracowane godziny muszą mieścić się w przedziale od %1 do %2 (włącznie). Godziny są zaokrąglane do pełnych godzin, a połówki do parzystej godziny.</translation>
     </message>
     <message>
-        <source>from %1 to below %2</source>
-        <translation>w przedziale od %1 do poniżej %2</translation>
+        <source>The hours worked must be at least %1 and less than %2. Hours are rounded to the whole hour, a half hour to the even one.</source>
+        <extracomment>%1 is the lowest hours accepted, %2 the first too high, written as they are typed (&quot;-32768.5&quot;).</extracomment>
+        <translation>Przepracowane godziny muszą wynosić co najmniej %1 i mniej niż %2. Godziny są zaokrąglane do pełnych godzin, a połówki do parzystej godziny.</translation>
     </message>
     <message>
-        <source>The hours worked must lie %1: they are rounded to whole hours, a half to the even hour.</source>
-        <translation>Przepracowane godziny muszą mieścić się %1: są zaokrąglane do pełnych godzin, a połówki do parzystej godziny.</translation>
+        <source>The store sales must lie between %1 and %2.</source>
+        <extracomment>%1 and %2 are the lowest and the highest sales accepted, both included.</extracomment>
+        <translation>Sprzedaż sklepu musi mieścić się w przedziale od %1 do %2 (włącznie).</translation>
     </message>
     <message>
-        <source>The store sales must lie %1.</source>
-        <translation>Sprzedaż sklepu musi mieścić się %1.</translation>
+        <source>The store sales must be at least %1 and less than %2.</source>
+        <extracomment>%1 is the lowest sales accepted, %2 the first too high.</extracomment>
+        <translation>Sprzedaż sklepu musi wynosić co najmniej %1 i mniej niż %2.</translation>
     </message>
     <message>
-        <source>The bonus is too large for a money value: it must lie %1.</source>
-        <translation>Premia jest za duża jak na kwotę pieniężną: musi mieścić się %1.</translation>
+        <source>The bonus is too large to be shown as money: it must lie between %1 and %2.</source>
+        <extracomment>%1 and %2 are the lowest and the highest bonus that can be shown, both included.</extracomment>
+        <translation>Premia jest za duża, aby wyrazić ją jako kwotę pieniężną: musi mieścić się w przedziale od %1 do %2 (włącznie).</translation>
     </message>
     <message>
-        <source>The amount is too large for a money value: it must lie %1.</source>
-        <translation>Kwota jest za duża jak na wartość pieniężną: musi mieścić się %1.</translation>
+        <source>The bonus is too large to be shown as money: it must be at least %1 and less than %2.</source>
+        <extracomment>%1 is the lowest bonus that can be shown, %2 the first too high.</extracomment>
+        <translation>Premia jest za duża, aby wyrazić ją jako kwotę pieniężną: musi wynosić co najmniej %1 i mniej niż %2.</translation>
+    </message>
+    <message>
+        <source>An amount in the calculation is too large to be kept as money: it must lie between %1 and %2.</source>
+        <extracomment>An amount worked out on the way to the bonus. %1 and %2 are the lowest and the highest amount that can be kept, both included.</extracomment>
+        <translation>Kwota w obliczeniach jest za duża, aby zapisać ją jako wartość pieniężną: musi mieścić się w przedziale od %1 do %2 (włącznie).</translation>
+    </message>
+    <message>
+        <source>An amount in the calculation is too large to be kept as money: it must be at least %1 and less than %2.</source>
+        <extracomment>An amount worked out on the way to the bonus. %1 is the lowest amount that can be kept, %2 the first too high.</extracomment>
+        <translation>Kwota w obliczeniach jest za duża, aby zapisać ją jako wartość pieniężną: musi wynosić co najmniej %1 i mniej niż %2.</translation>
     </message>
 </context>
 <context>

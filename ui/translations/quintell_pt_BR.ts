@@ -2,18 +2,19 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR">
 <context>
-    <name>BonusLabel</name>
-    <message>
-        <source>&amp;Copy</source>
-        <translation>&amp;Copiar</translation>
-    </message>
-    <message>
-        <source>Select &amp;All</source>
-        <translation>Selecionar &amp;tudo</translation>
-    </message>
-</context>
-<context>
     <name>CommandLine</name>
+    <message>
+        <source>quintell: %1 Try &apos;quintell --help&apos;.
+</source>
+        <translation>quintell: %1 Tente “quintell --help”.
+</translation>
+    </message>
+    <message>
+        <source>quintell: Unexpected argument &apos;%1&apos;. Try &apos;quintell --help&apos;.
+</source>
+        <translation>quintell: argumento inesperado “%1”. Tente “quintell --help”.
+</translation>
+    </message>
     <message>
         <source>Usage: quintell [-h|--help] [--version] [Qt options]
 Works out an employee&apos;s bonus from the hours worked and the store&apos;s sales.
@@ -22,9 +23,9 @@ Works out an employee&apos;s bonus from the hours worked and the store&apos;s sa
   --version   show the version and exit
 
 Qt&apos;s own options, such as -platform, -style and -display, are passed on to Qt.
-In the window: Enter calculates, Esc clears, %1 prints, %2 quits.
+In the window: %1 calculates, %2 clears, %3 prints, %4 quits.
 </source>
-        <extracomment>The usage that --help prints. The option names stay as they are; %1 is the access key of Print and %2 the Quit key, as the keyboard names them.</extracomment>
+        <extracomment>The usage that --help prints. The option names stay as they are; %1 is the Enter key, %2 the Esc key, %3 the access key of Print and %4 the Quit key, as Qt names them.</extracomment>
         <translation>Uso: quintell [-h|--help] [--version] [opções do Qt]
 Calcula o bônus de um funcionário a partir das horas trabalhadas e das vendas da loja.
 
@@ -32,19 +33,7 @@ Calcula o bônus de um funcionário a partir das horas trabalhadas e das vendas 
   --version   mostra a versão e sai
 
 As opções do próprio Qt, como -platform, -style e -display, são repassadas ao Qt.
-Na janela: Enter calcula, Esc limpa, %1 imprime, %2 sai.
-</translation>
-    </message>
-    <message>
-        <source>quintell: %1 Try &apos;quintell --help&apos;.
-</source>
-        <translation>quintell: %1 Tente &quot;quintell --help&quot;.
-</translation>
-    </message>
-    <message>
-        <source>quintell: Unexpected argument &apos;%1&apos;. Try &apos;quintell --help&apos;.
-</source>
-        <translation>quintell: argumento inesperado &quot;%1&quot;. Tente &quot;quintell --help&quot;.
+Na janela: %1 calcula, %2 limpa, %3 imprime, %4 sai.
 </translation>
     </message>
 </context>
@@ -52,31 +41,31 @@ Na janela: Enter calcula, Esc limpa, %1 imprime, %2 sai.
     <name>CupsWindowPrinter</name>
     <message>
         <source>The window could not be printed: the default printer &quot;%1&quot; is not set up. Choose a default printer in the system&apos;s printer settings, then press Print again.</source>
-        <translation>Não foi possível imprimir a janela: a impressora padrão &quot;%1&quot; não está configurada. Escolha uma impressora padrão nas configurações de impressão do sistema e clique em Imprimir novamente.</translation>
+        <translation>Não foi possível imprimir a janela: a impressora padrão “%1” não está configurada. Escolha uma impressora padrão nas configurações de impressão do sistema e clique em Imprimir novamente.</translation>
     </message>
     <message>
         <source>The window could not be printed: the page for &quot;%1&quot; could not be drawn. Press Print again.</source>
-        <translation>Não foi possível imprimir a janela: não foi possível desenhar a página para &quot;%1&quot;. Clique em Imprimir novamente.</translation>
+        <translation>Não foi possível imprimir a janela: não foi possível desenhar a página para “%1”. Clique em Imprimir novamente.</translation>
     </message>
     <message>
         <source>The printer &quot;%1&quot; did not accept the job: it takes jobs only from the users it allows, who sign in with a user name and password, which Quintell does not ask for. Ask whoever looks after the printers, or choose another default printer, then press Print again.</source>
-        <translation>A impressora &quot;%1&quot; não aceitou o trabalho: ela só aceita trabalhos dos usuários autorizados, que entram com nome de usuário e senha, e o Quintell não pede esses dados. Fale com quem cuida das impressoras ou escolha outra impressora padrão e clique em Imprimir novamente.</translation>
+        <translation>A impressora “%1” não aceitou o trabalho: ela só aceita trabalhos dos usuários autorizados, que entram com nome de usuário e senha, e o Quintell não pede esses dados. Fale com quem cuida das impressoras ou escolha outra impressora padrão e clique em Imprimir novamente.</translation>
     </message>
     <message>
         <source>The printer &quot;%1&quot; did not accept the job: %2. Check that the printer is switched on and accepting jobs, then press Print again.</source>
-        <translation>A impressora &quot;%1&quot; não aceitou o trabalho: %2. Verifique se a impressora está ligada e aceitando trabalhos e clique em Imprimir novamente.</translation>
+        <translation>A impressora “%1” não aceitou o trabalho: %2. Verifique se a impressora está ligada e aceitando trabalhos e clique em Imprimir novamente.</translation>
     </message>
     <message>
         <source>The print service no longer knows the job for this window on the printer &quot;%1&quot;, so whether it printed cannot be told. Check the printer; press Print again if the page is not there.</source>
-        <translation>O serviço de impressão não conhece mais o trabalho desta janela na impressora &quot;%1&quot;, então não é possível saber se ele foi impresso. Verifique a impressora; clique em Imprimir novamente se a página não estiver lá.</translation>
+        <translation>O serviço de impressão não conhece mais o trabalho desta janela na impressora “%1”, então não é possível saber se ele foi impresso. Verifique a impressora; clique em Imprimir novamente se a página não tiver saído.</translation>
     </message>
     <message>
         <source>The job for this window has not printed: the printer &quot;%1&quot; is stopped, and the job waits until it is started again in the system&apos;s printer settings.%2</source>
-        <translation>O trabalho desta janela não foi impresso: a impressora &quot;%1&quot; está parada, e o trabalho aguarda até que ela seja reiniciada nas configurações de impressão do sistema.%2</translation>
+        <translation>O trabalho desta janela não foi impresso: a impressora “%1” está parada, e o trabalho aguarda até que ela seja reiniciada nas configurações de impressão do sistema.%2</translation>
     </message>
     <message>
         <source>The job for this window has not printed: it is held at the printer &quot;%1&quot; and waits until it is released in the system&apos;s printer settings.%2</source>
-        <translation>O trabalho desta janela não foi impresso: ele está retido na impressora &quot;%1&quot; e aguarda até ser liberado nas configurações de impressão do sistema.%2</translation>
+        <translation>O trabalho desta janela não foi impresso: ele está retido na impressora “%1” e aguarda até ser liberado nas configurações de impressão do sistema.%2</translation>
     </message>
     <message>
         <source>at the printer itself</source>
@@ -92,11 +81,11 @@ Na janela: Enter calcula, Esc limpa, %1 imprime, %2 sai.
     </message>
     <message>
         <source>The job for this window was cancelled %2 before it printed on the printer &quot;%1&quot;. Press Print again if you still want the page.</source>
-        <translation>O trabalho desta janela foi cancelado %2 antes de ser impresso na impressora &quot;%1&quot;. Clique em Imprimir novamente se ainda quiser a página.</translation>
+        <translation>O trabalho desta janela foi cancelado %2 antes de ser impresso na impressora “%1”. Clique em Imprimir novamente se ainda quiser a página.</translation>
     </message>
     <message>
         <source>The printer &quot;%1&quot; stopped the job for this window without printing it.%2 Check the printer, then press Print again.</source>
-        <translation>A impressora &quot;%1&quot; interrompeu o trabalho desta janela sem imprimi-lo.%2 Verifique a impressora e clique em Imprimir novamente.</translation>
+        <translation>A impressora “%1” interrompeu o trabalho desta janela sem imprimi-lo.%2 Verifique a impressora e clique em Imprimir novamente.</translation>
     </message>
     <message>
         <source>an unusable number of dots per inch</source>
@@ -109,7 +98,7 @@ Na janela: Enter calcula, Esc limpa, %1 imprime, %2 sai.
     <message>
         <source>The window could not be printed: the printer &quot;%1&quot; states a page it cannot be printed on (%2 by %3 mm, a printable area of %4 by %5 mm, %6). Check the printer&apos;s paper in the system&apos;s printer settings, then press Print again.</source>
         <extracomment>%6 is the printer&apos;s resolution: &quot;600 dots per inch&quot;, or that it is unusable.</extracomment>
-        <translation>Não foi possível imprimir a janela: a impressora &quot;%1&quot; informa uma página em que ela não pode ser impressa (%2 × %3 mm, área imprimível de %4 × %5 mm, %6). Verifique o papel da impressora nas configurações de impressão do sistema e clique em Imprimir novamente.</translation>
+        <translation>Não foi possível imprimir a janela: a impressora “%1” informa uma página em que a janela não pode ser impressa (%2 × %3 mm, área imprimível de %4 × %5 mm, %6). Verifique o papel da impressora nas configurações de impressão do sistema e clique em Imprimir novamente.</translation>
     </message>
 </context>
 <context>
@@ -160,15 +149,8 @@ Na janela: Enter calcula, Esc limpa, %1 imprime, %2 sai.
     </message>
     <message>
         <source>Programmed by:  Fenwarry</source>
-        <translation>Programado por:  Fenwarry</translation>
-    </message>
-    <message>
-        <source>Work out the bonus from the hours and the sales (Enter)</source>
-        <translation>Calcular o bônus a partir das horas e das vendas (Enter)</translation>
-    </message>
-    <message>
-        <source>Empty the name and the hours for the next employee (Esc)</source>
-        <translation>Limpar o nome e as horas para o próximo funcionário (Esc)</translation>
+        <extracomment>The two spaces are the English caption&apos;s own: write the spacing your language writes after its colon.</extracomment>
+        <translation>Programado por: Fenwarry</translation>
     </message>
     <message>
         <source>Print the window on the default printer (%1)</source>
@@ -196,16 +178,6 @@ Na janela: Enter calcula, Esc limpa, %1 imprime, %2 sai.
         <translation>Enviado para a impressora %1</translation>
     </message>
     <message>
-        <source>%1 moves between Calculate and Clear</source>
-        <extracomment>In the help: the access key that Calculate and Clear share, as in English.</extracomment>
-        <translation>%1 alterna entre Calcular e Limpar</translation>
-    </message>
-    <message>
-        <source>%1 calculates, %2 clears</source>
-        <extracomment>In the help: the access keys of Calculate and of Clear.</extracomment>
-        <translation>%1 calcula, %2 limpa</translation>
-    </message>
-    <message>
         <source>%1 read as %2.</source>
         <extracomment>Spoken after the bonus for a box not read whole: its caption, then the number.</extracomment>
         <translation>%1: valor lido %2.</translation>
@@ -216,52 +188,88 @@ Na janela: Enter calcula, Esc limpa, %1 imprime, %2 sai.
         <translation>%1.</translation>
     </message>
     <message>
-        <source>Quintell %1 works out an employee&apos;s bonus: %2 % of the store&apos;s sales, scaled by the hours worked over a base of %3 hours.
-
-Keys: Tab and Shift+Tab move between the boxes and buttons. Enter calculates, Esc clears the name and the hours, %4, %5 prints, %6 or %7 ends the program, F1 shows this help.
-
-Figures are read from their start, with the period as the decimal separator; blanks are skipped. Reading stops at the first character that cannot continue the number, such as a comma, a currency sign or a letter, and a box with no number at its start reads as %8. After Calculate, a sign beside a box that was not read whole says what it was read as.
-
-Released under the MIT licence.</source>
-        <extracomment>The help (F1). %1 is the version, %2 the bonus rate and %3 the hours base, as numbers; %4 the sentence on the access keys of Calculate and Clear; %5, %6 and %7 the keys of Print, Exit and Quit as the keyboard names them; %8 is zero, as a number.</extracomment>
-        <translation>O Quintell %1 calcula o bônus de um funcionário: %2 % das vendas da loja, proporcional às horas trabalhadas sobre uma base de %3 horas.
-
-Teclas: Tab e Shift+Tab passam de um campo ou botão para outro. Enter calcula, Esc limpa o nome e as horas, %4, %5 imprime, %6 ou %7 fecha o programa, F1 mostra esta ajuda.
-
-Os números são lidos a partir do início, com o ponto como separador decimal; os espaços são ignorados. A leitura para no primeiro caractere que não pode continuar o número, como uma vírgula, um símbolo de moeda ou uma letra, e um campo que não começa com um número vale %8. Depois do cálculo, um sinal ao lado de um campo que não foi lido por inteiro indica como ele foi lido.
-
-Distribuído sob a licença MIT.</translation>
-    </message>
-    <message>
         <source>The bonus in full: %1</source>
         <translation>O bônus completo: %1</translation>
+    </message>
+    <message>
+        <source>Work out the bonus from the hours and the sales (%1)</source>
+        <extracomment>%1 is the Enter key, as Qt names it.</extracomment>
+        <translation>Calcular o bônus a partir das horas e das vendas (%1)</translation>
+    </message>
+    <message>
+        <source>Empty the name and the hours for the next employee (%1)</source>
+        <extracomment>%1 is the Esc key, as Qt names it.</extracomment>
+        <translation>Limpar o nome e as horas para o próximo funcionário (%1)</translation>
+    </message>
+    <message numerus="yes">
+        <source>Quintell %1 works out an employee&apos;s bonus: %2 % of the store&apos;s sales, scaled by the hours worked over a base of %n hours.</source>
+        <extracomment>The help (F1), its first paragraph. %1 is the version, %2 the bonus rate as a number (write the percent sign as your language does, with a no-break space where it takes a space).</extracomment>
+        <translation>
+            <numerusform>O Quintell %1 calcula o bônus de um funcionário: %2% das vendas da loja, proporcional às horas trabalhadas sobre uma base de %n hora.</numerusform>
+            <numerusform>O Quintell %1 calcula o bônus de um funcionário: %2% das vendas da loja, proporcional às horas trabalhadas sobre uma base de %n horas.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Keys: %1 and %2 move between the boxes and buttons. %3 calculates, %4 clears the name and the hours, %5 moves between Calculate and Clear, %6 prints, %7 or %8 ends the program, %9 shows this help.</source>
+        <extracomment>The help (F1) on the keys, where Calculate and Clear share their access key, as in English. %1 Tab, %2 Shift+Tab, %3 Enter, %4 Esc, %5 the shared access key, %6 the access key of Print, %7 of Exit, %8 the Quit key, %9 the help key: each as Qt names it.</extracomment>
+        <translation>Teclas: %1 e %2 passam de um campo ou botão para outro. %3 calcula, %4 limpa o nome e as horas, %5 passa de Calcular para Limpar, %6 imprime, %7 ou %8 fecha o programa, %9 mostra esta ajuda.</translation>
+    </message>
+    <message>
+        <source>Keys: %1 and %2 move between the boxes and buttons. %3 or %4 calculates, %5 or %6 clears the name and the hours, %7 prints, %8 or %9 ends the program, %10 shows this help.</source>
+        <extracomment>The help (F1) on the keys. %1 Tab, %2 Shift+Tab, %3 Enter, %4 the access key of Calculate, %5 Esc, %6 the access key of Clear, %7 of Print, %8 of Exit, %9 the Quit key, %10 the help key: each as Qt names it.</extracomment>
+        <translation>Teclas: %1 e %2 passam de um campo ou botão para outro. %3 ou %4 calcula, %5 ou %6 limpa o nome e as horas, %7 imprime, %8 ou %9 fecha o programa, %10 mostra esta ajuda.</translation>
+    </message>
+    <message>
+        <source>Figures are read from their start, with the period as the decimal separator; blanks are skipped. Reading stops at the first character that cannot continue the number, such as a comma, a currency sign or a letter, and a box with no number at its start reads as %1. After Calculate, a sign beside a box that was not read whole says what it was read as.</source>
+        <extracomment>The help (F1) on reading figures. %1 is zero, as a number.</extracomment>
+        <translation>Os números são lidos a partir do início, com o ponto como separador decimal; os espaços são ignorados. A leitura para no primeiro caractere que não pode continuar o número, como uma vírgula, um símbolo de moeda ou uma letra, e um campo que não começa com um número vale %1. Depois do cálculo, um sinal ao lado de um campo que não foi lido por inteiro indica como ele foi lido.</translation>
+    </message>
+    <message>
+        <source>Released under the MIT licence.</source>
+        <translation>Distribuído sob a licença MIT.</translation>
     </message>
 </context>
 <context>
     <name>OverflowMessage</name>
     <message>
-        <source>between %1 and %2</source>
-        <translation>entre %1 e %2</translation>
+        <source>The hours worked must lie between %1 and %2. Hours are rounded to the whole hour, a half hour to the even one.</source>
+        <extracomment>%1 and %2 are the lowest and the highest hours accepted, both included, written as they are typed (&quot;-32768.5&quot;).</extracomment>
+        <translation>As horas trabalhadas devem estar entre %1 e %2. As horas são arredondadas para a hora inteira, e meia hora para a hora par.</translation>
     </message>
     <message>
-        <source>from %1 to below %2</source>
-        <translation>de %1 até menos de %2</translation>
+        <source>The hours worked must be at least %1 and less than %2. Hours are rounded to the whole hour, a half hour to the even one.</source>
+        <extracomment>%1 is the lowest hours accepted, %2 the first too high, written as they are typed (&quot;-32768.5&quot;).</extracomment>
+        <translation>As horas trabalhadas devem ser no mínimo %1 e menos de %2. As horas são arredondadas para a hora inteira, e meia hora para a hora par.</translation>
     </message>
     <message>
-        <source>The hours worked must lie %1: they are rounded to whole hours, a half to the even hour.</source>
-        <translation>As horas trabalhadas devem estar %1: elas são arredondadas para horas inteiras, e meia hora para a hora par.</translation>
+        <source>The store sales must lie between %1 and %2.</source>
+        <extracomment>%1 and %2 are the lowest and the highest sales accepted, both included.</extracomment>
+        <translation>As vendas da loja devem estar entre %1 e %2.</translation>
     </message>
     <message>
-        <source>The store sales must lie %1.</source>
-        <translation>As vendas da loja devem estar %1.</translation>
+        <source>The store sales must be at least %1 and less than %2.</source>
+        <extracomment>%1 is the lowest sales accepted, %2 the first too high.</extracomment>
+        <translation>As vendas da loja devem ser no mínimo %1 e menos de %2.</translation>
     </message>
     <message>
-        <source>The bonus is too large for a money value: it must lie %1.</source>
-        <translation>O bônus é grande demais para um valor em dinheiro: ele deve estar %1.</translation>
+        <source>The bonus is too large to be shown as money: it must lie between %1 and %2.</source>
+        <extracomment>%1 and %2 are the lowest and the highest bonus that can be shown, both included.</extracomment>
+        <translation>O bônus é grande demais para ser expresso em dinheiro: ele deve estar entre %1 e %2.</translation>
     </message>
     <message>
-        <source>The amount is too large for a money value: it must lie %1.</source>
-        <translation>A quantia é grande demais para um valor em dinheiro: ela deve estar %1.</translation>
+        <source>The bonus is too large to be shown as money: it must be at least %1 and less than %2.</source>
+        <extracomment>%1 is the lowest bonus that can be shown, %2 the first too high.</extracomment>
+        <translation>O bônus é grande demais para ser expresso em dinheiro: ele deve ser no mínimo %1 e menos de %2.</translation>
+    </message>
+    <message>
+        <source>An amount in the calculation is too large to be kept as money: it must lie between %1 and %2.</source>
+        <extracomment>An amount worked out on the way to the bonus. %1 and %2 are the lowest and the highest amount that can be kept, both included.</extracomment>
+        <translation>Um valor do cálculo é grande demais para ser guardado como dinheiro: ele deve estar entre %1 e %2.</translation>
+    </message>
+    <message>
+        <source>An amount in the calculation is too large to be kept as money: it must be at least %1 and less than %2.</source>
+        <extracomment>An amount worked out on the way to the bonus. %1 is the lowest amount that can be kept, %2 the first too high.</extracomment>
+        <translation>Um valor do cálculo é grande demais para ser guardado como dinheiro: ele deve ser no mínimo %1 e menos de %2.</translation>
     </message>
 </context>
 <context>
@@ -276,7 +284,7 @@ Distribuído sob a licença MIT.</translation>
     </message>
     <message>
         <source>The job for this window has not printed yet: the printer &quot;%1&quot; has not finished it within %2 minutes. Check the printer and its queue in the system&apos;s printer settings.</source>
-        <translation>O trabalho desta janela ainda não foi impresso: a impressora &quot;%1&quot; não o concluiu em %2 minutos. Verifique a impressora e sua fila nas configurações de impressão do sistema.</translation>
+        <translation>O trabalho desta janela ainda não foi impresso: a impressora “%1” não o concluiu em %2 minutos. Verifique a impressora e sua fila nas configurações de impressão do sistema.</translation>
     </message>
 </context>
 <context>
@@ -401,19 +409,19 @@ Distribuído sob a licença MIT.</translation>
     <name>Startup</name>
     <message>
         <source>quintell: cannot open a window: there is no display to show it on (check that DISPLAY or WAYLAND_DISPLAY names a running desktop); Qt&apos;s platform plugin &quot;%1&quot;: %2</source>
-        <translation>quintell: não é possível abrir uma janela: não há tela onde mostrá-la (verifique se DISPLAY ou WAYLAND_DISPLAY indica uma área de trabalho em execução); plugin de plataforma do Qt &quot;%1&quot;: %2</translation>
+        <translation>quintell: não é possível abrir uma janela: não há tela onde mostrá-la (verifique se DISPLAY ou WAYLAND_DISPLAY indica uma área de trabalho em execução); plugin de plataforma do Qt “%1”: %2</translation>
     </message>
     <message>
         <source>quintell: cannot open a window with Qt&apos;s platform plugin &quot;%1&quot;: %2</source>
-        <translation>quintell: não é possível abrir uma janela com o plugin de plataforma do Qt &quot;%1&quot;: %2</translation>
+        <translation>quintell: não é possível abrir uma janela com o plugin de plataforma do Qt “%1”: %2</translation>
     </message>
     <message>
         <source>quintell: cannot open a window with Qt&apos;s platform plugin &quot;%1&quot;: the Wayland compositor at &quot;%2&quot; took the connection but did not answer within %3 ms</source>
-        <translation>quintell: não é possível abrir uma janela com o plugin de plataforma do Qt &quot;%1&quot;: o compositor Wayland em &quot;%2&quot; aceitou a conexão, mas não respondeu em %3 ms</translation>
+        <translation>quintell: não é possível abrir uma janela com o plugin de plataforma do Qt “%1”: o compositor Wayland em “%2” aceitou a conexão, mas não respondeu em %3 ms</translation>
     </message>
     <message>
         <source>quintell: cannot open a window with Qt&apos;s platform plugin &quot;%1&quot;: it has no screen to show it on (%2)</source>
-        <translation>quintell: não é possível abrir uma janela com o plugin de plataforma do Qt &quot;%1&quot;: ele não tem tela onde mostrá-la (%2)</translation>
+        <translation>quintell: não é possível abrir uma janela com o plugin de plataforma do Qt “%1”: ele não tem tela onde mostrá-la (%2)</translation>
     </message>
 </context>
 <context>

@@ -2,39 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
-    <name>BonusLabel</name>
-    <message>
-        <source>&amp;Copy</source>
-        <translation>复制(&amp;C)</translation>
-    </message>
-    <message>
-        <source>Select &amp;All</source>
-        <translation>全选(&amp;A)</translation>
-    </message>
-</context>
-<context>
     <name>CommandLine</name>
-    <message>
-        <source>Usage: quintell [-h|--help] [--version] [Qt options]
-Works out an employee&apos;s bonus from the hours worked and the store&apos;s sales.
-
-  -h, --help  show this help and exit
-  --version   show the version and exit
-
-Qt&apos;s own options, such as -platform, -style and -display, are passed on to Qt.
-In the window: Enter calculates, Esc clears, %1 prints, %2 quits.
-</source>
-        <extracomment>The usage that --help prints. The option names stay as they are; %1 is the access key of Print and %2 the Quit key, as the keyboard names them.</extracomment>
-        <translation>用法：quintell [-h|--help] [--version] [Qt 选项]
-根据工作小时数和门店销售额计算员工的奖金。
-
-  -h, --help  显示此帮助并退出
-  --version   显示版本并退出
-
-Qt 自身的选项（如 -platform、-style 和 -display）会传给 Qt。
-在窗口中：Enter 计算，Esc 清除，%1 打印，%2 退出。
-</translation>
-    </message>
     <message>
         <source>quintell: %1 Try &apos;quintell --help&apos;.
 </source>
@@ -45,6 +13,27 @@ Qt 自身的选项（如 -platform、-style 和 -display）会传给 Qt。
         <source>quintell: Unexpected argument &apos;%1&apos;. Try &apos;quintell --help&apos;.
 </source>
         <translation>quintell：意外的参数“%1”。请尝试“quintell --help”。
+</translation>
+    </message>
+    <message>
+        <source>Usage: quintell [-h|--help] [--version] [Qt options]
+Works out an employee&apos;s bonus from the hours worked and the store&apos;s sales.
+
+  -h, --help  show this help and exit
+  --version   show the version and exit
+
+Qt&apos;s own options, such as -platform, -style and -display, are passed on to Qt.
+In the window: %1 calculates, %2 clears, %3 prints, %4 quits.
+</source>
+        <extracomment>The usage that --help prints. The option names stay as they are; %1 is the Enter key, %2 the Esc key, %3 the access key of Print and %4 the Quit key, as Qt names them.</extracomment>
+        <translation>用法：quintell [-h|--help] [--version] [Qt 选项]
+根据工作小时数和门店销售额计算员工的奖金。
+
+  -h, --help  显示此帮助并退出
+  --version   显示版本并退出
+
+Qt 自身的选项（如 -platform、-style 和 -display）会传给 Qt。
+在窗口中：%1 计算，%2 清除，%3 打印，%4 退出。
 </translation>
     </message>
 </context>
@@ -80,7 +69,7 @@ Qt 自身的选项（如 -platform、-style 和 -display）会传给 Qt。
     </message>
     <message>
         <source>at the printer itself</source>
-        <translation>在打印机本身上</translation>
+        <translation>在打印机上</translation>
     </message>
     <message>
         <source>by an administrator</source>
@@ -92,11 +81,11 @@ Qt 自身的选项（如 -platform、-style 和 -display）会传给 Qt。
     </message>
     <message>
         <source>The job for this window was cancelled %2 before it printed on the printer &quot;%1&quot;. Press Print again if you still want the page.</source>
-        <translation>此窗口的作业在打印机“%1”上打印之前已被%2取消。如果仍需要该页面，请再次点击“打印”。</translation>
+        <translation>此窗口的作业在打印机“%1”上打印之前已%2取消。如果仍需要该页面，请再次点击“打印”。</translation>
     </message>
     <message>
         <source>The printer &quot;%1&quot; stopped the job for this window without printing it.%2 Check the printer, then press Print again.</source>
-        <translation>打印机“%1”停止了此窗口的作业，未打印。%2请检查打印机，然后再次点击“打印”。</translation>
+        <translation>打印机“%1”未打印就停止了此窗口的作业。%2请检查打印机，然后再次点击“打印”。</translation>
     </message>
     <message>
         <source>an unusable number of dots per inch</source>
@@ -160,15 +149,8 @@ Qt 自身的选项（如 -platform、-style 和 -display）会传给 Qt。
     </message>
     <message>
         <source>Programmed by:  Fenwarry</source>
-        <translation>程序设计：  Fenwarry</translation>
-    </message>
-    <message>
-        <source>Work out the bonus from the hours and the sales (Enter)</source>
-        <translation>根据工作小时数和销售额计算奖金（Enter）</translation>
-    </message>
-    <message>
-        <source>Empty the name and the hours for the next employee (Esc)</source>
-        <translation>为下一位员工清除姓名和工作小时数（Esc）</translation>
+        <extracomment>The two spaces are the English caption&apos;s own: write the spacing your language writes after its colon.</extracomment>
+        <translation>程序设计：Fenwarry</translation>
     </message>
     <message>
         <source>Print the window on the default printer (%1)</source>
@@ -196,16 +178,6 @@ Qt 自身的选项（如 -platform、-style 和 -display）会传给 Qt。
         <translation>已发送到打印机 %1</translation>
     </message>
     <message>
-        <source>%1 moves between Calculate and Clear</source>
-        <extracomment>In the help: the access key that Calculate and Clear share, as in English.</extracomment>
-        <translation>%1 在“计算”和“清除”之间切换</translation>
-    </message>
-    <message>
-        <source>%1 calculates, %2 clears</source>
-        <extracomment>In the help: the access keys of Calculate and of Clear.</extracomment>
-        <translation>%1 计算，%2 清除</translation>
-    </message>
-    <message>
         <source>%1 read as %2.</source>
         <extracomment>Spoken after the bonus for a box not read whole: its caption, then the number.</extracomment>
         <translation>%1按 %2 读取。</translation>
@@ -216,52 +188,87 @@ Qt 自身的选项（如 -platform、-style 和 -display）会传给 Qt。
         <translation>%1。</translation>
     </message>
     <message>
-        <source>Quintell %1 works out an employee&apos;s bonus: %2 % of the store&apos;s sales, scaled by the hours worked over a base of %3 hours.
-
-Keys: Tab and Shift+Tab move between the boxes and buttons. Enter calculates, Esc clears the name and the hours, %4, %5 prints, %6 or %7 ends the program, F1 shows this help.
-
-Figures are read from their start, with the period as the decimal separator; blanks are skipped. Reading stops at the first character that cannot continue the number, such as a comma, a currency sign or a letter, and a box with no number at its start reads as %8. After Calculate, a sign beside a box that was not read whole says what it was read as.
-
-Released under the MIT licence.</source>
-        <extracomment>The help (F1). %1 is the version, %2 the bonus rate and %3 the hours base, as numbers; %4 the sentence on the access keys of Calculate and Clear; %5, %6 and %7 the keys of Print, Exit and Quit as the keyboard names them; %8 is zero, as a number.</extracomment>
-        <translation>Quintell %1 计算员工的奖金：门店销售额的 %2%，按工作小时数相对于 %3 小时基数的比例计算。
-
-按键：Tab 和 Shift+Tab 在输入框和按钮之间移动。Enter 计算，Esc 清除姓名和工作小时数，%4，%5 打印，%6 或 %7 退出程序，F1 显示此帮助。
-
-数字从开头读取，以句点作为小数点；空格会被跳过。读取在第一个无法延续数字的字符处停止，例如逗号、货币符号或字母；开头没有数字的输入框按 %8 读取。计算后，未被完整读取的输入框旁会显示一个标记，说明它被读取为多少。
-
-以 MIT 许可证发布。</translation>
-    </message>
-    <message>
         <source>The bonus in full: %1</source>
         <translation>完整奖金：%1</translation>
+    </message>
+    <message>
+        <source>Work out the bonus from the hours and the sales (%1)</source>
+        <extracomment>%1 is the Enter key, as Qt names it.</extracomment>
+        <translation>根据工作小时数和销售额计算奖金（%1）</translation>
+    </message>
+    <message>
+        <source>Empty the name and the hours for the next employee (%1)</source>
+        <extracomment>%1 is the Esc key, as Qt names it.</extracomment>
+        <translation>为下一位员工清除姓名和工作小时数（%1）</translation>
+    </message>
+    <message numerus="yes">
+        <source>Quintell %1 works out an employee&apos;s bonus: %2 % of the store&apos;s sales, scaled by the hours worked over a base of %n hours.</source>
+        <extracomment>The help (F1), its first paragraph. %1 is the version, %2 the bonus rate as a number (write the percent sign as your language does, with a no-break space where it takes a space).</extracomment>
+        <translation>
+            <numerusform>Quintell %1 计算员工的奖金：门店销售额的 %2%，按工作小时数相对于 %n 小时基数的比例计算。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Keys: %1 and %2 move between the boxes and buttons. %3 calculates, %4 clears the name and the hours, %5 moves between Calculate and Clear, %6 prints, %7 or %8 ends the program, %9 shows this help.</source>
+        <extracomment>The help (F1) on the keys, where Calculate and Clear share their access key, as in English. %1 Tab, %2 Shift+Tab, %3 Enter, %4 Esc, %5 the shared access key, %6 the access key of Print, %7 of Exit, %8 the Quit key, %9 the help key: each as Qt names it.</extracomment>
+        <translation>按键：%1 和 %2 在输入框和按钮之间移动。%3 计算，%4 清除姓名和工作小时数，%5 在“计算”和“清除”之间移动，%6 打印，%7 或 %8 退出程序，%9 显示此帮助。</translation>
+    </message>
+    <message>
+        <source>Keys: %1 and %2 move between the boxes and buttons. %3 or %4 calculates, %5 or %6 clears the name and the hours, %7 prints, %8 or %9 ends the program, %10 shows this help.</source>
+        <extracomment>The help (F1) on the keys. %1 Tab, %2 Shift+Tab, %3 Enter, %4 the access key of Calculate, %5 Esc, %6 the access key of Clear, %7 of Print, %8 of Exit, %9 the Quit key, %10 the help key: each as Qt names it.</extracomment>
+        <translation>按键：%1 和 %2 在输入框和按钮之间移动。%3 或 %4 计算，%5 或 %6 清除姓名和工作小时数，%7 打印，%8 或 %9 退出程序，%10 显示此帮助。</translation>
+    </message>
+    <message>
+        <source>Figures are read from their start, with the period as the decimal separator; blanks are skipped. Reading stops at the first character that cannot continue the number, such as a comma, a currency sign or a letter, and a box with no number at its start reads as %1. After Calculate, a sign beside a box that was not read whole says what it was read as.</source>
+        <extracomment>The help (F1) on reading figures. %1 is zero, as a number.</extracomment>
+        <translation>数字从开头读取，以句点作为小数点；空格会被跳过。读取在第一个无法延续数字的字符处停止，例如逗号、货币符号或字母；开头没有数字的输入框按 %1 读取。计算后，未被完整读取的输入框旁会显示一个标记，说明它被读取为多少。</translation>
+    </message>
+    <message>
+        <source>Released under the MIT licence.</source>
+        <translation>以 MIT 许可证发布。</translation>
     </message>
 </context>
 <context>
     <name>OverflowMessage</name>
     <message>
-        <source>between %1 and %2</source>
-        <translation>在 %1 到 %2 之间</translation>
+        <source>The hours worked must lie between %1 and %2. Hours are rounded to the whole hour, a half hour to the even one.</source>
+        <extracomment>%1 and %2 are the lowest and the highest hours accepted, both included, written as they are typed (&quot;-32768.5&quot;).</extracomment>
+        <translation>工作小时数必须在 %1 到 %2 之间。工作小时数会舍入为整小时数，恰好为半小时时取偶数小时。</translation>
     </message>
     <message>
-        <source>from %1 to below %2</source>
-        <translation>不小于 %1 且小于 %2</translation>
+        <source>The hours worked must be at least %1 and less than %2. Hours are rounded to the whole hour, a half hour to the even one.</source>
+        <extracomment>%1 is the lowest hours accepted, %2 the first too high, written as they are typed (&quot;-32768.5&quot;).</extracomment>
+        <translation>工作小时数必须不小于 %1 且小于 %2。工作小时数会舍入为整小时数，恰好为半小时时取偶数小时。</translation>
     </message>
     <message>
-        <source>The hours worked must lie %1: they are rounded to whole hours, a half to the even hour.</source>
-        <translation>工作小时数必须%1：它会四舍五入为整小时数，恰好为一半时取偶数小时。</translation>
+        <source>The store sales must lie between %1 and %2.</source>
+        <extracomment>%1 and %2 are the lowest and the highest sales accepted, both included.</extracomment>
+        <translation>门店销售额必须在 %1 到 %2 之间。</translation>
     </message>
     <message>
-        <source>The store sales must lie %1.</source>
-        <translation>门店销售额必须%1。</translation>
+        <source>The store sales must be at least %1 and less than %2.</source>
+        <extracomment>%1 is the lowest sales accepted, %2 the first too high.</extracomment>
+        <translation>门店销售额必须不小于 %1 且小于 %2。</translation>
     </message>
     <message>
-        <source>The bonus is too large for a money value: it must lie %1.</source>
-        <translation>奖金超出了金额的范围：必须%1。</translation>
+        <source>The bonus is too large to be shown as money: it must lie between %1 and %2.</source>
+        <extracomment>%1 and %2 are the lowest and the highest bonus that can be shown, both included.</extracomment>
+        <translation>奖金太大，无法显示为金额：必须在 %1 到 %2 之间。</translation>
     </message>
     <message>
-        <source>The amount is too large for a money value: it must lie %1.</source>
-        <translation>该数额超出了金额的范围：必须%1。</translation>
+        <source>The bonus is too large to be shown as money: it must be at least %1 and less than %2.</source>
+        <extracomment>%1 is the lowest bonus that can be shown, %2 the first too high.</extracomment>
+        <translation>奖金太大，无法显示为金额：必须不小于 %1 且小于 %2。</translation>
+    </message>
+    <message>
+        <source>An amount in the calculation is too large to be kept as money: it must lie between %1 and %2.</source>
+        <extracomment>An amount worked out on the way to the bonus. %1 and %2 are the lowest and the highest amount that can be kept, both included.</extracomment>
+        <translation>计算中的某个数额太大，无法作为金额保存：必须在 %1 到 %2 之间。</translation>
+    </message>
+    <message>
+        <source>An amount in the calculation is too large to be kept as money: it must be at least %1 and less than %2.</source>
+        <extracomment>An amount worked out on the way to the bonus. %1 is the lowest amount that can be kept, %2 the first too high.</extracomment>
+        <translation>计算中的某个数额太大，无法作为金额保存：必须不小于 %1 且小于 %2。</translation>
     </message>
 </context>
 <context>

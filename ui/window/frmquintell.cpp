@@ -33,6 +33,7 @@
 #include "print/printmodule.h"
 #include "print/windowpage.h"
 #include "window/calculation.h"
+#include "window/keynames.h"
 #include "window/language.h"
 #include "window/moneyformatsource.h"
 #include "window/programicon.h"
@@ -90,7 +91,7 @@ QString spokenCaption(const QString& caption) {
 
 // The access key of a caption, as the user's keyboard and language name it: "Alt+P".
 QString accessKeyName(const QString& caption) {
-    return QKeySequence::mnemonic(caption).toString(QKeySequence::NativeText);
+    return keyName(QKeySequence::mnemonic(caption));
 }
 
 } // namespace
@@ -141,6 +142,8 @@ void FrmQuintell::buildControls() {
         place(new CommandButton(tr("&Print"), this), "cmdPrint", twipsRect(765, 3578, 1215, 495));
     cmdExit =
         place(new CommandButton(tr("E&xit"), this), "cmdExit", twipsRect(2205, 3578, 1215, 495));
+    //: The two spaces are the English caption's own: write the spacing your language writes
+    //: after its colon.
     lblProgrammer = place(new QLabel(tr("Programmed by:  Fenwarry"), this), "lblProgrammer",
                           twipsRect(1725, 4418, 2175, 255));
     applyDisplayStyle(lblProgrammer);
@@ -181,8 +184,12 @@ void FrmQuintell::buildControls() {
         connect(box, &TextBox::textChanged, this, &FrmQuintell::figuresEdited);
     }
 
-    cmdCalculate->setToolTip(tr("Work out the bonus from the hours and the sales (Enter)"));
-    cmdClear->setToolTip(tr("Empty the name and the hours for the next employee (Esc)"));
+    //: %1 is the Enter key, as Qt names it.
+    cmdCalculate->setToolTip(
+        tr("Work out the bonus from the hours and the sales (%1)").arg(enterKeyName()));
+    //: %1 is the Esc key, as Qt names it.
+    cmdClear->setToolTip(
+        tr("Empty the name and the hours for the next employee (%1)").arg(escapeKeyName()));
     //: %1 is the access key of Print, as the keyboard names it: "Alt+P".
     cmdPrint->setToolTip(
         tr("Print the window on the default printer (%1)").arg(accessKeyName(cmdPrint->text())));
@@ -202,7 +209,7 @@ void FrmQuintell::buildControls() {
     }
     auto* quit = new QShortcut(this);
     quit->setKeys(quitKeys);
-    quitKeyName = quitKeys.constFirst().toString(QKeySequence::NativeText);
+    quitKeyName = keyName(quitKeys.constFirst());
     connect(quit, &QShortcut::activated, this, &FrmQuintell::cmdExitClicked);
 }
 
@@ -373,37 +380,54 @@ WindowPage FrmQuintell::pageState() const {
 }
 
 void FrmQuintell::showHelp() {
+    // Each paragraph is one whole text, every key in it named by Qt and every figure in the
+    // digits 0 to 9: those the boxes read, the bonus and the version are written in.
+    const int hoursBase = 160;
+    //: The help (F1), its first paragraph. %1 is the version, %2 the bonus rate as a number (write
+    //: the percent sign as your language does, with a no-break space where it takes a space).
+    QStringList paragraphs{tr("Quintell %1 works out an employee's bonus: %2 % of the store's "
+                              "sales, scaled by the hours worked over a base of %n hours.",
+                              nullptr, hoursBase)
+                               .arg(QStringLiteral(QUINTELL_VERSION), QString::number(2))};
     const QString calculateKey = accessKeyName(cmdCalculate->text());
     const QString clearKey = accessKeyName(cmdClear->text());
-    const QString calculateAndClearKeys =
-        calculateKey == clearKey
-            //: In the help: the access key that Calculate and Clear share, as in English.
-            ? tr("%1 moves between Calculate and Clear").arg(calculateKey)
-            //: In the help: the access keys of Calculate and of Clear.
-            : tr("%1 calculates, %2 clears").arg(calculateKey, clearKey);
-    //: The help (F1). %1 is the version, %2 the bonus rate and %3 the hours base, as numbers;
-    //: %4 the sentence on the access keys of Calculate and Clear; %5, %6 and %7 the keys of
-    //: Print, Exit and Quit as the keyboard names them; %8 is zero, as a number.
-    QString help =
-        tr("Quintell %1 works out an employee's bonus: %2 % of the store's sales, scaled by the "
-           "hours worked over a base of %3 hours.\n\n"
-           "Keys: Tab and Shift+Tab move between the boxes and buttons. Enter calculates, Esc "
-           "clears the name and the hours, %4, %5 prints, %6 or %7 ends the program, F1 shows "
-           "this help.\n\n"
-           "Figures are read from their start, with the period as the decimal separator; blanks "
+    const QString printKey = accessKeyName(cmdPrint->text());
+    const QString exitKey = accessKeyName(cmdExit->text());
+    if (calculateKey == clearKey) {
+        //: The help (F1) on the keys, where Calculate and Clear share their access key, as in
+        //: English. %1 Tab, %2 Shift+Tab, %3 Enter, %4 Esc, %5 the shared access key, %6 the
+        //: access key of Print, %7 of Exit, %8 the Quit key, %9 the help key: each as Qt names it.
+        paragraphs.append(tr("Keys: %1 and %2 move between the boxes and buttons. %3 "
+                             "calculates, %4 clears the name and the hours, %5 moves between "
+                             "Calculate and Clear, %6 prints, %7 or %8 ends the program, %9 "
+                             "shows this help.")
+                              .arg(tabKeyName(), backtabKeyName(), enterKeyName(), escapeKeyName(),
+                                   calculateKey, printKey, exitKey, quitKeyName, helpKeyName()));
+    } else {
+        //: The help (F1) on the keys. %1 Tab, %2 Shift+Tab, %3 Enter, %4 the access key of
+        //: Calculate, %5 Esc, %6 the access key of Clear, %7 of Print, %8 of Exit, %9 the Quit key,
+        //: %10 the help key: each as Qt names it.
+        paragraphs.append(tr("Keys: %1 and %2 move between the boxes and buttons. %3 or %4 "
+                             "calculates, %5 or %6 clears the name and the hours, %7 prints, %8 "
+                             "or %9 ends the program, %10 shows this help.")
+                              .arg(tabKeyName(), backtabKeyName(), enterKeyName(), calculateKey,
+                                   escapeKeyName(), clearKey, printKey, exitKey, quitKeyName,
+                                   helpKeyName()));
+    }
+    //: The help (F1) on reading figures. %1 is zero, as a number.
+    paragraphs.append(
+        tr("Figures are read from their start, with the period as the decimal separator; blanks "
            "are skipped. Reading stops at the first character that cannot continue the number, "
            "such as a comma, a currency sign or a letter, and a box with no number at its start "
-           "reads as %8. After Calculate, a sign beside a box that was not read whole says what "
-           "it was read as.\n\n"
-           "Released under the MIT licence.")
-            .arg(QStringLiteral(QUINTELL_VERSION), QLocale().toString(2), QLocale().toString(160),
-                 calculateAndClearKeys, accessKeyName(cmdPrint->text()),
-                 accessKeyName(cmdExit->text()), quitKeyName, QLocale().toString(0));
+           "reads as %1. After Calculate, a sign beside a box that was not read whole says what "
+           "it was read as.")
+            .arg(QString::number(0)));
+    paragraphs.append(tr("Released under the MIT licence."));
     // A bonus too wide for its box shows shortened; the help is where the keyboard reads it whole.
     if (lblBonus->text() != lblBonus->bonusText()) {
-        help += QStringLiteral("\n\n") + tr("The bonus in full: %1").arg(lblBonus->bonusText());
+        paragraphs.append(tr("The bonus in full: %1").arg(lblBonus->bonusText()));
     }
-    showMessage(QMessageBox::Information, help);
+    showMessage(QMessageBox::Information, paragraphs.join(QStringLiteral("\n\n")));
 }
 
 void FrmQuintell::cmdExitClicked() {

@@ -1,11 +1,14 @@
 #include "window/language.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QGuiApplication>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
+
+#include "window/windowfont.h"
 
 namespace {
 
@@ -101,6 +104,14 @@ void installTranslations() {
     }
     if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr) {
         return; // the command line's answer: no window to lay out
+    }
+    // The window, its messages, tooltips and menus draw the language's characters in the forms
+    // it writes them in.
+    // The desktop's font is left to follow the desktop where the language needs no face of its
+    // own.
+    if (const QFont font = withLanguageFace(QApplication::font(), language);
+        font != QApplication::font()) {
+        QApplication::setFont(font);
     }
     // Set explicitly, the direction no longer follows the translations installed after this, so
     // the window never mirrors in mid-run.

@@ -11,8 +11,7 @@ class OverflowMessage {
     Q_DECLARE_TR_FUNCTIONS(OverflowMessage)
 
 public:
+    // One whole sentence for each value and each kind of range, its bounds written as they are
+    // typed into the boxes ("-32768.5"), whatever the language.
     [[nodiscard]] static QString text(const calc::OverflowError& error);
-
-private:
-    [[nodiscard]] static QString rangeText(const calc::AcceptedRange& range);
 };

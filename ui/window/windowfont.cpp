@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetricsF>
 
@@ -67,4 +68,38 @@ QRect scaled(const QRect& rect, double scale) {
     const int top = edge(rect.top());
     return {left, top, edge(rect.left() + rect.width()) - left,
             edge(rect.top() + rect.height()) - top};
+}
+
+QStringList languageFaces(const QString& language) {
+    // Each face by its family name, with the Debian package that installs it: fonts-noto-cjk,
+    // fonts-ipaexfont-gothic, fonts-ipafont-gothic, fonts-vlgothic, fonts-takao-gothic; for
+    // Chinese fonts-noto-cjk, fonts-wqy-microhei and fonts-wqy-zenhei.
+    if (language == QLatin1String("ja")) {
+        return {QStringLiteral("Noto Sans CJK JP"), QStringLiteral("IPAexGothic"),
+                QStringLiteral("IPAPGothic"), QStringLiteral("VL PGothic"),
+                QStringLiteral("TakaoPGothic")};
+    }
+    if (language == QLatin1String("zh_CN")) {
+        return {QStringLiteral("Noto Sans CJK SC"), QStringLiteral("WenQuanYi Micro Hei"),
+                QStringLiteral("WenQuanYi Zen Hei")};
+    }
+    return {};
+}
+
+QFont withLanguageFace(const QFont& font, const QString& language) {
+    for (const QString& face : languageFaces(language)) {
+        if (QFontDatabase::hasFamily(face)) {
+            QStringList families = font.families();
+            if (families.isEmpty()) {
+                families.append(font.family());
+            }
+            if (!families.contains(face)) {
+                families.append(face);
+            }
+            QFont withFace = font;
+            withFace.setFamilies(families);
+            return withFace;
+        }
+    }
+    return font;
 }

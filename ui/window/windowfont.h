@@ -5,6 +5,7 @@
 #include <QRect>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 
 // A text that must show in full in a control of the window.
 struct TextFit {
@@ -39,3 +40,13 @@ WindowFit fitWindow(const QFont& desktopFont, const QList<TextFit>& fits, Window
 
 // `rect` grown by `scale`, its edges rounded to whole pixels; itself at a scale of 1.
 QRect scaled(const QRect& rect, double scale);
+
+// The faces drawn in the forms `language` writes its characters in, most wanted first, for a
+// language whose characters other languages write in forms of their own: the Han characters of
+// Japanese and of Simplified Chinese, which fontconfig may well draw from a face made for the
+// other language. Empty for every other language, which any face of its script serves.
+QStringList languageFaces(const QString& language);
+
+// `font` asking for the first installed of `language`'s faces for the characters its own families
+// lack, ahead of any fallback font; `font` as it is where none of them is installed.
+QFont withLanguageFace(const QFont& font, const QString& language);

@@ -115,10 +115,10 @@ private slots:
         QTest::addColumn<QString>("sales");
         QTest::addColumn<QString>("message");
         QTest::newRow("hours, and sales too") << QStringLiteral("40000") << QStringLiteral("1e20")
-                                              << QStringLiteral("The hours worked must lie");
+                                              << QStringLiteral("The hours worked must be at least");
         QTest::newRow("hours, half up to 32768")
             << QStringLiteral("32767.5") << QStringLiteral("100")
-            << QStringLiteral("The hours worked must lie");
+            << QStringLiteral("The hours worked must be at least");
         QTest::newRow("sales") << QStringLiteral("40") << QStringLiteral("1e15")
                                << QStringLiteral("The store sales must lie");
         QTest::newRow("bonus") << QStringLiteral("32767") << QStringLiteral("900000000000000")

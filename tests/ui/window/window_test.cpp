@@ -3,7 +3,10 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QFile>
+#include <QFontDatabase>
+#include <QGlyphRun>
 #include <QGroupBox>
 #include <QIcon>
 #include <QImage>
@@ -16,7 +19,9 @@
 #include <QPainter>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTextLayout>
 #include <QTimer>
 #include <QTranslator>
 #include <QWindow>
@@ -25,6 +30,7 @@
 #include "app/seatlesswayland.h"
 #include "runlanguage.h"
 #include "window/language.h"
+#include "window/windowfont.h"
 #include "windowdriver.h"
 
 // The window's controls, keyboard and commands, worked as a user works them: the control table, the
@@ -59,7 +65,9 @@ private slots:
     void calculateTwiceAndAfterClear();
     void overflowKeepsTheWindowAsItWas_data();
     void overflowKeepsTheWindowAsItWas();
+    void theOverflowMessageWritesItsBoundsAsTyped();
     void messagesUseTheUsersLanguage();
+    void theLanguagesCharactersAreDrawnInItsOwnForms();
     void clickingTheButtonsRunsTheCommands();
     void exitEndsTheProgram_data();
     void exitEndsTheProgram();
@@ -153,8 +161,8 @@ void WindowTest::helpAndTooltipsNameTheKeys() {
     };
     const bool english = expectedLanguage().isEmpty();
     const QList<QPair<const char*, QString>> buttons{
-        {"cmdCalculate", english ? QStringLiteral("Enter") : QString()},
-        {"cmdClear", english ? QStringLiteral("Esc") : QString()},
+        {"cmdCalculate", QKeySequence(Qt::Key_Enter).toString(QKeySequence::NativeText)},
+        {"cmdClear", QKeySequence(Qt::Key_Escape).toString(QKeySequence::NativeText)},
         {"cmdPrint", accessKey("cmdPrint")},
         {"cmdExit", accessKey("cmdExit")}};
     for (const auto& [name, key] : buttons) {
@@ -172,8 +180,22 @@ void WindowTest::helpAndTooltipsNameTheKeys() {
     MessageBoxAnswerer answers;
     ui.key(Qt::Key_F1);
     QTRY_COMPARE(answers.title, translated("FrmQuintell", "Quintell"));
-    QStringList words{accessKey("cmdCalculate"), accessKey("cmdClear"), accessKey("cmdPrint"),
-                      accessKey("cmdExit"), QStringLiteral("1.00")};
+    // Every key as Qt names it in the language of the run, beside the names Qt gives the
+    // window's own menus ("Mayúsculas+Tabulador" in Spanish, never a hand-typed "Mayús+Tab").
+    const auto qtName = [](const QKeySequence& keys) {
+        return keys.toString(QKeySequence::NativeText);
+    };
+    QStringList words{accessKey("cmdCalculate"),
+                      accessKey("cmdClear"),
+                      accessKey("cmdPrint"),
+                      accessKey("cmdExit"),
+                      QStringLiteral("1.00"),
+                      qtName(QKeySequence(Qt::Key_Tab)),
+                      qtName(QKeySequence(Qt::SHIFT | Qt::Key_Tab)),
+                      qtName(QKeySequence(Qt::Key_Enter)),
+                      qtName(QKeySequence(Qt::Key_Escape)),
+                      qtName(QKeySequence(Qt::Key_F1)),
+                      QStringLiteral("160")};
     if (english) {
         words << QStringLiteral("Alt+P") << QStringLiteral("Esc") << QStringLiteral("Alt+C")
               << QStringLiteral("Alt+C moves between Calculate and Clear")
@@ -186,9 +208,14 @@ void WindowTest::helpAndTooltipsNameTheKeys() {
         QVERIFY2(answers.text.contains(word),
                  qPrintable(word + QLatin1String(": ") + answers.text));
     }
-    // Every placeholder filled in.
-    QVERIFY2(!answers.text.contains(QRegularExpression(QStringLiteral("%\\d"))),
+    // Every placeholder filled in, and every figure in the digits the boxes read and the bonus
+    // and the version are written in.
+    QVERIFY2(!answers.text.contains(QRegularExpression(QStringLiteral("%[\\dn]"))),
              qPrintable(answers.text));
+    for (const QChar c : answers.text) {
+        QVERIFY2(!c.isDigit() || (c >= QLatin1Char('0') && c <= QLatin1Char('9')),
+                 qPrintable(answers.text));
+    }
     QCOMPARE(ui.state(), before);
     QVERIFY(!answers.text.contains(QStringLiteral("in full")));
     // A bonus shown shortened is there whole: the keyboard's way to read it.
@@ -476,6 +503,21 @@ void WindowTest::qtsOwnWordsSpeakTheProgramsLanguage() {
     if (qtTranslated && language != QLatin1String("en_XA")) {
         QVERIFY2(shown.constFirst() != QLatin1String("&Undo"), "Qt's words are English");
     }
+    // The bonus's own menu in the very words of the boxes' menu beside it.
+    QStringList bonusMenu;
+    QTimer::singleShot(0, this, [&bonusMenu] {
+        if (auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+            for (const QAction* action : popup->actions()) {
+                bonusMenu << action->text().section(QLatin1Char('\t'), 0, 0);
+            }
+            popup->close();
+        }
+    });
+    QLabel* bonus = ui.label("lblBonus");
+    QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, bonus->rect().center(),
+                                bonus->mapToGlobal(bonus->rect().center()));
+    QApplication::sendEvent(bonus, &menuEvent);
+    QCOMPARE(bonusMenu, (QStringList{expected.at(3), expected.at(6)}));
 
     QString okButton;
     QTimer::singleShot(0, this, [&okButton] {
@@ -655,7 +697,7 @@ void WindowTest::overflowKeepsTheWindowAsItWas_data() {
     };
     // Hours are converted first: overflowing sales then are never read.
     row("hours", "40000", "1e20", "hours", true);
-    row("hours, half up to 32768", "32767.5", "100", "32,767", false);
+    row("hours, half up to 32768", "32767.5", "100", "32767.5", false);
     row("sales", "40", "1e15", "sales", true);
     row("bonus", "32767", "900000000000000", "bonus", false);
 }
@@ -690,6 +732,75 @@ void WindowTest::overflowKeepsTheWindowAsItWas() {
     QTRY_COMPARE(ui.focused(), ui.box("txtHours"));
     QVERIFY(ui.window()->isVisible());
 }
+void WindowTest::theOverflowMessageWritesItsBoundsAsTyped() {
+    // In every language the hours' bounds are written as they are typed into the box: no digit
+    // grouping, the period as the decimal separator, the digits 0 to 9, the minus in front.
+    ui.type("txtHours", QStringLiteral("40000"));
+    const MessageBoxAnswerer answers;
+    ui.key(Qt::Key_Return);
+    QTRY_VERIFY(!answers.text.isEmpty());
+    const QString shown = QString(answers.text).remove(QChar(0x2066)).remove(QChar(0x2069));
+    for (const char* bound : {"-32768.5", "32767.5"}) {
+        QVERIFY2(shown.contains(QRegularExpression(
+                     QStringLiteral("(^|[^\\d.,])%1($|[^\\d])")
+                         .arg(QRegularExpression::escape(QLatin1String(bound))))),
+                 qPrintable(bound + QLatin1String(": ") + answers.text));
+    }
+    for (const QChar c : shown) {
+        QVERIFY2(!c.isDigit() || (c >= QLatin1Char('0') && c <= QLatin1Char('9')),
+                 qPrintable(answers.text));
+    }
+    // A right-to-left sentence keeps each figure left to right, its minus sign in front.
+    QVERIFY2(answers.text.contains(QStringLiteral("\u2066-32768.5\u2069")),
+             qPrintable(answers.text));
+    if (!expectedLanguage().isEmpty()) {
+        QVERIFY2(!answers.text.contains(QLatin1String("hours worked")), qPrintable(answers.text));
+    }
+}
+
+void WindowTest::theLanguagesCharactersAreDrawnInItsOwnForms() {
+    // Japanese and Chinese write many of the same characters in forms of their own: the window's
+    // captions, and the messages, tooltips and menus in the program's font, are drawn with a face
+    // made for the language of the run, where fontconfig alone would take a Chinese face for
+    // Japanese.
+    const QStringList faces = languageFaces(expectedLanguage());
+    if (faces.isEmpty()) {
+        // Any other language keeps the desktop's font as it is, with no such face added.
+        for (const char* language : {"ja", "zh_CN"}) {
+            for (const QString& face : languageFaces(QLatin1String(language))) {
+                QVERIFY2(!QApplication::font().families().contains(face), qPrintable(face));
+                QVERIFY2(!ui.window()->font().families().contains(face), qPrintable(face));
+            }
+        }
+        return;
+    }
+    QVERIFY2(std::any_of(faces.cbegin(), faces.cend(), QFontDatabase::hasFamily),
+             qPrintable(QLatin1String("no face made for this language is installed; one of: ") +
+                        faces.join(QLatin1String(", "))));
+    const auto drawnWith = [](const QString& text, const QFont& font) {
+        QTextLayout layout(text, font);
+        layout.beginLayout();
+        layout.createLine();
+        layout.endLayout();
+        QStringList families;
+        for (const QGlyphRun& run : layout.glyphRuns()) {
+            families.append(run.rawFont().familyName());
+        }
+        return families;
+    };
+    for (const char* caption : {"Label1", "Label2", "Label3", "Label4"}) {
+        const QLabel* label = ui.label(caption);
+        for (const QFont& font : {label->font(), QApplication::font()}) {
+            const QStringList families = drawnWith(label->text(), font);
+            QVERIFY(!families.isEmpty());
+            for (const QString& family : families) {
+                QVERIFY2(faces.contains(family),
+                         qPrintable(label->text() + QLatin1String(" is drawn in ") + family));
+            }
+        }
+    }
+}
+
 
 void WindowTest::messagesUseTheUsersLanguage() {
     if (!qEnvironmentVariable("LC_ALL").startsWith(QLatin1String("es_ES"))) {
