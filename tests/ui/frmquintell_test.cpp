@@ -674,7 +674,8 @@ void FrmQuintellTest::captionsReadBackFromTheScreen() {
         int darkest = 255;
         int lightest = 0;
         for (int y = 0; y < small.height(); ++y) {
-            for (const uchar grey : QByteArrayView(small.constScanLine(y), small.width())) {
+            for (const char value : QByteArrayView(small.constScanLine(y), small.width())) {
+                const auto grey = static_cast<uchar>(value);
                 darkest = std::min<int>(darkest, grey);
                 lightest = std::max<int>(lightest, grey);
             }
