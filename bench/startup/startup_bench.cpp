@@ -3,7 +3,9 @@
 // taken in turns so that both see the same machine. Run on an X server:
 //   startup_bench [--runs N] PROGRAM [BASELINE]
 // A frame counts as painted when the X server reports damage on one of the program's top-level
-// windows (the DAMAGE extension), so the program needs no instrumentation of its own.
+// windows (the DAMAGE extension), so the program needs no instrumentation of its own. With a
+// baseline it states the bounds the program is held to (see `bound`) and ends with status 1 when
+// a ratio is over its bound.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -143,6 +145,10 @@ Medians medians(const std::vector<Sample>& samples) {
     return {median(frame), median(cpu), median(peak)};
 }
 
+// What the program may cost beyond the bare dialog, as ratios of the medians. Memory is steady
+// from run to run and held close; the times move with the machine's load by several per cent.
+constexpr Medians bound{1.25, 1.25, 1.05};
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -177,9 +183,15 @@ int main(int argc, char* argv[]) {
         std::printf("%-12s %18.1f %12.1f %14.2f\n", p == 0 ? "program" : "baseline", m[p].frame,
                     m[p].cpu, m[p].peak);
     }
-    if (m.size() == 2) {
-        std::printf("%-12s %18.3f %12.3f %14.3f\n", "ratio", m[0].frame / m[1].frame,
-                    m[0].cpu / m[1].cpu, m[0].peak / m[1].peak);
+    if (m.size() != 2) {
+        return 0;
     }
-    return 0;
+    const Medians ratio{m[0].frame / m[1].frame, m[0].cpu / m[1].cpu, m[0].peak / m[1].peak};
+    std::printf("%-12s %18.3f %12.3f %14.3f\n", "ratio", ratio.frame, ratio.cpu, ratio.peak);
+    std::printf("%-12s %18.3f %12.3f %14.3f\n", "bound", bound.frame, bound.cpu, bound.peak);
+    const bool within =
+        ratio.frame <= bound.frame && ratio.cpu <= bound.cpu && ratio.peak <= bound.peak;
+    std::printf("%s\n", within ? "within the bounds"
+                               : "OVER a bound: the program costs more than it should");
+    return within ? 0 : 1;
 }
