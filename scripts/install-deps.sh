@@ -23,6 +23,7 @@ test_packages=(
     python3-pyatspi at-spi2-core dbus dbus-x11 xdotool x11-utils xclip fonts-dejavu-core
     fonts-wqy-microhei # Chinese and Japanese glyphs, to measure and read those translations
     weston qt6-wayland qt6-gtk-platformtheme qt6ct orca speech-dispatcher
+    openbox printer-driver-cups-pdf # a window manager and a PDF queue, as a desktop has them
     locales # sources that tests compile a locale of their own from
     # checking the Debian package, and trying it in a fresh Debian root
     lintian man-db python3-debian mmdebstrap imagemagick
