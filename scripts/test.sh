@@ -82,15 +82,17 @@ stage_plain_build() {
     echo "the plain build installs the program and its translated desktop entry and metadata"
 }
 
-# The program with clang, every strict warning an error, and the tests that need no window
-# system or only a private X server for a moment: the calculation, the command line, start-up,
-# the print pages and the messages.
+# The program with clang, every strict warning an error, and its tests that take a second or two:
+# the calculation and the page rules, then the command line, start-up, the messages and the
+# window's conventions without an X server.
 stage_clang() {
     cmake -S . -B build-clang -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON \
         -DQUINTELL_BENCH=OFF -DQUINTELL_WERROR=ON -DCMAKE_CXX_COMPILER=clang++
     cmake --build build-clang -j "$jobs"
     ctest --test-dir build-clang --output-on-failure --no-tests=error -j "$jobs" \
-        -R '^(calc|ui\.(command_line|no_display|print_page|overflow_messages|conventions$|language_choice))'
+        -E '^(ui|packaging)\.'
+    ctest --test-dir build-clang --output-on-failure --no-tests=error -j "$jobs" \
+        -R '^ui\.(command_line|no_display|print_page_fit|overflow_messages|conventions$|conventions_right_to_left|language_choice|messages_in_the_users_language)'
 }
 
 stage_fuzz() {
