@@ -119,8 +119,12 @@ else
         *"there is no display"*) problem="$problem; blames a missing display" ;;
     esac
     case "$err" in
-        *"\"$plugin\": "?*) ;;
-        *) problem="$problem; does not name the plugin \"$plugin\" and its reason" ;;
+        *"\"$plugin\""*) ;;
+        *) problem="$problem; does not name the plugin \"$plugin\"" ;;
+    esac
+    case "${err#quintell: cannot open a window*: }" in
+        ?*) ;;
+        *) problem="$problem; gives no reason" ;;
     esac
 fi
 case "$case" in

@@ -1,5 +1,6 @@
 #include "app/startup.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
@@ -103,18 +104,30 @@ QString pluginDidNotStart() {
                                        "show it on (neither DISPLAY nor WAYLAND_DISPLAY is set)"));
     }
     const QString plugin = failedPlugin();
-    QString reason = pluginsReason();
+    const QString display = displayOf(plugin);
+    const QString reason = pluginsReason();
     if (reason.isEmpty()) {
-        reason = early(QT_TRANSLATE_NOOP("Startup", "Qt has no platform plugin of that name"));
-        for (const HeldMessage& held : heldMessages) {
-            if (isLoadersAdvice(held) && held.text.contains(QLatin1String("even though"))) {
-                reason = early(QT_TRANSLATE_NOOP("Startup", "the plugin did not start"));
-            }
+        const bool found = std::any_of(heldMessages.begin(), heldMessages.end(), [](auto& held) {
+            return isLoadersAdvice(held) && held.text.contains(QLatin1String("even though"));
+        });
+        if (!found) {
+            return early(QT_TRANSLATE_NOOP("Startup", "quintell: cannot open a window: Qt has no "
+                                                      "platform plugin named \"%1\""))
+                .arg(plugin);
         }
+        if (!display.isEmpty()) {
+            return early(QT_TRANSLATE_NOOP("Startup",
+                                           "quintell: cannot open a window on the display \"%1\": "
+                                           "Qt's platform plugin \"%2\" did not start"))
+                .arg(display, plugin);
+        }
+        return early(QT_TRANSLATE_NOOP("Startup", "quintell: cannot open a window: Qt's platform "
+                                                  "plugin \"%1\" did not start"))
+            .arg(plugin);
     }
-    if (const QString display = displayOf(plugin); !display.isEmpty()) {
+    if (!display.isEmpty()) {
         //: %1 is the display as DISPLAY, WAYLAND_DISPLAY or -display name it (":0",
-        //: "wayland-0"), %2 Qt's platform plugin, %3 its reason, in Qt's words.
+        //: "wayland-0"), %2 Qt's platform plugin, %3 the plugin's reason, in Qt's words.
         return early(QT_TRANSLATE_NOOP("Startup", "quintell: cannot open a window on the display "
                                                   "\"%1\" with Qt's platform plugin \"%2\": %3"))
             .arg(display, plugin, reason);
