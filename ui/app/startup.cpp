@@ -12,10 +12,10 @@
 #include <QStringList>
 
 #include "app/commandline.h"
+#include "app/seatlesswayland.h"
 #include "app/startupchecks.h"
 #include "window/frmquintell.h"
 #include "window/language.h"
-#include "app/seatlesswayland.h"
 
 namespace {
 
@@ -209,24 +209,24 @@ int runQuintell(int& argc, char** argv) {
     }
     previousHandler = qInstallMessageHandler(startupMessageHandler);
     if (const SilentCompositor silent = prepareForWayland(commandLine.platform); silent.silent) {
-        cannotOpenAWindow(early(QT_TRANSLATE_NOOP(
-                                    "Startup",
+        cannotOpenAWindow(
+            early(QT_TRANSLATE_NOOP("Startup",
                                     "quintell: cannot open a window with Qt's platform plugin "
                                     "\"%1\": the Wayland compositor at \"%2\" took the "
                                     "connection but did not answer within %3 ms"))
-                              .arg(silent.plugin, silent.socketName)
-                              .arg(compositorAnswerMilliseconds));
+                .arg(silent.plugin, silent.socketName)
+                .arg(compositorAnswerMilliseconds));
     }
     QApplication app(argc, argv);
     installTranslations();
     // A platform such as linuxfb starts without a screen where it finds no device, and Qt would
     // abort at the first window.
     if (QGuiApplication::primaryScreen() == nullptr) {
-        cannotOpenAWindow(early(QT_TRANSLATE_NOOP("Startup",
-                                                  "quintell: cannot open a window with Qt's "
-                                                  "platform plugin \"%1\": it has no screen to "
-                                                  "show it on (%2)"))
-                              .arg(QGuiApplication::platformName(), pluginsReason()));
+        cannotOpenAWindow(
+            early(QT_TRANSLATE_NOOP("Startup", "quintell: cannot open a window with Qt's "
+                                               "platform plugin \"%1\": it has no screen to "
+                                               "show it on (%2)"))
+                .arg(QGuiApplication::platformName(), pluginsReason()));
     }
     if (const QString refused = refusePlatform(QGuiApplication::platformName());
         !refused.isEmpty()) {
