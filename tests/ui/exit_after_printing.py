@@ -11,6 +11,7 @@ moment the process has ended and its status is known: what the user waits for on
 has gone, without the time the key takes to arrive.
 """
 import os
+import pwd
 import subprocess
 import sys
 import tempfile
@@ -112,7 +113,21 @@ def main():
         return check_each_way(os.path.join(root, "usr/bin/quintell"))
 
 
+def remove_printed_pages(since):
+    """cups-pdf writes each page into the PDF folder of the user who printed it, named after the
+    job ("...-job_7.pdf"): the pages this check printed go again."""
+    folder = os.path.join(os.path.expanduser("~" + pwd.getpwuid(os.getuid()).pw_name), "PDF")
+    listed = subprocess.run(["lpstat", "-W", "all", "-o"], capture_output=True, text=True)
+    ids = {line.split()[0].rsplit("-", 1)[-1] for line in listed.stdout.splitlines() if line}
+    for name in os.listdir(folder) if os.path.isdir(folder) else []:
+        path = os.path.join(folder, name)
+        job = name.rsplit("job_", 1)[-1].removesuffix(".pdf")
+        if job in ids and os.path.getmtime(path) >= since:
+            os.remove(path)
+
+
 def check_each_way(program):
+    started = time.time() - 1
     add_pdf_queue()
     manager = subprocess.Popen(["openbox"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     try:
@@ -123,6 +138,7 @@ def check_each_way(program):
     finally:
         manager.terminate()
         manager.wait(timeout=10)
+        remove_printed_pages(started)
     return report("PASS: the program ends at once after its window closes, each way")
 
 
