@@ -24,6 +24,7 @@ test_packages=(
     fonts-wqy-microhei # Chinese glyphs, to measure and read that translation
     fonts-noto-cjk # the Japanese forms of the characters Japanese shares with Chinese
     weston qt6-wayland qt6-gtk-platformtheme qt6ct orca speech-dispatcher
+    openbox printer-driver-cups-pdf # a window manager and a PDF queue, as a desktop has them
     locales # sources that tests compile a locale of their own from
     # checking the Debian package, and trying it in a fresh Debian root
     lintian man-db python3-debian mmdebstrap imagemagick

@@ -1,9 +1,12 @@
 // Start-up cost of a desktop program: the time from starting it to its first painted frame, the
 // CPU time it spent until then and its peak memory, over repeated runs of each program given,
 // taken in turns so that both see the same machine. Run on an X server:
-//   startup_bench [--runs N] PROGRAM [BASELINE]
+//   startup_bench [--runs N] [--unbounded] PROGRAM [BASELINE]
 // A frame counts as painted when the X server reports damage on one of the program's top-level
-// windows (the DAMAGE extension), so the program needs no instrumentation of its own.
+// windows (the DAMAGE extension), so the program needs no instrumentation of its own. With a
+// baseline it states the bounds the program is held to (see `bound`) and ends with status 1 when
+// a ratio is over its bound; --unbounded only shows the ratios (for a language the bounds are not
+// set for).
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -143,20 +146,29 @@ Medians medians(const std::vector<Sample>& samples) {
     return {median(frame), median(cpu), median(peak)};
 }
 
+// What the program may cost beyond the bare dialog under English, as ratios of the medians.
+// Memory is steady from run to run and held close; the times move with the machine's load by
+// several per cent. Another language costs its translations on top (German about 3 % of the
+// dialog's peak memory more).
+constexpr Medians bound{1.25, 1.25, 1.05};
+
 } // namespace
 
 int main(int argc, char* argv[]) {
     int runs = 20;
+    bool bounded = true;
     std::vector<const char*> programs;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--runs") == 0 && i + 1 < argc) {
             runs = std::max(1, std::atoi(argv[++i]));
+        } else if (std::strcmp(argv[i], "--unbounded") == 0) {
+            bounded = false;
         } else {
             programs.push_back(argv[i]);
         }
     }
     if (programs.empty() || programs.size() > 2) {
-        std::fprintf(stderr, "usage: startup_bench [--runs N] PROGRAM [BASELINE]\n");
+        std::fprintf(stderr, "usage: startup_bench [--runs N] [--unbounded] PROGRAM [BASELINE]\n");
         return 2;
     }
     Display display;
@@ -177,9 +189,18 @@ int main(int argc, char* argv[]) {
         std::printf("%-12s %18.1f %12.1f %14.2f\n", p == 0 ? "program" : "baseline", m[p].frame,
                     m[p].cpu, m[p].peak);
     }
-    if (m.size() == 2) {
-        std::printf("%-12s %18.3f %12.3f %14.3f\n", "ratio", m[0].frame / m[1].frame,
-                    m[0].cpu / m[1].cpu, m[0].peak / m[1].peak);
+    if (m.size() != 2) {
+        return 0;
     }
-    return 0;
+    const Medians ratio{m[0].frame / m[1].frame, m[0].cpu / m[1].cpu, m[0].peak / m[1].peak};
+    std::printf("%-12s %18.3f %12.3f %14.3f\n", "ratio", ratio.frame, ratio.cpu, ratio.peak);
+    if (!bounded) {
+        return 0;
+    }
+    std::printf("%-12s %18.3f %12.3f %14.3f\n", "bound", bound.frame, bound.cpu, bound.peak);
+    const bool within =
+        ratio.frame <= bound.frame && ratio.cpu <= bound.cpu && ratio.peak <= bound.peak;
+    std::printf("%s\n", within ? "within the bounds"
+                               : "OVER a bound: the program costs more than it should");
+    return within ? 0 : 1;
 }

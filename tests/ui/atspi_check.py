@@ -87,7 +87,11 @@ def main():
                 announced.append(event.source.name)
 
         def on_showing(event):
-            if event.source.getRole() == pyatspi.ROLE_NOTIFICATION and event.detail1:
+            try:
+                role = event.source.getRole()
+            except GLib.GError:
+                return  # an object that has gone since, such as a closed message's button
+            if role == pyatspi.ROLE_NOTIFICATION and event.detail1:
                 notified.append(event.source.name)
 
         def on_announcement(event):
@@ -235,10 +239,15 @@ def paste_from_another_program(app, editable, text):
 
 
 def message_box(app):
-    """The message box the program shows, or None."""
-    for node in walk(app):
-        if node.getRole() in (pyatspi.ROLE_ALERT, pyatspi.ROLE_DIALOG):
-            return node
+    """The message box the program shows, or None. A box that closes while its tree is read takes
+    its nodes with it, and asking a node that has gone raises: a tree that changed under the walk
+    holds no box, and the caller, waiting for one to show or to go, asks again."""
+    try:
+        for node in walk(app):
+            if node.getRole() in (pyatspi.ROLE_ALERT, pyatspi.ROLE_DIALOG):
+                return node
+    except GLib.GError:
+        pass
     return None
 
 

@@ -41,7 +41,7 @@ expect 0 "Quintell 1.00" "" 0 -platform xcb -style=fusion -display :7391 --versi
 expect 2 "" "quintell: Unknown option 'bogus'." 1 --bogus
 expect 2 "" "quintell: Unexpected argument 'payroll.txt'." 1 payroll.txt
 # A Qt option reaches Qt: the display it names is the one the program tries, and cannot open.
-expect 1 "" "quintell: cannot open a window: there is no display" 1 -display :7391
+expect 1 "" 'quintell: cannot open a window on the display ":7391" with Qt'"'"'s platform plugin "xcb": ' 1 -display :7391
 
 # In the user's language, Qt's own words (the parser's, the key names) in the same one: the keys
 # the usage names are the German window's.
@@ -50,7 +50,8 @@ expect 0 "Aufruf: quintell" "" 0 --help
 grep -q "Alt+D druckt, Strg+Q beendet" "$work/out" ||
     { echo "FAIL the German usage names other keys: $(cat "$work/out")"; failures=$((failures + 1)); }
 expect 2 "" "quintell: Unbekannte Option 'bogus'. Weitere Informationen mit" 1 --bogus
-expect 1 "" "quintell: Fenster kann nicht geöffnet werden" 1 -display :7391
+expect 1 "" "quintell: Fenster kann mit Qts Plattform-Plugin „linuxfb“ nicht geöffnet werden" 1 \
+    -platform linuxfb:fb=/nonexistent/fb0
 settings="LANG=en_US.UTF-8 LC_ALL=en_US.UTF-8 LANGUAGE=ja:de"
 expect 0 "使い方: quintell" "" 0 --help
 # Hebrew settings, which the program has no translation for: English throughout, Qt's too.

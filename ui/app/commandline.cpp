@@ -104,5 +104,7 @@ CommandLine CommandLine::parse(const QStringList& arguments) {
     }
     CommandLine run;
     run.platform = parser.value(QStringLiteral("platform"));
+    run.display = parser.value(QStringLiteral("display"));
+    run.styleSheet = parser.value(QStringLiteral("stylesheet"));
     return run;
 }

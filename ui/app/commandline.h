@@ -14,6 +14,10 @@ struct CommandLine {
     // For Run: the platform Qt is asked for with -platform ("wayland", "xcb;wayland"), empty
     // where the command line names none.
     QString platform;
+    // For Run: the X display -display names, and the style sheet file -stylesheet names; empty
+    // where the command line names none.
+    QString display;
+    QString styleSheet;
 
     // The process status for the actions that end before the window opens: 0 after help or the
     // version, 2 for a refused command line.

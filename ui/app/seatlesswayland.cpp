@@ -34,10 +34,12 @@ bool mayUseWayland(const QByteArray& platform) {
     return qEnvironmentVariableIsSet("WAYLAND_DISPLAY") || isWaylandSession();
 }
 
-// The plugin Qt tries first where that is a Wayland one, else empty.
+// The plugin Qt tries first where that is a Wayland one, else empty. Left to choose, Qt 6.4 to
+// 6.8 put "wayland" before everything else wherever WAYLAND_DISPLAY is set or the session is a
+// Wayland one, DISPLAY or not.
 QByteArray firstWaylandPlugin(const QByteArray& platform) {
     if (platform.isEmpty()) {
-        return isWaylandSession() ? QByteArrayLiteral("wayland") : QByteArray();
+        return mayUseWayland(platform) ? QByteArrayLiteral("wayland") : QByteArray();
     }
     const QByteArray first = platform.split(';').constFirst().split(':').constFirst();
     return first.startsWith("wayland") ? first : QByteArray();

@@ -3,7 +3,8 @@
 #include <QString>
 
 // What start-up found where Qt is to use Wayland first (the platform asked for begins with
-// "wayland", or none is asked for in a Wayland session): a compositor that took the connection
+// "wayland", or none is asked for and WAYLAND_DISPLAY is set or the session is a Wayland one): a
+// compositor that took the connection
 // and did not answer in time. Qt's own first request to it has no time limit, so the window
 // would never open and nothing would say why.
 struct SilentCompositor {

@@ -10,7 +10,6 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QShortcut>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -83,10 +82,24 @@ QString shownCaption(QString caption) {
 
 // A caption as a screen reader says it. Where a language writes the access key after the caption
 // in brackets, "計算(&C)", the bracket is the key's alone and goes with it.
+// Found by hand, not by a regular expression: the expression engine alone would cost the
+// program's start half a megabyte.
 QString spokenCaption(const QString& caption) {
-    static const QRegularExpression bracketedKey(QStringLiteral("\\s*[(\uFF08]&[^&][)\uFF09]"));
+    const auto isOpening = [](QChar c) { return c == QLatin1Char('(') || c == QChar(0xFF08); };
+    const auto isClosing = [](QChar c) { return c == QLatin1Char(')') || c == QChar(0xFF09); };
     QString spoken = caption;
-    return shownCaption(spoken.remove(bracketedKey));
+    for (qsizetype at = 0; at + 3 < spoken.size(); ++at) {
+        if (isOpening(spoken[at]) && spoken[at + 1] == QLatin1Char('&') &&
+            spoken[at + 2] != QLatin1Char('&') && isClosing(spoken[at + 3])) {
+            qsizetype from = at;
+            while (from > 0 && spoken[from - 1].isSpace()) {
+                --from;
+            }
+            spoken.remove(from, at + 4 - from);
+            at = from - 1;
+        }
+    }
+    return shownCaption(spoken);
 }
 
 // The access key of a caption, as the user's keyboard and language name it: "Alt+P".

@@ -42,9 +42,13 @@ QTranslator& programTranslator() {
 
 QStringList shippedTranslations() {
     QStringList names;
-    for (const QString& file :
-         QDir(translationsDir).entryList({filePrefix + QStringLiteral("*.qm")}, QDir::Files)) {
-        names.append(file.mid(filePrefix.size()).chopped(3));
+    // Matched by hand: a name filter would start the regular-expression engine, half a megabyte
+    // of the program's start, for English too.
+    const QString suffix = QStringLiteral(".qm");
+    for (const QString& file : QDir(translationsDir).entryList(QDir::Files)) {
+        if (file.startsWith(filePrefix) && file.endsWith(suffix)) {
+            names.append(file.mid(filePrefix.size()).chopped(suffix.size()));
+        }
     }
     return names;
 }
