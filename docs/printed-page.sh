@@ -6,14 +6,14 @@
 # Needs the test command's packages (Xvfb, CUPS, xdotool, ImageMagick) and pdftoppm
 # (poppler-utils).
 set -euo pipefail
-cd "$(dirname "$0")/.."
-build=$(realpath "${1:-build}")
-out=$(realpath -m "${2:-docs/printed-page.png}")
+here=$(cd "$(dirname "$0")/.." && pwd)
+build=$(realpath "${1:-$here/build}")
+out=$(realpath -m "${2:-$here/docs/printed-page.png}")
+cd "$here"
 program=$build/ui/quintell
 [ -x "$program" ] || { echo "printed-page.sh: no program at $program (build it first)" >&2; exit 1; }
-for tool in pdftoppm convert xdotool cupsd; do
-    command -v "$tool" >/dev/null || PATH=$PATH:/usr/sbin command -v "$tool" >/dev/null ||
-        { echo "printed-page.sh: $tool is missing" >&2; exit 1; }
+for tool in pdftoppm pdfinfo convert xdotool Xvfb lpstat /usr/sbin/cupsd; do
+    command -v "$tool" >/dev/null || { echo "printed-page.sh: $tool is missing" >&2; exit 1; }
 done
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
