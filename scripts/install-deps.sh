@@ -7,14 +7,17 @@ set -euo pipefail
 
 # Every name here is a real package on both releases: no compiler version, no virtual name (the
 # CUPS library itself comes with libcups2-dev, under the name each release gives it).
+# "run" is what building the program and starting it need, nothing more: the program reads the
+# user's own locale, so no locale is installed for it.
 run_packages=(
-    cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins libqt6svg6 qt6-translations-l10n
-    qt6-l10n-tools qt6-tools-dev # lupdate and lrelease, and CMake's Qt6LinguistTools for them
-    gettext appstream # msgfmt, with AppStream's rules, to translate the desktop files
-    libcups2-dev libwayland-dev pkg-config locales-all
+    cmake ninja-build g++ pkg-config qt6-base-dev libcups2-dev libwayland-dev
+    qt6-l10n-tools qt6-tools-dev # lrelease, and CMake's Qt6LinguistTools that finds it
+    gettext # msgfmt, which the build's configuration asks for
+    qt6-qpa-plugins libqt6svg6 qt6-translations-l10n # the window, its icon, Qt's own words
 )
 test_packages=(
     "${run_packages[@]}"
+    locales-all # the regional formats the tests run the program under
     clang libclang-rt-dev llvm dpkg-dev file desktop-file-utils appstream googletest libgtest-dev
     libbenchmark-dev
     xvfb xauth xfonts-base libxcb1-dev libxcb-damage0-dev
