@@ -17,6 +17,7 @@
 #include <QStyleOptionFrame>
 #include <QTimer>
 
+#include <string>
 #include <tuple>
 
 #include "accessibility/accessibleroles.h"
@@ -284,8 +285,13 @@ bool FrmQuintell::eventFilter(QObject* watched, QEvent* event) {
 void FrmQuintell::cmdCalculateClicked() {
     // Each step may overflow; the command then stops where it is and nothing on screen changes.
     try {
-        const std::int16_t hours = calc::hoursFromText(txtHours->text().toStdString());
-        const calc::Currency sales = calc::salesFromText(txtSales->text().toStdString());
+        // Each figure is read once: its hours or sales and its note come from the same reading.
+        const std::string hoursText = txtHours->text().toStdString();
+        const std::string salesText = txtSales->text().toStdString();
+        const calc::FigureReading hoursRead = calc::readFigure(hoursText);
+        const calc::FigureReading salesRead = calc::readFigure(salesText);
+        const std::int16_t hours = calc::hoursFromReading(hoursRead);
+        const calc::Currency sales = calc::salesFromReading(salesRead);
         const calc::Currency bonus = calc::bonus(hours, sales);
         const QString text = QString::fromStdString(userBonusText(bonus));
         showBonus(text);
@@ -293,9 +299,9 @@ void FrmQuintell::cmdCalculateClicked() {
         //: What a screen reader says after Calculate: the caption "Bonus Earned", then the bonus.
         QString spoken = tr("%1 %2").arg(Label4->text(), text);
         QStringList readAs;
-        for (const auto& [mark, box, caption] :
-             {std::tuple{hoursMark, txtHours, Label2}, {salesMark, txtSales, Label3}}) {
-            mark->showNote(ReadingNote::of(box->text(), locale()));
+        for (const auto& [mark, reading, caption] :
+             {std::tuple{hoursMark, &hoursRead, Label2}, {salesMark, &salesRead, Label3}}) {
+            mark->showNote(ReadingNote::of(*reading));
             if (!mark->note().isEmpty()) {
                 //: Spoken after the bonus for a box not read whole: its caption, then the number.
                 readAs.append(tr("%1 read as %2.").arg(caption->text(), mark->note().number()));
