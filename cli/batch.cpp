@@ -1,0 +1,736 @@
+#include "batch.h"
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+#include <fcntl.h>
+#include <optional>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+#include "calc/bonus.h"
+#include "calc/figure_reading.h"
+#include "calc/hours.h"
+#include "calc/money_writer.h"
+#include "figure_words.h"
+#include "messages.h"
+#include "user_money.h"
+#include "utf8.h"
+
+namespace cli {
+namespace {
+
+// The buffer a read fills; a record longer than it grows it up to the longest record taken.
+constexpr std::size_t readSize = std::size_t{1} << 20;
+constexpr std::size_t longestRecordMiB = 8;
+constexpr std::size_t longestRecord = longestRecordMiB << 20;
+
+using Byte = unsigned char;
+
+// A field of the record being read: its bytes as they stand in the file, quotes included, and
+// where it starts.
+struct Field {
+    const Byte* begin;
+    const Byte* end;
+    long line;
+    bool quoted;
+};
+
+enum class Parse { Record, NeedMore, TooLong };
+
+// What went wrong in a record's CSV, where.
+struct SyntaxError {
+    long line = 0;
+    std::size_t column = 0;        // counted from 0
+    const char* english = nullptr; // untranslated, for _() at the point of reporting
+};
+
+class Input {
+public:
+    explicit Input(const std::string& name) : name_(name == "-" ? "<stdin>" : name) {
+        if (name != "-") {
+            fd_ = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
+            if (fd_ < 0) {
+                throw IoError{
+                    format(_("cannot open %s: %s"), name.c_str(), systemError(errno).c_str())};
+            }
+            struct stat status {};
+            if (::fstat(fd_, &status) == 0 && S_ISREG(status.st_mode)) {
+                size_ = status.st_size;
+            }
+            if (::fstat(fd_, &status) == 0 && S_ISDIR(status.st_mode)) {
+                throw IoError{
+                    format(_("cannot read %s: %s"), name.c_str(), systemError(EISDIR).c_str())};
+            }
+            posix_fadvise(fd_, 0, 0, POSIX_FADV_SEQUENTIAL);
+        }
+        buffer_.resize(readSize);
+    }
+    ~Input() {
+        if (fd_ > 0) {
+            ::close(fd_);
+        }
+    }
+    Input(const Input&) = delete;
+    Input& operator=(const Input&) = delete;
+
+    // Keeps the bytes from `from` on, and reads more after them. False where the record at
+    // `from` fills the longest buffer taken.
+    bool refill(std::size_t from) {
+        const std::size_t kept = filled_ - from;
+        if (from > 0) {
+            std::memmove(buffer_.data(), buffer_.data() + from, kept);
+            consumed_ += static_cast<long long>(from);
+        }
+        filled_ = kept;
+        if (filled_ + readSize / 2 > buffer_.size()) {
+            if (buffer_.size() >= longestRecord) {
+                return false;
+            }
+            buffer_.resize(std::min(buffer_.size() * 2, longestRecord));
+        }
+        while (filled_ < buffer_.size()) {
+            const ssize_t got = ::read(fd_, buffer_.data() + filled_, buffer_.size() - filled_);
+            if (got < 0) {
+                if (errno == EINTR) {
+                    continue;
+                }
+                throw IoError{
+                    format(_("cannot read %s: %s"), name_.c_str(), systemError(errno).c_str())};
+            }
+            if (got == 0) {
+                ended_ = true;
+                break;
+            }
+            filled_ += static_cast<std::size_t>(got);
+            if (filled_ >= kept + readSize / 2) {
+                break;
+            }
+        }
+        return true;
+    }
+
+    [[nodiscard]] const Byte* data() const { return buffer_.data(); }
+    [[nodiscard]] std::size_t filled() const { return filled_; }
+    [[nodiscard]] bool ended() const { return ended_; }
+    [[nodiscard]] const std::string& name() const { return name_; }
+    [[nodiscard]] long long consumed(std::size_t at) const {
+        return consumed_ + static_cast<long long>(at);
+    }
+    [[nodiscard]] long long size() const { return size_; }
+
+private:
+    std::string name_;
+    int fd_ = 0;
+    std::vector<Byte> buffer_;
+    std::size_t filled_ = 0;
+    long long consumed_ = 0;
+    long long size_ = -1;
+    bool ended_ = false;
+};
+
+// Reads records from the input's buffer.
+class RecordReader {
+public:
+    RecordReader(Input& input, char delimiter) : input_(input), delimiter_(Byte(delimiter)) {
+        special_.fill(false);
+        for (const Byte b : {Byte(delimiter), Byte('"'), Byte('\r'), Byte('\n')}) {
+            special_[b] = true;
+        }
+        for (int b = 0x80; b < 0x100; ++b) {
+            special_[static_cast<std::size_t>(b)] = true;
+        }
+    }
+
+    // Reads the next record into fields(); false at the end of the input. The record's bytes
+    // without its line end are [recordBegin(), contentEnd()), its line end [contentEnd(),
+    // recordEnd()).
+    bool next() {
+        for (;;) {
+            if (pos_ == input_.filled() && input_.ended()) {
+                return false;
+            }
+            const long line = line_;
+            const Parse parse = pos_ == input_.filled() ? Parse::NeedMore : parseRecord();
+            if (parse == Parse::Record) {
+                return true;
+            }
+            line_ = line;
+            if (parse == Parse::NeedMore && !input_.ended()) {
+                const std::size_t from = pos_;
+                if (!input_.refill(from)) {
+                    tooLong_ = true;
+                    return false;
+                }
+                if (first_) {
+                    first_ = false;
+                    // A byte order mark is no part of the first field.
+                    if (input_.filled() >= 3 &&
+                        std::memcmp(input_.data(), "\xEF\xBB\xBF", 3) == 0) {
+                        pos_ = 3;
+                        continue;
+                    }
+                }
+                pos_ = 0;
+                continue;
+            }
+            // The input ended inside a record: parseRecord took what there was.
+            return true;
+        }
+    }
+
+    [[nodiscard]] const std::vector<Field>& fields() const { return fields_; }
+    [[nodiscard]] const Byte* recordBegin() const { return recordBegin_; }
+    [[nodiscard]] const Byte* contentEnd() const { return contentEnd_; }
+    [[nodiscard]] const Byte* recordEnd() const { return input_.data() + pos_; }
+    [[nodiscard]] long line() const { return recordLine_; }
+    [[nodiscard]] const std::optional<SyntaxError>& error() const { return error_; }
+    [[nodiscard]] bool tooLong() const { return tooLong_; }
+    [[nodiscard]] long long consumed() const { return input_.consumed(pos_); }
+
+private:
+    void fail(long line, const char* english) {
+        if (!error_) {
+            error_ = SyntaxError{line, fields_.size(), english};
+        }
+    }
+
+    // Passes a UTF-8 sequence; false where the buffer ends inside it.
+    bool passUtf8(const Byte*& p, const Byte* end, long line) {
+        const int length = utf8Length(p, end);
+        if (length < 0) {
+            if (!input_.ended()) {
+                return false;
+            }
+            fail(line, N_("the text is not valid UTF-8"));
+            p = end;
+            return true;
+        }
+        if (length == 0) {
+            fail(line, N_("the text is not valid UTF-8"));
+            ++p;
+            return true;
+        }
+        p += length;
+        return true;
+    }
+
+    Parse parseRecord() {
+        const Byte* const base = input_.data();
+        const Byte* const end = base + input_.filled();
+        const Byte* p = base + pos_;
+        const bool ended = input_.ended();
+        fields_.clear();
+        error_.reset();
+        recordBegin_ = p;
+        recordLine_ = line_;
+        for (;;) {
+            Field field{p, p, line_, false};
+            if (p != end && *p == '"') {
+                field.quoted = true;
+                ++p;
+                for (;;) {
+                    const Byte* quote = static_cast<const Byte*>(
+                        std::memchr(p, '"', static_cast<std::size_t>(end - p)));
+                    const Byte* stop = quote == nullptr ? end : quote;
+                    for (const Byte* q = p; q < stop;) {
+                        const auto* newline = static_cast<const Byte*>(
+                            std::memchr(q, '\n', static_cast<std::size_t>(stop - q)));
+                        if (newline == nullptr) {
+                            break;
+                        }
+                        ++line_;
+                        q = newline + 1;
+                    }
+                    for (const Byte* q = p; q < stop;) {
+                        if (*q < 0x80) {
+                            ++q;
+                        } else if (!passUtf8(q, stop, line_)) {
+                            if (quote == nullptr) {
+                                return Parse::NeedMore;
+                            }
+                            fail(line_, N_("the text is not valid UTF-8"));
+                            ++q;
+                        }
+                    }
+                    if (quote == nullptr) {
+                        if (!ended) {
+                            return Parse::NeedMore;
+                        }
+                        fail(field.line,
+                             N_("a quoted field is not closed before the end of the input"));
+                        p = end;
+                        break;
+                    }
+                    p = quote + 1;
+                    if (p == end && !ended) {
+                        return Parse::NeedMore;
+                    }
+                    if (p != end && *p == '"') {
+                        ++p; // a doubled quote
+                        continue;
+                    }
+                    break;
+                }
+                if (p != end && *p != delimiter_ && *p != '\n' && *p != '\r') {
+                    fail(line_, N_("text follows the closing quote of a quoted field"));
+                }
+            }
+            // An unquoted field, or what follows a quoted one up to the delimiter.
+            for (;;) {
+                while (p != end && !special_[*p]) {
+                    ++p;
+                }
+                if (p == end) {
+                    if (!ended) {
+                        return Parse::NeedMore;
+                    }
+                    break;
+                }
+                const Byte c = *p;
+                if (c == delimiter_ || c == '\n') {
+                    break;
+                }
+                if (c == '\r') {
+                    if (p + 1 == end && !ended) {
+                        return Parse::NeedMore;
+                    }
+                    if (p + 1 != end && p[1] == '\n') {
+                        break;
+                    }
+                    ++p; // a carriage return alone is part of the field
+                } else if (c == '"') {
+                    fail(line_, N_("a quote stands inside a field that does not start with one"));
+                    ++p;
+                } else if (!passUtf8(p, end, line_)) {
+                    return Parse::NeedMore;
+                }
+            }
+            field.end = p;
+            fields_.push_back(field);
+            if (p != end && *p == delimiter_) {
+                ++p;
+                continue;
+            }
+            contentEnd_ = p;
+            if (p != end) {
+                p += *p == '\r' ? 2 : 1;
+                ++line_;
+            }
+            pos_ = static_cast<std::size_t>(p - base);
+            return Parse::Record;
+        }
+    }
+
+    Input& input_;
+    Byte delimiter_;
+    std::array<bool, 256> special_{};
+    std::vector<Field> fields_;
+    std::optional<SyntaxError> error_;
+    const Byte* recordBegin_ = nullptr;
+    const Byte* contentEnd_ = nullptr;
+    std::size_t pos_ = 0;
+    long line_ = 1;
+    long recordLine_ = 1;
+    bool first_ = true;
+    bool tooLong_ = false;
+};
+
+// A field's text without its quotes, doubled quotes made single.
+std::string_view unquoted(const Field& field, std::string& scratch) {
+    const auto* begin = reinterpret_cast<const char*>(field.begin);
+    const auto size = static_cast<std::size_t>(field.end - field.begin);
+    if (!field.quoted) {
+        return {begin, size};
+    }
+    std::string_view inside(begin + 1, size >= 2 ? size - 2 : 0);
+    if (size < 2 || field.end[-1] != '"') { // not closed, or text after the quote
+        inside = std::string_view(begin + 1, size - 1);
+    }
+    if (inside.find('"') == std::string_view::npos) {
+        return inside;
+    }
+    scratch.clear();
+    for (std::size_t i = 0; i < inside.size(); ++i) {
+        scratch += inside[i];
+        if (inside[i] == '"' && i + 1 < inside.size() && inside[i + 1] == '"') {
+            ++i;
+        }
+    }
+    return scratch;
+}
+
+bool sameName(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               const auto lower = [](char c) {
+                   return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+               };
+               return lower(x) == lower(y);
+           });
+}
+
+// Shows rows, speed and time left on standard error, on one line that is rewritten.
+class Progress {
+public:
+    Progress(bool forced, long long size)
+        : terminal_(::isatty(2) != 0), enabled_(forced || terminal_), size_(size) {
+        start_ = now();
+        last_ = start_;
+    }
+    ~Progress() { finish(); }
+    Progress(const Progress&) = delete;
+    Progress& operator=(const Progress&) = delete;
+
+    void update(unsigned long rows, long long bytes) {
+        if (!enabled_) {
+            return;
+        }
+        const double t = now();
+        // A run that ends within a second needs no progress.
+        if (t - start_ < 1.0 || t - last_ < (terminal_ ? 0.25 : 1.0)) {
+            return;
+        }
+        last_ = t;
+        const double rate = static_cast<double>(bytes) / (t - start_);
+        std::string text = format(P_("%lu row", "%lu rows", rows), rows);
+        text += ", " + format(_("%.1f MB/s"), rate / 1e6);
+        if (size_ > 0 && rate > 0) {
+            const auto left = static_cast<long long>(static_cast<double>(size_ - bytes) / rate);
+            const std::string clock = format("%lld:%02lld", left / 60, left % 60);
+            text += ", " + format(_("%s left"), clock.c_str());
+        }
+        text = "quintell-calc: " + text;
+        if (terminal_) {
+            text = "\r" + text + "\x1b[K";
+        } else {
+            text += "\n";
+        }
+        std::fwrite(text.data(), 1, text.size(), stderr);
+        shown_ = true;
+    }
+
+    // Takes the progress line away, before a message or at the end.
+    void finish() {
+        if (shown_ && terminal_) {
+            std::fputs("\r\x1b[K", stderr);
+        }
+        shown_ = false;
+    }
+
+private:
+    static double now() {
+        timespec t{};
+        clock_gettime(CLOCK_MONOTONIC, &t);
+        return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+    }
+
+    bool terminal_;
+    bool enabled_;
+    bool shown_ = false;
+    long long size_;
+    double start_ = 0;
+    double last_ = 0;
+};
+
+class Batch {
+public:
+    Batch(const BatchOptions& options, Output* output)
+        : options_(options), input_(options.input), reader_(input_, options.delimiter),
+          output_(options.check ? nullptr : output), progress_(options.progress, input_.size()) {}
+
+    int run() {
+        if (!readHeader()) {
+            return status_;
+        }
+        unsigned long rows = 0;
+        while (reader_.next()) {
+            ++rows;
+            if ((rows & 0xFFFF) == 0) {
+                progress_.update(rows, reader_.consumed());
+            }
+            const bool good = row();
+            if (!good && !options_.keepGoing && !options_.check) {
+                break;
+            }
+        }
+        if (reader_.tooLong()) {
+            report(reader_.line(), format(P_("a record is longer than %zu MiB",
+                                             "a record is longer than %zu MiB", longestRecordMiB),
+                                          longestRecordMiB));
+        }
+        progress_.finish();
+        if ((options_.keepGoing || options_.check) && bad_ > 0) {
+            complain(format(P_("%lu row read", "%lu rows read", rows), rows) + ", " +
+                     format(P_("%lu row was bad", "%lu rows were bad", bad_), bad_));
+        }
+        const int status = bad_ > 0 ? 1 : 0;
+        // Standard output keeps the whole records before a bad row; a file takes OUT's name only
+        // when every row is done, or with --keep-going every good one.
+        if (output_ != nullptr &&
+            (status == 0 || options_.keepGoing || output_->isStandardOutput())) {
+            output_->commit();
+        }
+        return status;
+    }
+
+private:
+    void report(long line, const std::string& message) {
+        progress_.finish();
+        ++bad_;
+        const std::string text = format("%s:%ld: ", input_.name().c_str(), line) + message + "\n";
+        std::fwrite(text.data(), 1, text.size(), stderr);
+    }
+
+    std::string columnName(std::size_t index) const {
+        return index < names_.size() ? names_[index] : format("%zu", index + 1);
+    }
+
+    bool readHeader() {
+        if (!reader_.next()) {
+            if (reader_.tooLong()) {
+                report(1, format(P_("a record is longer than %zu MiB",
+                                    "a record is longer than %zu MiB", longestRecordMiB),
+                                 longestRecordMiB));
+                status_ = 1;
+                return false;
+            }
+            complain(format(_("%s is empty: it has no header naming the columns"),
+                            input_.name().c_str()));
+            status_ = 2;
+            return false;
+        }
+        if (reader_.error()) {
+            report(reader_.error()->line,
+                   format(_("column %s: "), format("%zu", reader_.error()->column + 1).c_str()) +
+                       _(reader_.error()->english));
+            status_ = 1;
+            return false;
+        }
+        std::string scratch;
+        for (const Field& field : reader_.fields()) {
+            names_.emplace_back(unquoted(field, scratch));
+        }
+        const auto find = [this](const std::string& wanted, const char* option,
+                                 std::size_t& index) {
+            std::optional<std::size_t> found;
+            for (std::size_t i = 0; i < names_.size(); ++i) {
+                if (!sameName(names_[i], wanted)) {
+                    continue;
+                }
+                if (found) {
+                    report(1, format(_("the header names the column \"%s\" twice: columns %zu "
+                                       "and %zu"),
+                                     wanted.c_str(), *found + 1, i + 1));
+                    return false;
+                }
+                found = i;
+            }
+            if (!found) {
+                report(1, format(_("the header has no column \"%s\" (%s names another)"),
+                                 wanted.c_str(), option));
+                return false;
+            }
+            index = *found;
+            return true;
+        };
+        if (!find(options_.hoursColumn, "--hours-column", hoursIndex_) ||
+            !find(options_.salesColumn, "--sales-column", salesIndex_)) {
+            status_ = 2;
+            return false;
+        }
+        if (hoursIndex_ == salesIndex_) {
+            report(1, format(_("the hours and the sales cannot both be column \"%s\""),
+                             names_[hoursIndex_].c_str()));
+            status_ = 2;
+            return false;
+        }
+        if (options_.money) {
+            moneyWriter_.emplace(userBonusWriter());
+        }
+        lineEnd_ = lineEndOfRecord("\n");
+        if (output_ != nullptr) {
+            const std::size_t content = contentSize();
+            std::string added;
+            added += options_.delimiter;
+            added += "bonus";
+            if (options_.money) {
+                added += options_.delimiter;
+                added += "bonus_text";
+            }
+            char* at = output_->room(content + added.size() + 2);
+            std::memcpy(at, reader_.recordBegin(), content);
+            std::memcpy(at + content, added.data(), added.size());
+            std::memcpy(at + content + added.size(), lineEnd_.data(), lineEnd_.size());
+            output_->added(content + added.size() + lineEnd_.size());
+            output_->endRecord();
+        }
+        return true;
+    }
+
+    [[nodiscard]] std::size_t contentSize() const {
+        return static_cast<std::size_t>(reader_.contentEnd() - reader_.recordBegin());
+    }
+
+    // The record's own line end; where it has none (the last line), `otherwise`.
+    std::string lineEndOfRecord(const std::string& otherwise) const {
+        if (reader_.contentEnd() == reader_.recordEnd()) {
+            return otherwise;
+        }
+        return {reinterpret_cast<const char*>(reader_.contentEnd()),
+                static_cast<std::size_t>(reader_.recordEnd() - reader_.contentEnd())};
+    }
+
+    // Reads a figure of the row; reports it and gives false where it is not one.
+    bool reading(const Field& field, std::size_t column, calc::FigureReading& read,
+                 std::string_view& text) {
+        text = unquoted(field, column == hoursIndex_ ? hoursScratch_ : salesScratch_);
+        std::string_view figure = text;
+        if (options_.decimalComma) {
+            swapped_.assign(text);
+            for (char& c : swapped_) {
+                c = c == ',' ? '.' : c == '.' ? ',' : c;
+            }
+            figure = swapped_;
+        }
+        // Blanks around the figure, and among its digits, are the reading rule's to drop.
+        read = calc::readFigure(figure);
+        if (read.whole()) {
+            return true;
+        }
+        report(field.line, format(_("column %s: "), columnName(column).c_str()) +
+                               notReadWhole(text, read, options_.decimalComma));
+        return false;
+    }
+
+    bool row() {
+        if (const auto& error = reader_.error()) {
+            report(error->line,
+                   format(_("column %s: "), columnName(error->column).c_str()) + _(error->english));
+            return false;
+        }
+        const auto& fields = reader_.fields();
+        if (fields.size() != names_.size()) {
+            report(
+                reader_.line(),
+                format(P_("the record has %zu field", "the record has %zu fields", fields.size()),
+                       fields.size()) +
+                    "; " +
+                    format(P_("the header has %zu", "the header has %zu", names_.size()),
+                           names_.size()));
+            return false;
+        }
+        calc::FigureReading hoursRead;
+        calc::FigureReading salesRead;
+        std::string_view hoursText;
+        std::string_view salesText;
+        const bool hoursGood = reading(fields[hoursIndex_], hoursIndex_, hoursRead, hoursText);
+        const bool salesGood = reading(fields[salesIndex_], salesIndex_, salesRead, salesText);
+        if (!hoursGood || !salesGood) {
+            return false;
+        }
+        std::int16_t hours = 0;
+        calc::Currency sales;
+        try {
+            hours = calc::hoursFromReading(hoursRead);
+        } catch (const calc::OverflowError&) {
+            report(fields[hoursIndex_].line,
+                   format(_("column %s: "), columnName(hoursIndex_).c_str()) +
+                       outOfRange(hoursText, calc::OverflowSubject::Hours));
+            return false;
+        }
+        try {
+            sales = calc::salesFromReading(salesRead);
+        } catch (const calc::OverflowError&) {
+            report(fields[salesIndex_].line,
+                   format(_("column %s: "), columnName(salesIndex_).c_str()) +
+                       outOfRange(salesText, calc::OverflowSubject::Sales));
+            return false;
+        }
+        calc::Currency bonus;
+        try {
+            bonus = calc::bonus(hours, sales);
+        } catch (const calc::OverflowError&) {
+            report(reader_.line(), bonusOutOfRange(hoursText, salesText));
+            return false;
+        }
+        if (output_ != nullptr) {
+            write(bonus);
+        }
+        return true;
+    }
+
+    void write(calc::Currency bonus) {
+        const std::size_t content = contentSize();
+        std::string text;
+        if (moneyWriter_) {
+            text = moneyWriter_->text(bonus);
+            if (text.find_first_of(std::string{options_.delimiter} + "\"\r\n") !=
+                std::string::npos) {
+                std::string field = "\"";
+                for (const char c : text) {
+                    field += c;
+                    if (c == '"') {
+                        field += '"';
+                    }
+                }
+                text = field + "\"";
+            }
+        }
+        const std::size_t lineEndSize =
+            reader_.contentEnd() == reader_.recordEnd()
+                ? lineEnd_.size()
+                : static_cast<std::size_t>(reader_.recordEnd() - reader_.contentEnd());
+        char* const start = output_->room(content + 24 + 1 + text.size() + lineEndSize);
+        char* at = start;
+        std::memcpy(at, reader_.recordBegin(), content);
+        at += content;
+        *at++ = options_.delimiter;
+        at = writeExactAmount(at, bonus);
+        if (moneyWriter_) {
+            *at++ = options_.delimiter;
+            std::memcpy(at, text.data(), text.size());
+            at += text.size();
+        }
+        if (reader_.contentEnd() == reader_.recordEnd()) {
+            std::memcpy(at, lineEnd_.data(), lineEnd_.size());
+        } else {
+            std::memcpy(at, reader_.contentEnd(), lineEndSize);
+            if (lineEndSize != lineEnd_.size() || lineEnd_ != std::string_view(at, lineEndSize)) {
+                lineEnd_.assign(at, lineEndSize);
+            }
+        }
+        at += lineEndSize;
+        output_->added(static_cast<std::size_t>(at - start));
+        output_->endRecord();
+    }
+
+    const BatchOptions& options_;
+    Input input_;
+    RecordReader reader_;
+    Output* output_;
+    Progress progress_;
+    std::vector<std::string> names_;
+    std::size_t hoursIndex_ = 0;
+    std::size_t salesIndex_ = 0;
+    std::optional<calc::MoneyWriter> moneyWriter_;
+    std::string lineEnd_ = "\n";
+    std::string hoursScratch_;
+    std::string salesScratch_;
+    std::string swapped_;
+    unsigned long bad_ = 0;
+    int status_ = 0;
+};
+
+} // namespace
+
+int runBatch(const BatchOptions& options, Output* output) {
+    Batch batch(options, output);
+    return batch.run();
+}
+
+} // namespace cli
