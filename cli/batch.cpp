@@ -19,6 +19,7 @@
 #include "calc/money_writer.h"
 #include "figure_words.h"
 #include "messages.h"
+#include "scan.h"
 #include "user_money.h"
 #include "utf8.h"
 
@@ -69,7 +70,7 @@ public:
             }
             posix_fadvise(fd_, 0, 0, POSIX_FADV_SEQUENTIAL);
         }
-        buffer_.resize(readSize);
+        resize(readSize);
     }
     ~Input() {
         if (fd_ > 0) {
@@ -88,14 +89,14 @@ public:
             consumed_ += static_cast<long long>(from);
         }
         filled_ = kept;
-        if (filled_ + readSize / 2 > buffer_.size()) {
-            if (buffer_.size() >= longestRecord) {
+        if (filled_ + readSize / 2 > capacity_) {
+            if (capacity_ >= longestRecord) {
                 return false;
             }
-            buffer_.resize(std::min(buffer_.size() * 2, longestRecord));
+            resize(std::min(capacity_ * 2, longestRecord));
         }
-        while (filled_ < buffer_.size()) {
-            const ssize_t got = ::read(fd_, buffer_.data() + filled_, buffer_.size() - filled_);
+        while (filled_ < capacity_) {
+            const ssize_t got = ::read(fd_, buffer_.data() + filled_, capacity_ - filled_);
             if (got < 0) {
                 if (errno == EINTR) {
                     continue;
@@ -125,9 +126,16 @@ public:
     [[nodiscard]] long long size() const { return size_; }
 
 private:
+    // The scans read a little past what was read.
+    void resize(std::size_t capacity) {
+        capacity_ = capacity;
+        buffer_.resize(capacity + scanSlack);
+    }
+
     std::string name_;
     int fd_ = 0;
     std::vector<Byte> buffer_;
+    std::size_t capacity_ = 0;
     std::size_t filled_ = 0;
     long long consumed_ = 0;
     long long size_ = -1;
@@ -137,15 +145,8 @@ private:
 // Reads records from the input's buffer.
 class RecordReader {
 public:
-    RecordReader(Input& input, char delimiter) : input_(input), delimiter_(Byte(delimiter)) {
-        special_.fill(false);
-        for (const Byte b : {Byte(delimiter), Byte('"'), Byte('\r'), Byte('\n')}) {
-            special_[b] = true;
-        }
-        for (int b = 0x80; b < 0x100; ++b) {
-            special_[static_cast<std::size_t>(b)] = true;
-        }
-    }
+    RecordReader(Input& input, char delimiter)
+        : input_(input), scanner_(delimiter), delimiter_(Byte(delimiter)) {}
 
     // Reads the next record into fields(); false at the end of the input. The record's bytes
     // without its line end are [recordBegin(), contentEnd()), its line end [contentEnd(),
@@ -184,7 +185,8 @@ public:
         }
     }
 
-    [[nodiscard]] const std::vector<Field>& fields() const { return fields_; }
+    [[nodiscard]] std::size_t fieldCount() const { return count_; }
+    [[nodiscard]] const Field& field(std::size_t i) const { return fields_[i]; }
     [[nodiscard]] const Byte* recordBegin() const { return recordBegin_; }
     [[nodiscard]] const Byte* contentEnd() const { return contentEnd_; }
     [[nodiscard]] const Byte* recordEnd() const { return input_.data() + pos_; }
@@ -196,7 +198,7 @@ public:
 private:
     void fail(long line, const char* english) {
         if (!error_) {
-            error_ = SyntaxError{line, fields_.size(), english};
+            error_ = SyntaxError{line, count_, english};
         }
     }
 
@@ -225,57 +227,50 @@ private:
         const Byte* const end = base + input_.filled();
         const Byte* p = base + pos_;
         const bool ended = input_.ended();
-        fields_.clear();
+        count_ = 0;
         error_.reset();
         recordBegin_ = p;
         recordLine_ = line_;
         for (;;) {
-            Field field{p, p, line_, false};
+            // Written member by member in place: a field built aside and copied in would be
+            // stored in small pieces and loaded whole, which stalls the copy.
+            if (count_ == fields_.size()) {
+                fields_.resize(count_ + 8);
+            }
+            Field& field = fields_[count_];
+            field.begin = p;
+            field.line = line_;
+            field.quoted = false;
             if (p != end && *p == '"') {
                 field.quoted = true;
                 ++p;
                 for (;;) {
-                    const Byte* quote = static_cast<const Byte*>(
-                        std::memchr(p, '"', static_cast<std::size_t>(end - p)));
-                    const Byte* stop = quote == nullptr ? end : quote;
-                    for (const Byte* q = p; q < stop;) {
-                        const auto* newline = static_cast<const Byte*>(
-                            std::memchr(q, '\n', static_cast<std::size_t>(stop - q)));
-                        if (newline == nullptr) {
-                            break;
-                        }
-                        ++line_;
-                        q = newline + 1;
-                    }
-                    for (const Byte* q = p; q < stop;) {
-                        if (*q < 0x80) {
-                            ++q;
-                        } else if (!passUtf8(q, stop, line_)) {
-                            if (quote == nullptr) {
-                                return Parse::NeedMore;
-                            }
-                            fail(line_, N_("the text is not valid UTF-8"));
-                            ++q;
-                        }
-                    }
-                    if (quote == nullptr) {
+                    p = Scanner::inQuotes(p, end);
+                    if (p == end) {
                         if (!ended) {
                             return Parse::NeedMore;
                         }
                         fail(field.line,
                              N_("a quoted field is not closed before the end of the input"));
-                        p = end;
                         break;
                     }
-                    p = quote + 1;
-                    if (p == end && !ended) {
-                        return Parse::NeedMore;
+                    if (*p == '\n') {
+                        ++line_;
+                        ++p;
+                    } else if (*p >= 0x80) {
+                        if (!passUtf8(p, end, line_)) {
+                            return Parse::NeedMore;
+                        }
+                    } else {
+                        ++p; // the closing quote, or the first of a doubled one
+                        if (p == end && !ended) {
+                            return Parse::NeedMore;
+                        }
+                        if (p == end || *p != '"') {
+                            break;
+                        }
+                        ++p;
                     }
-                    if (p != end && *p == '"') {
-                        ++p; // a doubled quote
-                        continue;
-                    }
-                    break;
                 }
                 if (p != end && *p != delimiter_ && *p != '\n' && *p != '\r') {
                     fail(line_, N_("text follows the closing quote of a quoted field"));
@@ -283,9 +278,7 @@ private:
             }
             // An unquoted field, or what follows a quoted one up to the delimiter.
             for (;;) {
-                while (p != end && !special_[*p]) {
-                    ++p;
-                }
+                p = scanner_.inField(p, end);
                 if (p == end) {
                     if (!ended) {
                         return Parse::NeedMore;
@@ -312,7 +305,7 @@ private:
                 }
             }
             field.end = p;
-            fields_.push_back(field);
+            ++count_;
             if (p != end && *p == delimiter_) {
                 ++p;
                 continue;
@@ -328,9 +321,10 @@ private:
     }
 
     Input& input_;
+    Scanner scanner_;
     Byte delimiter_;
-    std::array<bool, 256> special_{};
-    std::vector<Field> fields_;
+    std::vector<Field> fields_; // grows to the widest record, never shrinks
+    std::size_t count_ = 0;
     std::optional<SyntaxError> error_;
     const Byte* recordBegin_ = nullptr;
     const Byte* contentEnd_ = nullptr;
@@ -512,8 +506,8 @@ private:
             return false;
         }
         std::string scratch;
-        for (const Field& field : reader_.fields()) {
-            names_.emplace_back(unquoted(field, scratch));
+        for (std::size_t i = 0; i < reader_.fieldCount(); ++i) {
+            names_.emplace_back(unquoted(reader_.field(i), scratch));
         }
         const auto find = [this](const std::string& wanted, const char* option,
                                  std::size_t& index) {
@@ -585,9 +579,10 @@ private:
                 static_cast<std::size_t>(reader_.recordEnd() - reader_.contentEnd())};
     }
 
-    // Reads a figure of the row; reports it and gives false where it is not one.
-    bool reading(const Field& field, std::size_t column, calc::FigureReading& read,
-                 std::string_view& text) {
+    // Reads a figure of the row, which `good` says it is; reports it where it is not. Returned,
+    // not written to a parameter: the reading is then built where the caller keeps it.
+    calc::FigureReading reading(const Field& field, std::size_t column, std::string_view& text,
+                                bool& good) {
         text = unquoted(field, column == hoursIndex_ ? hoursScratch_ : salesScratch_);
         std::string_view figure = text;
         if (options_.decimalComma) {
@@ -598,13 +593,13 @@ private:
             figure = swapped_;
         }
         // Blanks around the figure, and among its digits, are the reading rule's to drop.
-        read = calc::readFigure(figure);
-        if (read.whole()) {
-            return true;
+        calc::FigureReading read = calc::readFigure(figure);
+        good = read.whole();
+        if (!good) {
+            report(field.line, format(_("column %s: "), columnName(column).c_str()) +
+                                   notReadWhole(text, read, options_.decimalComma));
         }
-        report(field.line, format(_("column %s: "), columnName(column).c_str()) +
-                               notReadWhole(text, read, options_.decimalComma));
-        return false;
+        return read;
     }
 
     bool row() {
@@ -613,23 +608,26 @@ private:
                    format(_("column %s: "), columnName(error->column).c_str()) + _(error->english));
             return false;
         }
-        const auto& fields = reader_.fields();
-        if (fields.size() != names_.size()) {
+        const std::size_t count = reader_.fieldCount();
+        if (count != names_.size()) {
             report(
                 reader_.line(),
-                format(P_("the record has %zu field", "the record has %zu fields", fields.size()),
-                       fields.size()) +
+                format(P_("the record has %zu field", "the record has %zu fields", count), count) +
                     "; " +
                     format(P_("the header has %zu", "the header has %zu", names_.size()),
                            names_.size()));
             return false;
         }
-        calc::FigureReading hoursRead;
-        calc::FigureReading salesRead;
         std::string_view hoursText;
         std::string_view salesText;
-        const bool hoursGood = reading(fields[hoursIndex_], hoursIndex_, hoursRead, hoursText);
-        const bool salesGood = reading(fields[salesIndex_], salesIndex_, salesRead, salesText);
+        bool hoursGood = false;
+        bool salesGood = false;
+        const Field& hoursField = reader_.field(hoursIndex_);
+        const Field& salesField = reader_.field(salesIndex_);
+        const calc::FigureReading hoursRead =
+            reading(hoursField, hoursIndex_, hoursText, hoursGood);
+        const calc::FigureReading salesRead =
+            reading(salesField, salesIndex_, salesText, salesGood);
         if (!hoursGood || !salesGood) {
             return false;
         }
@@ -638,17 +636,15 @@ private:
         try {
             hours = calc::hoursFromReading(hoursRead);
         } catch (const calc::OverflowError&) {
-            report(fields[hoursIndex_].line,
-                   format(_("column %s: "), columnName(hoursIndex_).c_str()) +
-                       outOfRange(hoursText, calc::OverflowSubject::Hours));
+            report(hoursField.line, format(_("column %s: "), columnName(hoursIndex_).c_str()) +
+                                        outOfRange(hoursText, calc::OverflowSubject::Hours));
             return false;
         }
         try {
             sales = calc::salesFromReading(salesRead);
         } catch (const calc::OverflowError&) {
-            report(fields[salesIndex_].line,
-                   format(_("column %s: "), columnName(salesIndex_).c_str()) +
-                       outOfRange(salesText, calc::OverflowSubject::Sales));
+            report(salesField.line, format(_("column %s: "), columnName(salesIndex_).c_str()) +
+                                        outOfRange(salesText, calc::OverflowSubject::Sales));
             return false;
         }
         calc::Currency bonus;
