@@ -525,7 +525,7 @@ private:
                 found = i;
             }
             if (!found) {
-                report(1, format(_("the header has no column \"%s\" (%s names another)"),
+                report(1, format(_("the header has no column \"%s\" (%s names another one)"),
                                  wanted.c_str(), option));
                 return false;
             }
@@ -614,8 +614,9 @@ private:
                 reader_.line(),
                 format(P_("the record has %zu field", "the record has %zu fields", count), count) +
                     "; " +
-                    format(P_("the header has %zu", "the header has %zu", names_.size()),
-                           names_.size()));
+                    format(
+                        P_("the header has %zu field", "the header has %zu fields", names_.size()),
+                        names_.size()));
             return false;
         }
         std::string_view hoursText;

@@ -168,7 +168,7 @@ std::string outOfRange(std::string_view field, calc::OverflowSubject subject) {
         return format(_("%s: the hours must round to a whole number from %s to %s"),
                       quoted(field).c_str(), "-32768", "32767");
     }
-    return format(_("%s: the sales must lie from %s to %s"), quoted(field).c_str(),
+    return format(_("%s: the sales must lie between %s and %s"), quoted(field).c_str(),
                   unitsText(calc::salesRange.lowest).c_str(),
                   unitsText(calc::salesRange.highest).c_str());
 }

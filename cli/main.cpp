@@ -48,6 +48,8 @@ void printHelp() {
     std::string text = cli::format(_("Usage: %s --hours HOURS --sales SALES [--decimal]\n"
                                      "   or: %s --csv [FILE|-] [-o OUT] [OPTION]...\n"),
                                    "quintell-calc", "quintell-calc");
+    text += "\n";
+    // xgettext:no-c-format
     text += _("Works out an employee's bonus: 2 % of the store's sales, times the hours worked "
               "over 160.\n"
               "\n"

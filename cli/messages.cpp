@@ -4,18 +4,35 @@
 #include <cstdio>
 #include <cstring>
 #include <libintl.h>
+#include <unistd.h>
 
 namespace cli {
 namespace {
 
 constexpr const char* textDomain = "quintell-calc";
 
+// The catalogues beside the program, in ../share/locale as an installation under any prefix
+// (and the build tree) has them; the place it was built for where there are none.
+std::string catalogueFolder() {
+    char self[4096];
+    const ssize_t size = ::readlink("/proc/self/exe", self, sizeof self - 1);
+    if (size > 0) {
+        std::string folder(self, static_cast<std::size_t>(size));
+        folder.erase(folder.rfind('/') + 1);
+        folder += "../share/locale";
+        if (::access(folder.c_str(), F_OK) == 0) {
+            return folder;
+        }
+    }
+    return QUINTELL_CALC_LOCALEDIR;
+}
+
 void setUpOnce() {
     static const bool ready = [] {
         // The language of messages, and the character set they are written in.
         std::setlocale(LC_MESSAGES, "");
         std::setlocale(LC_CTYPE, "");
-        bindtextdomain(textDomain, QUINTELL_CALC_LOCALEDIR);
+        bindtextdomain(textDomain, catalogueFolder().c_str());
         return true;
     }();
     static_cast<void>(ready);
