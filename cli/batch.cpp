@@ -447,12 +447,15 @@ public:
             if ((rows & 0xFFFF) == 0) {
                 progress_.update(rows, reader_.consumed());
             }
-            const bool good = row();
-            if (!good && !options_.keepGoing && !options_.check) {
-                break;
+            if (!row()) {
+                ++bad_;
+                if (!options_.keepGoing && !options_.check) {
+                    break;
+                }
             }
         }
         if (reader_.tooLong()) {
+            ++bad_;
             report(reader_.line(), format(P_("a record is longer than %zu MiB",
                                              "a record is longer than %zu MiB", longestRecordMiB),
                                           longestRecordMiB));
@@ -475,7 +478,6 @@ public:
 private:
     void report(long line, const std::string& message) {
         progress_.finish();
-        ++bad_;
         const std::string text = format("%s:%ld: ", input_.name().c_str(), line) + message + "\n";
         std::fwrite(text.data(), 1, text.size(), stderr);
     }
