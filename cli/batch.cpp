@@ -548,7 +548,8 @@ private:
         if (options_.money) {
             moneyWriter_.emplace(userBonusWriter());
         }
-        lineEnd_ = lineEndOfRecord("\n");
+        crlf_ = reader_.recordEnd() - reader_.contentEnd() == 2;
+        const std::string lineEnd = crlf_ ? "\r\n" : "\n";
         if (output_ != nullptr) {
             const std::size_t content = contentSize();
             std::string added;
@@ -561,8 +562,8 @@ private:
             char* at = output_->room(content + added.size() + 2);
             std::memcpy(at, reader_.recordBegin(), content);
             std::memcpy(at + content, added.data(), added.size());
-            std::memcpy(at + content + added.size(), lineEnd_.data(), lineEnd_.size());
-            output_->added(content + added.size() + lineEnd_.size());
+            std::memcpy(at + content + added.size(), lineEnd.data(), lineEnd.size());
+            output_->added(content + added.size() + lineEnd.size());
             output_->endRecord();
         }
         return true;
@@ -570,15 +571,6 @@ private:
 
     [[nodiscard]] std::size_t contentSize() const {
         return static_cast<std::size_t>(reader_.contentEnd() - reader_.recordBegin());
-    }
-
-    // The record's own line end; where it has none (the last line), `otherwise`.
-    std::string lineEndOfRecord(const std::string& otherwise) const {
-        if (reader_.contentEnd() == reader_.recordEnd()) {
-            return otherwise;
-        }
-        return {reinterpret_cast<const char*>(reader_.contentEnd()),
-                static_cast<std::size_t>(reader_.recordEnd() - reader_.contentEnd())};
     }
 
     // Reads a figure of the row, which `good` says it is; reports it where it is not. Returned,
@@ -664,29 +656,20 @@ private:
     }
 
     void write(calc::Currency bonus) {
+        const Byte* const begin = reader_.recordBegin();
         const std::size_t content = contentSize();
+        // A record without a line end (the last) takes the one of the record before it.
+        if (reader_.contentEnd() != reader_.recordEnd()) {
+            crlf_ = reader_.recordEnd() - reader_.contentEnd() == 2;
+        }
         std::string text;
         if (moneyWriter_) {
-            text = moneyWriter_->text(bonus);
-            if (text.find_first_of(std::string{options_.delimiter} + "\"\r\n") !=
-                std::string::npos) {
-                std::string field = "\"";
-                for (const char c : text) {
-                    field += c;
-                    if (c == '"') {
-                        field += '"';
-                    }
-                }
-                text = field + "\"";
-            }
+            text = moneyText(bonus);
         }
-        const std::size_t lineEndSize =
-            reader_.contentEnd() == reader_.recordEnd()
-                ? lineEnd_.size()
-                : static_cast<std::size_t>(reader_.recordEnd() - reader_.contentEnd());
-        char* const start = output_->room(content + 24 + 1 + text.size() + lineEndSize);
+        constexpr std::size_t amountAndEnd = 48; // delimiters, 21 bytes of amount, CR LF, a copy's overrun
+        char* const start = output_->room(content + amountAndEnd + text.size());
         char* at = start;
-        std::memcpy(at, reader_.recordBegin(), content);
+        copyBytes(at, begin, content);
         at += content;
         *at++ = options_.delimiter;
         at = writeExactAmount(at, bonus);
@@ -695,17 +678,36 @@ private:
             std::memcpy(at, text.data(), text.size());
             at += text.size();
         }
-        if (reader_.contentEnd() == reader_.recordEnd()) {
-            std::memcpy(at, lineEnd_.data(), lineEnd_.size());
-        } else {
-            std::memcpy(at, reader_.contentEnd(), lineEndSize);
-            if (lineEndSize != lineEnd_.size() || lineEnd_ != std::string_view(at, lineEndSize)) {
-                lineEnd_.assign(at, lineEndSize);
-            }
+        if (crlf_) {
+            *at++ = '\r';
         }
-        at += lineEndSize;
+        *at++ = '\n';
         output_->added(static_cast<std::size_t>(at - start));
         output_->endRecord();
+    }
+
+    // The bonus text, quoted where CSV needs it.
+    std::string moneyText(calc::Currency bonus) const {
+        std::string text = moneyWriter_->text(bonus);
+        if (text.find_first_of(std::string{options_.delimiter} + "\"\r\n") == std::string::npos) {
+            return text;
+        }
+        std::string field = "\"";
+        for (const char c : text) {
+            field += c;
+            if (c == '"') {
+                field += '"';
+            }
+        }
+        return field + "\"";
+    }
+
+    // Copies `size` bytes sixteen at a time: the record's bytes are followed by the input
+    // buffer's slack, and the output's room by the bytes asked for beyond them.
+    static void copyBytes(char* to, const Byte* from, std::size_t size) noexcept {
+        for (std::size_t done = 0; done < size; done += 16) {
+            std::memcpy(to + done, from + done, 16);
+        }
     }
 
     const BatchOptions& options_;
@@ -717,7 +719,7 @@ private:
     std::size_t hoursIndex_ = 0;
     std::size_t salesIndex_ = 0;
     std::optional<calc::MoneyWriter> moneyWriter_;
-    std::string lineEnd_ = "\n";
+    bool crlf_ = false; // the line end of the last record that had one is CR LF
     std::string hoursScratch_;
     std::string salesScratch_;
     std::string swapped_;

@@ -1,6 +1,8 @@
 #include "figure_words.h"
 
 #include <algorithm>
+#include <array>
+#include <cstring>
 #include <cstdint>
 
 #include "calc/bonus.h"
@@ -181,6 +183,18 @@ std::string bonusOutOfRange(std::string_view hours, std::string_view sales) {
 }
 
 char* writeExactAmount(char* at, calc::Currency amount) noexcept {
+    // Two digits at a time from a table: "00" to "99".
+    static constexpr auto pairs = [] {
+        std::array<char, 200> table{};
+        for (int i = 0; i < 100; ++i) {
+            table[static_cast<std::size_t>(2 * i)] = static_cast<char>('0' + i / 10);
+            table[static_cast<std::size_t>(2 * i + 1)] = static_cast<char>('0' + i % 10);
+        }
+        return table;
+    }();
+    const auto pair = [](char* to, std::uint64_t twoDigits) {
+        std::memcpy(to, pairs.data() + 2 * twoDigits, 2);
+    };
     const std::int64_t units = amount.units();
     auto magnitude = static_cast<std::uint64_t>(units);
     if (units < 0) {
@@ -188,23 +202,26 @@ char* writeExactAmount(char* at, calc::Currency amount) noexcept {
         magnitude = 0 - magnitude;
     }
     std::uint64_t whole = magnitude / 10'000;
-    auto fraction = static_cast<unsigned>(magnitude % 10'000);
+    const std::uint64_t fraction = magnitude % 10'000;
     char digits[20];
     char* d = digits + sizeof digits;
-    do {
-        *--d = static_cast<char>('0' + whole % 10);
-        whole /= 10;
-    } while (whole != 0);
+    while (whole >= 100) {
+        d -= 2;
+        pair(d, whole % 100);
+        whole /= 100;
+    }
+    if (whole >= 10) {
+        d -= 2;
+        pair(d, whole);
+    } else {
+        *--d = static_cast<char>('0' + whole);
+    }
     const auto count = static_cast<std::size_t>(digits + sizeof digits - d);
-    std::copy(d, d + count, at);
+    std::memcpy(at, d, count);
     at += count;
     at[0] = '.';
-    at[4] = static_cast<char>('0' + fraction % 10);
-    fraction /= 10;
-    at[3] = static_cast<char>('0' + fraction % 10);
-    fraction /= 10;
-    at[2] = static_cast<char>('0' + fraction % 10);
-    at[1] = static_cast<char>('0' + fraction / 10);
+    pair(at + 1, fraction / 100);
+    pair(at + 3, fraction % 100);
     return at + 5;
 }
 
