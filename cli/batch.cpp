@@ -372,7 +372,7 @@ bool sameName(std::string_view a, std::string_view b) {
 class Progress {
 public:
     Progress(bool forced, long long size)
-        : terminal_(::isatty(2) != 0), enabled_(forced || terminal_), size_(size) {
+        : terminal_(::isatty(2) != 0), forced_(forced), enabled_(forced || terminal_), size_(size) {
         start_ = now();
         last_ = start_;
     }
@@ -380,20 +380,22 @@ public:
     Progress(const Progress&) = delete;
     Progress& operator=(const Progress&) = delete;
 
-    void update(unsigned long rows, long long bytes) {
+    // Shows the progress where it is due; `last`, at the end of a run, where it was asked for.
+    void update(unsigned long rows, long long bytes, bool last = false) {
         if (!enabled_) {
             return;
         }
         const double t = now();
-        // A run that ends within a second needs no progress.
-        if (t - start_ < 1.0 || t - last_ < (terminal_ ? 0.25 : 1.0)) {
+        // Unasked, a run that ends within a second needs no progress.
+        const bool due = (forced_ || t - start_ >= 1.0) && t - last_ >= (terminal_ ? 0.25 : 1.0);
+        if (!due && !(last && forced_)) {
             return;
         }
         last_ = t;
-        const double rate = static_cast<double>(bytes) / (t - start_);
+        const double rate = static_cast<double>(bytes) / std::max(t - start_, 1e-6);
         std::string text = format(P_("%lu row", "%lu rows", rows), rows);
         text += ", " + format(_("%.1f MB/s"), rate / 1e6);
-        if (size_ > 0 && rate > 0) {
+        if (size_ > 0 && rate > 0 && !last) {
             const auto left = static_cast<long long>(static_cast<double>(size_ - bytes) / rate);
             const std::string clock = format("%lld:%02lld", left / 60, left % 60);
             text += ", " + format(_("%s left"), clock.c_str());
@@ -424,6 +426,7 @@ private:
     }
 
     bool terminal_;
+    bool forced_;
     bool enabled_;
     bool shown_ = false;
     long long size_;
@@ -460,6 +463,7 @@ public:
                                              "a record is longer than %zu MiB", longestRecordMiB),
                                           longestRecordMiB));
         }
+        progress_.update(rows, reader_.consumed(), true);
         progress_.finish();
         if ((options_.keepGoing || options_.check) && bad_ > 0) {
             complain(format(P_("%lu row read", "%lu rows read", rows), rows) + ", " +
@@ -666,7 +670,8 @@ private:
         if (moneyWriter_) {
             text = moneyText(bonus);
         }
-        constexpr std::size_t amountAndEnd = 48; // delimiters, 21 bytes of amount, CR LF, a copy's overrun
+        constexpr std::size_t amountAndEnd =
+            48; // delimiters, 21 bytes of amount, CR LF, a copy's overrun
         char* const start = output_->room(content + amountAndEnd + text.size());
         char* at = start;
         copyBytes(at, begin, content);

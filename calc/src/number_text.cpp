@@ -384,6 +384,7 @@ double numberFromText(std::string_view text) noexcept {
 }
 
 NumberExtent numberExtent(std::string_view text) noexcept {
+    // The same one pass as every reading (readFigure), for a caller that wants only its extent.
     const detail::Reading reading = detail::readNumber(text);
     return {reading.end, reading.found};
 }
