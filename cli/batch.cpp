@@ -694,7 +694,7 @@ private:
     // The bonus text, quoted where CSV needs it.
     std::string moneyText(calc::Currency bonus) const {
         std::string text = moneyWriter_->text(bonus);
-        if (text.find_first_of(std::string{options_.delimiter} + "\"\r\n") == std::string::npos) {
+        if (text.find_first_of(quoteWhere_) == std::string::npos) {
             return text;
         }
         std::string field = "\"";
@@ -724,6 +724,8 @@ private:
     std::size_t hoursIndex_ = 0;
     std::size_t salesIndex_ = 0;
     std::optional<calc::MoneyWriter> moneyWriter_;
+    // The characters that make a field need quotes.
+    const std::string quoteWhere_ = std::string{options_.delimiter} + "\"\r\n";
     bool crlf_ = false; // the line end of the last record that had one is CR LF
     std::string hoursScratch_;
     std::string salesScratch_;
