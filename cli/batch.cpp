@@ -222,7 +222,87 @@ private:
         return true;
     }
 
+    // Fast layer, for the usual record (bench payroll): one line of ASCII fields, some quoted
+    // (with delimiters or doubled quotes inside), ended by a line feed within the buffer. The
+    // bytes that matter are found as the bits of whole blocks, so finding one field's end does
+    // not wait on the field before. Gives false, having changed nothing the caller reads, for
+    // anything else (a carriage return, a byte of 0x80 or more, a line feed in quotes, a stray
+    // quote, the buffer's end), which parseRecord then reads from the record's start.
+    bool fastRecord() {
+        const Byte* const base = input_.data();
+        const Byte* const end = base + input_.filled();
+        const Byte* const begin = base + pos_;
+        const Byte* fieldStart = begin;
+        const Byte* block = begin;
+        const Byte* skip = begin;     // a bit before it is the second of a doubled quote
+        const Byte* closed = nullptr; // just after a quoted field's closing quote
+        bool inQuotes = false;
+        std::size_t count = 0;
+        unsigned mask = scanner_.blockMask(block);
+        for (;;) {
+            while (mask == 0) {
+                block += 16;
+                if (block >= end) {
+                    return false;
+                }
+                mask = scanner_.blockMask(block);
+            }
+            const Byte* const q = block + __builtin_ctz(mask);
+            mask &= mask - 1;
+            if (q >= end) {
+                return false;
+            }
+            if (q < skip) {
+                continue;
+            }
+            const Byte c = *q;
+            if (inQuotes) {
+                if (c == '"') {
+                    if (q + 1 < end && q[1] == '"') {
+                        skip = q + 2;
+                    } else {
+                        inQuotes = false;
+                        closed = q + 1;
+                    }
+                } else if (c != delimiter_) {
+                    return false;
+                }
+                continue;
+            }
+            if (c == '"' && q == fieldStart) {
+                inQuotes = true;
+                continue;
+            }
+            if ((c != delimiter_ && c != '\n') || (closed != nullptr && q != closed)) {
+                return false;
+            }
+            if (count == fields_.size()) {
+                fields_.resize(count + 8);
+            }
+            Field& field = fields_[count++];
+            field.begin = fieldStart;
+            field.end = q;
+            field.line = line_;
+            field.quoted = closed != nullptr;
+            closed = nullptr;
+            fieldStart = q + 1;
+            if (c == '\n') {
+                count_ = count;
+                error_.reset();
+                recordBegin_ = begin;
+                recordLine_ = line_;
+                contentEnd_ = q;
+                pos_ = static_cast<std::size_t>(q + 1 - base);
+                ++line_;
+                return true;
+            }
+        }
+    }
+
     Parse parseRecord() {
+        if (fastRecord()) {
+            return Parse::Record;
+        }
         const Byte* const base = input_.data();
         const Byte* const end = base + input_.filled();
         const Byte* p = base + pos_;
@@ -335,8 +415,20 @@ private:
     bool tooLong_ = false;
 };
 
+// A quoted field's text with its doubled quotes made single, in `scratch`.
+[[gnu::noinline]] std::string_view undoubled(std::string_view inside, std::string& scratch) {
+    scratch.clear();
+    for (std::size_t i = 0; i < inside.size(); ++i) {
+        scratch += inside[i];
+        if (inside[i] == '"' && i + 1 < inside.size() && inside[i + 1] == '"') {
+            ++i;
+        }
+    }
+    return scratch;
+}
+
 // A field's text without its quotes, doubled quotes made single.
-std::string_view unquoted(const Field& field, std::string& scratch) {
+inline std::string_view unquoted(const Field& field, std::string& scratch) {
     const auto* begin = reinterpret_cast<const char*>(field.begin);
     const auto size = static_cast<std::size_t>(field.end - field.begin);
     if (!field.quoted) {
@@ -349,14 +441,7 @@ std::string_view unquoted(const Field& field, std::string& scratch) {
     if (inside.find('"') == std::string_view::npos) {
         return inside;
     }
-    scratch.clear();
-    for (std::size_t i = 0; i < inside.size(); ++i) {
-        scratch += inside[i];
-        if (inside[i] == '"' && i + 1 < inside.size() && inside[i + 1] == '"') {
-            ++i;
-        }
-    }
-    return scratch;
+    return undoubled(inside, scratch);
 }
 
 bool sameName(std::string_view a, std::string_view b) {

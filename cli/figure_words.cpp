@@ -203,21 +203,22 @@ char* writeExactAmount(char* at, calc::Currency amount) noexcept {
     }
     std::uint64_t whole = magnitude / 10'000;
     const std::uint64_t fraction = magnitude % 10'000;
-    char digits[20];
-    char* d = digits + sizeof digits;
+    // The whole digits written in place from the last, two at a time.
+    int count = 1;
+    for (std::uint64_t rest = whole; rest >= 10; rest /= 10) {
+        ++count;
+    }
+    char* d = at + count;
     while (whole >= 100) {
         d -= 2;
         pair(d, whole % 100);
         whole /= 100;
     }
     if (whole >= 10) {
-        d -= 2;
-        pair(d, whole);
+        pair(d - 2, whole);
     } else {
-        *--d = static_cast<char>('0' + whole);
+        d[-1] = static_cast<char>('0' + whole);
     }
-    const auto count = static_cast<std::size_t>(digits + sizeof digits - d);
-    std::memcpy(at, d, count);
     at += count;
     at[0] = '.';
     pair(at + 1, fraction / 100);
