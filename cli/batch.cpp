@@ -28,7 +28,7 @@ namespace {
 
 // The buffer a read fills; a record longer than it grows it up to the longest record taken.
 constexpr std::size_t readSize = std::size_t{1} << 20;
-constexpr std::size_t longestRecordMiB = 8;
+constexpr std::size_t longestRecordMiB = 4;
 constexpr std::size_t longestRecord = longestRecordMiB << 20;
 
 using Byte = unsigned char;

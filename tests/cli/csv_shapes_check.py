@@ -71,13 +71,13 @@ for source in ["FILE", "-"]:
         print("FAIL reading %s: %r" % (source, result.stdout))
 
 # Records longer than the read buffer and a quoted field across many buffers come through whole.
-long_name = b'"' + b"x," * 3_000_000 + b'"'
+long_name = b'"' + b"x," * 1_500_000 + b'"'
 given = b"name,hours,sales\n" + long_name + b",160,100\n" + b"a,1,160\n" * 200_000
 out = subprocess.run([program, "--csv"], input=given, capture_output=True)
 if out.returncode != 0 or out.stdout != (b"name,hours,sales,bonus\n" + long_name + b",160,100,2.0000\n"
                                          + b"a,1,160,0.0200\n" * 200_000):
     failures += 1
-    print("FAIL a 6 MB record among short ones: status %d" % out.returncode)
+    print("FAIL a 3 MB record among short ones: status %d" % out.returncode)
 
 if failures:
     sys.exit("%d shapes failed" % failures)

@@ -146,6 +146,15 @@ for options, status, out, err in PAIRS:
         print("FAIL %s: status %d, out %r, err %r" % (options, result.returncode, result.stdout,
                                                        result.stderr))
 
+# A record longer than the longest taken: reported with its line, the records before it written.
+huge = b"hours,sales\n1,160\n\"" + b"x" * (5 << 20) + b"\",1\n"
+result = subprocess.run(["bash", "-c", "set -o pipefail; cat | %s --csv | cat" % program], input=huge,
+                        capture_output=True, env=ENV)
+if (result.returncode != 1 or result.stdout != b"hours,sales,bonus\n1,160,0.0200\n"
+        or result.stderr != b"<stdin>:3: a record is longer than 4 MiB\n"):
+    failures += 1
+    print("FAIL a 5 MiB record: status %d, err %r" % (result.returncode, result.stderr))
+
 # Files that cannot be read: named, with the system's reason, status 2.
 with tempfile.TemporaryDirectory() as work:
     for path in [os.path.join(work, "missing.csv"), work]:
