@@ -1,8 +1,8 @@
 #include "calc/bonus.h"
 
+#include "calc/figure_reading.h"
 #include "calc/money_text.h"
 #include "money_conversions.h"
-#include "number_reading.h"
 #include "rounding.h"
 
 namespace calc {
@@ -12,16 +12,7 @@ namespace calc {
 static_assert(bonusRate.units() * 50 == Currency::unitsPerWhole, "the share is 1/50");
 
 Currency salesFromText(std::string_view text) {
-    const detail::Reading reading = detail::readNumber(text);
-    // The usual typed figure converts exactly, without the round trip through a double.
-    if (std::int64_t units = 0; reading.exact && reading.figure.units(units)) {
-        return Currency::fromUnits(units);
-    }
-    try {
-        return detail::currencyOf(detail::numberOf(reading));
-    } catch (const OverflowError&) {
-        throw OverflowError(OverflowSubject::Sales, salesRange);
-    }
+    return salesFromReading(readFigure(text));
 }
 
 Currency bonus(std::int16_t hours, Currency sales) {

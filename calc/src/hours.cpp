@@ -1,9 +1,10 @@
 #include "calc/hours.h"
 
+#include "calc/figure_reading.h"
+
 #include <cstdint>
 #include <limits>
 
-#include "number_reading.h"
 #include "rounding.h"
 
 namespace calc {
@@ -22,12 +23,7 @@ std::int16_t hoursFromNumber(double number) {
 }
 
 std::int16_t hoursFromText(std::string_view text) {
-    const detail::Reading reading = detail::readNumber(text);
-    // The usual typed figure rounds exactly, without the round trip through a double.
-    if (std::int16_t hours = 0; reading.exact && reading.figure.wholeHours(hours)) {
-        return hours;
-    }
-    return hoursFromNumber(detail::numberOf(reading));
+    return hoursFromReading(readFigure(text));
 }
 
 } // namespace calc

@@ -42,6 +42,15 @@ struct Reading {
     bool exact = false; // `figure` holds the text's figure; otherwise `number` holds its number
     TypedFigure figure;
     double number = 0.0;
+    std::size_t end = 0; // the first byte not read, as FigureReading::end
+    bool found = false;  // a number stands at the start
+};
+
+// What the general reader gives: the number, and how far it read.
+struct GeneralReading {
+    double number = 0.0;
+    std::size_t end = 0;
+    bool found = false;
 };
 
 // What the loop had read where it handed over to the general reader.
@@ -55,8 +64,9 @@ struct FigureSoFar {
 
 // The general reader, out of line: from the start of the text (which begins with a blank or
 // "&"), or from `at`, where the loop stopped after reading `soFar`.
-[[nodiscard]] double readWholeText(std::string_view text) noexcept;
-[[nodiscard]] double readRest(std::string_view text, std::size_t at, FigureSoFar soFar) noexcept;
+[[nodiscard]] GeneralReading readWholeText(std::string_view text) noexcept;
+[[nodiscard]] GeneralReading readRest(std::string_view text, std::size_t at,
+                                      FigureSoFar soFar) noexcept;
 // The double nearest a figure whose digits exceed 2^53, out of line.
 [[nodiscard]] double nearestDouble(std::uint64_t digits, int decimals, bool negative) noexcept;
 
@@ -142,15 +152,20 @@ inline bool TypedFigure::wholeHours(std::int16_t& hours) const noexcept {
                                         (next >= '0' && next <= '9'))) ||
                           (p == begin && next == '&');
         if (more) [[unlikely]] {
-            if (p == begin) {
-                return {false, {}, readWholeText(text)};
-            }
-            const FigureSoFar soFar{value, static_cast<int>(decimals), period, negative, anyDigit};
-            return {false, {}, readRest(text, static_cast<std::size_t>(p - begin), soFar)};
+            const GeneralReading general =
+                p == begin
+                    ? readWholeText(text)
+                    : readRest(text, static_cast<std::size_t>(p - begin),
+                               {value, static_cast<int>(decimals), period, negative, anyDigit});
+            return {false, {}, general.number, general.end, general.found};
         }
     }
     // Without a digit the text holds no number: 0, unsigned.
-    return {true, {value, static_cast<int>(decimals), negative && anyDigit}, 0.0};
+    return {true,
+            {value, static_cast<int>(decimals), negative && anyDigit},
+            0.0,
+            static_cast<std::size_t>(p - begin),
+            anyDigit};
 }
 
 inline constexpr std::array<double, 23> exactPowersOfTen{

@@ -343,13 +343,15 @@ double readAnyNumber(Cursor& cursor, bool& found) noexcept {
 } // namespace
 
 // A text that begins with a blank or "&": the whole rule, from its start.
-double readWholeText(std::string_view text) noexcept {
+GeneralReading readWholeText(std::string_view text) noexcept {
     Cursor cursor(text);
-    bool found = false;
-    return readAnyNumber(cursor, found);
+    GeneralReading reading;
+    reading.number = readAnyNumber(cursor, reading.found);
+    reading.end = cursor.position();
+    return reading;
 }
 
-double readRest(std::string_view text, std::size_t at, FigureSoFar soFar) noexcept {
+GeneralReading readRest(std::string_view text, std::size_t at, FigureSoFar soFar) noexcept {
     Cursor cursor(text.substr(at));
     DecimalReader reader(soFar.negative);
     reader.takeFigure(soFar.digits, soFar.decimals, soFar.anyDigit);
@@ -362,7 +364,11 @@ double readRest(std::string_view text, std::size_t at, FigureSoFar soFar) noexce
     } else {
         reader.readFraction(cursor);
     }
-    return reader.finish(cursor);
+    GeneralReading reading;
+    reading.found = reader.anyDigit();
+    reading.number = reader.finish(cursor);
+    reading.end = at + cursor.position();
+    return reading;
 }
 
 double nearestDouble(std::uint64_t digits, int decimals, bool negative) noexcept {
@@ -378,13 +384,9 @@ double numberFromText(std::string_view text) noexcept {
 }
 
 NumberExtent numberExtent(std::string_view text) noexcept {
-    // The general reader only: it is asked once for a text the window reports on, never on the
-    // path of a Calculate's arithmetic.
-    detail::Cursor cursor(text);
-    NumberExtent extent;
-    static_cast<void>(detail::readAnyNumber(cursor, extent.found));
-    extent.end = cursor.position();
-    return extent;
+    // The same one pass as every reading (readFigure), for a caller that wants only its extent.
+    const detail::Reading reading = detail::readNumber(text);
+    return {reading.end, reading.found};
 }
 
 } // namespace calc

@@ -47,7 +47,13 @@ template <class T> constexpr T halfToEven(T down, Rest rest) noexcept {
 template <Magnitude U>
 constexpr U quotientHalfToEven(U n, std::type_identity_t<U> divisor, bool sticky = false) noexcept {
     const U down = n / divisor;
-    return halfToEven(down, restOf<U>(n - down * divisor, divisor, sticky));
+    // halfToEven(down, restOf(rest, divisor, sticky)), worked out with no branch: which side of
+    // the half a rest lies on follows the data, and a branch on it is mispredicted half the time
+    // (bench payroll).
+    const U rest = n - down * divisor;
+    const U other = divisor - rest;
+    const bool up = (rest > other) | ((rest == other) & (sticky | ((down & 1) != 0)));
+    return static_cast<U>(down + static_cast<U>(up));
 }
 
 // The same for a signed n: the rule is symmetric about zero, so the magnitude rounds and the sign
@@ -98,12 +104,14 @@ template <class Side> std::int64_t nearestHalfToEven(double x, const Side& side)
         --down;
     }
     const double fraction = x - static_cast<double>(down);
-    Rest rest = fraction < 0.5 ? Rest::BelowHalf : fraction > 0.5 ? Rest::AboveHalf : Rest::Half;
-    if (rest == Rest::Half) {
+    if (fraction == 0.5) [[unlikely]] {
         const double beyond = side();
-        rest = beyond < 0.0 ? Rest::BelowHalf : beyond > 0.0 ? Rest::AboveHalf : Rest::Half;
+        return halfToEven(down, beyond < 0.0   ? Rest::BelowHalf
+                                : beyond > 0.0 ? Rest::AboveHalf
+                                               : Rest::Half);
     }
-    return halfToEven(down, rest);
+    // Off a half, no branch on the side: it follows the data (bench payroll).
+    return down + static_cast<std::int64_t>(fraction > 0.5);
 }
 
 // The same for an x that is exactly the value to round.

@@ -54,7 +54,8 @@ for path in usr/bin/quintell "usr/share/applications/$app_id.desktop" \
             "usr/share/metainfo/$app_id.metainfo.xml" \
             "usr/share/icons/hicolor/scalable/apps/$app_id.svg" \
             usr/share/doc/quintell/copyright usr/share/doc/quintell/changelog.gz \
-            usr/share/man/man1/quintell.1.gz; do
+            usr/share/man/man1/quintell.1.gz usr/bin/quintell-calc \
+            usr/share/man/man1/quintell-calc.1.gz usr/share/locale/de/LC_MESSAGES/quintell-calc.mo; do
     [ -f "$root/$path" ] || { dpkg -c "$deb"; fail "not in the package: $path"; }
 done
 compgen -G "$root/usr/lib/*/quintell/libquintell_print.so" >/dev/null ||
@@ -74,6 +75,19 @@ reported=$("$root/usr/bin/quintell" --version </dev/null)
 grep -qF "$reported" "$work/man.txt" || fail "the manual page does not name \"$reported\""
 grep -qE '^Quintell '"$version"' +[0-9-]+ +QUINTELL\(1\)$' "$work/man.txt" ||
     { tail -n 3 "$work/man.txt"; fail "the manual page's footer does not carry version $version"; }
+
+# The command-line program's manual page too, and the program runs from the package, without a
+# display, in the package's German.
+man_page=$root/usr/share/man/man1/quintell-calc.1.gz
+out=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$man_page" 2>&1 >"$work/man-calc.txt") ||
+    fail "man quintell-calc: $out"
+[ -z "$out" ] || fail "man --warnings quintell-calc: $out"
+reported=$("$root/usr/bin/quintell-calc" --version </dev/null)
+grep -qF "$reported" "$work/man-calc.txt" || fail "the manual page does not name \"$reported\""
+[ "$(env -u DISPLAY -u WAYLAND_DISPLAY LC_ALL=en_US.UTF-8 "$root/usr/bin/quintell-calc" --hours 37 --sales 12345.67)" = '$57.10' ] ||
+    fail "the packaged quintell-calc does not work out the bonus"
+german=$(LANGUAGE= LC_ALL=de_DE.UTF-8 "$root/usr/bin/quintell-calc" --hours x --sales 1 2>&1 >/dev/null || true)
+case "$german" in *"wird als 0 gelesen"*) ;; *) fail "the packaged quintell-calc speaks no German: $german" ;; esac
 
 # The changelog's newest entry is this version, released on the metadata's release date.
 zcat "$root/usr/share/doc/quintell/changelog.gz" >"$work/changelog"

@@ -8,7 +8,8 @@ prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
 cmake --install "$build" --prefix "$prefix" >/dev/null
 
-for path in bin/quintell "share/applications/$app_id.desktop" "share/metainfo/$app_id.metainfo.xml" \
+for path in bin/quintell bin/quintell-calc share/man/man1/quintell-calc.1.gz \
+            share/locale/ar/LC_MESSAGES/quintell-calc.mo "share/applications/$app_id.desktop" "share/metainfo/$app_id.metainfo.xml" \
             "share/icons/hicolor/scalable/apps/$app_id.svg"; do
     [ -f "$prefix/$path" ] || { echo "not installed: $path"; exit 1; }
 done

@@ -1,8 +1,9 @@
 #pragma once
 
 #include <QCoreApplication>
-#include <QLocale>
 #include <QString>
+
+#include "calc/figure_reading.h"
 
 // What the window tells a user about a figure the reading rule did not read whole: the number it
 // was read as and why reading stopped there. A figure such as "12,345.67" reads as 12, which no
@@ -11,10 +12,12 @@ class ReadingNote {
     Q_DECLARE_TR_FUNCTIONS(ReadingNote)
 
 public:
-    // The note on `text` as the reading rule reads it, with the number written in `locale`'s
-    // conventions (its decimal separator, no grouping, which would read as more figures); an
-    // empty note where the rule reads the whole text.
-    [[nodiscard]] static ReadingNote of(const QString& text, const QLocale& locale);
+    // The note on a reading of a box's text: the number as the reading rule reads it back (the
+    // digits 0 to 9 and a period, whatever the locale writes, so it is the figure that counted)
+    // and the reason worded; an empty note where the rule read the whole text.
+    [[nodiscard]] static ReadingNote of(const calc::FigureReading& reading);
+    // The same for a text not read yet.
+    [[nodiscard]] static ReadingNote of(const QString& text);
 
     [[nodiscard]] bool isEmpty() const { return reason_.isEmpty(); }
     // The number the text was read as: "12".

@@ -8,6 +8,7 @@
 
 #include "calc/bonus.h"
 #include "calc/currency.h"
+#include "calc/figure_reading.h"
 #include "calc/hours.h"
 #include "calc/money_writer.h"
 #include "window/overflowmessage.h"
@@ -17,11 +18,16 @@ CalculationOutcome Calculation::outcome(const CalculationInput& input,
     // Each step may overflow; the hours are read first, so sales too large are not reported
     // while the hours are.
     try {
-        const std::int16_t hours = calc::hoursFromText(input.hours.toStdString());
-        const calc::Currency sales = calc::salesFromText(input.sales.toStdString());
+        // Each figure is read once: its hours or sales and its note come from the same reading.
+        const std::string hoursText = input.hours.toStdString();
+        const std::string salesText = input.sales.toStdString();
+        const calc::FigureReading hoursRead = calc::readFigure(hoursText);
+        const calc::FigureReading salesRead = calc::readFigure(salesText);
+        const std::int16_t hours = calc::hoursFromReading(hoursRead);
+        const calc::Currency sales = calc::salesFromReading(salesRead);
         const QString bonus = QString::fromStdString(writer.text(calc::bonus(hours, sales)));
-        CalculationShown shown{bonus, ReadingNote::of(input.hours, input.locale),
-                               ReadingNote::of(input.sales, input.locale), QString()};
+        CalculationShown shown{bonus, ReadingNote::of(hoursRead), ReadingNote::of(salesRead),
+                               QString()};
         shown.spoken = spoken(input, bonus, shown.hoursNote, shown.salesNote);
         return shown;
     } catch (const calc::OverflowError& error) {

@@ -3,7 +3,6 @@
 #include <variant>
 
 #include <QCoreApplication>
-#include <QLocale>
 #include <QString>
 
 #include "controls/readingnote.h"
@@ -12,15 +11,14 @@ namespace calc {
 class MoneyWriter;
 }
 
-// What the window holds when Calculate is pressed: the two typed figures, the captions the spoken
-// sentence names them by, and the locale the read-as numbers are written in.
+// What the window holds when Calculate is pressed: the two typed figures and the captions the
+// spoken sentence names them by.
 struct CalculationInput {
     QString hours;
     QString sales;
     QString bonusCaption; // "Bonus Earned"
     QString hoursCaption; // "Hours Worked"
     QString salesCaption; // "Store Sales"
-    QLocale locale;
 };
 
 // A Calculate that worked: the bonus text, what each figure was read as where it was not read

@@ -308,7 +308,7 @@ bool FrmQuintell::eventFilter(QObject* watched, QEvent* event) {
 void FrmQuintell::cmdCalculateClicked() {
     const CalculationOutcome outcome =
         Calculation::outcome({txtHours->text(), txtSales->text(), Label4->text(), Label2->text(),
-                              Label3->text(), locale()},
+                              Label3->text()},
                              userBonusWriter());
     // A refused Calculate leaves everything on screen as it was, Print's state included.
     if (const auto* refused = std::get_if<CalculationRefused>(&outcome)) {

@@ -7,7 +7,6 @@
 #include "calc/currency.h"
 #include "calc/money_format.h"
 #include "calc/money_text.h"
-#include "calc/money_writer.h"
 
 namespace calc {
 
@@ -25,8 +24,8 @@ inline constexpr double hoursBase = 160.0;
 inline constexpr AcceptedRange salesRange{-9'223'372'036'854'775'625, 9'223'372'036'854'775'625,
                                           true};
 
-// The store's sales typed as text: numberFromText, then currencyFromNumber. A text with no number
-// gives 0. Throws OverflowError (Sales) with salesRange for a text outside it.
+// The store's sales typed as text: salesFromReading(readFigure(text)) (calc/figure_reading.h). A
+// text with no number gives 0. Throws OverflowError (Sales) with salesRange for a text outside it.
 [[nodiscard]] Currency salesFromText(std::string_view text);
 
 // The bonus: the share of the sales, 2 % of them, times (hours / 160), in that order, with the
@@ -42,7 +41,8 @@ inline constexpr AcceptedRange salesRange{-9'223'372'036'854'775'625, 9'223'372'
 inline constexpr MoneyTextOptions bonusTextOptions{.digitsAfterDecimal = 2};
 
 // The bonus as money text: moneyText(bonus, bonusTextOptions, format), as fast. To write many
-// bonuses in one format, build MoneyWriter(format, bonusTextOptions) once and use its text().
+// bonuses in one format, build MoneyWriter(format, bonusTextOptions) (calc/money_writer.h) once
+// and use its text().
 [[nodiscard]] std::string bonusText(Currency bonus, const MoneyFormat& format);
 
 } // namespace calc

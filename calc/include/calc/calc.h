@@ -8,6 +8,7 @@
 
 #include "calc/bonus.h"
 #include "calc/currency.h"
+#include "calc/figure_reading.h"
 #include "calc/hours.h"
 #include "calc/money_elision.h"
 #include "calc/money_format.h"

@@ -18,8 +18,8 @@ inline constexpr AcceptedRange hoursRange{-327'685'000, 327'675'000, false};
 // hoursRange when the result lies outside -32,768 to 32,767, or for NaN.
 [[nodiscard]] std::int16_t hoursFromNumber(double number);
 
-// The hours worked typed as text: numberFromText, then hoursFromNumber. A text with no number
-// gives 0 hours.
+// The hours worked typed as text: hoursFromReading(readFigure(text)) (calc/figure_reading.h), which
+// is numberFromText, then hoursFromNumber. A text with no number gives 0 hours.
 [[nodiscard]] std::int16_t hoursFromText(std::string_view text);
 
 } // namespace calc

@@ -28,7 +28,8 @@ struct NumberExtent {
     bool found = false;
 };
 
-// How far numberFromText reads into `text`, for telling a user which part of a figure counted.
+// How far numberFromText reads into `text`: readFigure(text)'s end and found, without the reason
+// (calc/figure_reading.h gives the whole reading, for telling a user which part counted).
 // An exponent letter with no digits after it does not count as read. Never fails, never
 // allocates, and takes time linear in the text's length.
 [[nodiscard]] NumberExtent numberExtent(std::string_view text) noexcept;

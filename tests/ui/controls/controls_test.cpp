@@ -181,9 +181,28 @@ void ControlsTest::aFigureNotReadWholeIsMarked_data() {
     row("German grouping, English numbers", "37", "12.345,67", "en_US", "",
         "Read as 12.345: the comma ends the number",
         "Bonus Earned $0.06. Store Sales read as 12.345.");
+    // The number is written as it is read, whatever the locale writes: the period is what the
+    // rule took as the decimal point, and Arabic settings get the digits 0 to 9 that were read.
     row("German grouping, German numbers", "37", "12.345,67", "de_DE", "",
-        "Read as 12,345: the comma ends the number",
-        "Bonus Earned $0.06. Store Sales read as 12,345.");
+        "Read as 12.345: the comma ends the number",
+        "Bonus Earned $0.06. Store Sales read as 12.345.");
+    row("Arabic settings", "37", "12.5,1", "ar_EG", "", "Read as 12.5: the comma ends the number",
+        "Bonus Earned $0.06. Store Sales read as 12.5.");
+    row("a tiny figure", "37", "5e-7x", "en_US", "",
+        "Read as 0.0000005: “x” ends the number",
+        "Bonus Earned $0.00. Store Sales read as 0.0000005.");
+    row("two periods", "37", "12.34.56", "en_US", "",
+        "Read as 12.34: the second period ends the number",
+        "Bonus Earned $0.06. Store Sales read as 12.34.");
+    row("a period after an exponent", "37", "1e5.", "en_US", "",
+        "Read as 100000: the period ends the number",
+        "Bonus Earned $462.50. Store Sales read as 100000.");
+    row("a lone combining mark", "́" "37", "12345.67", "en_US",
+        "Read as 0: a number cannot start with a combining mark (U+0301)", "",
+        "Bonus Earned $0.00. Hours Worked read as 0.");
+    row("a combining mark after digits", "37́", "12345.67", "en_US",
+        "Read as 37: a combining mark (U+0301) ends the number", "",
+        "Bonus Earned $57.10. Hours Worked read as 37.");
     row("decimal comma in sales", "160", "100,99", "en_US", "",
         "Read as 100: the comma ends the number", "Bonus Earned $2.00. Store Sales read as 100.");
     row("decimal comma in hours", "37,5", "12345.67", "en_US",

@@ -38,22 +38,20 @@ CalculationInput typed(const QString& hours, const QString& sales, bool inGerman
                 sales,
                 QStringLiteral("Erzielte Pr\u00e4mie"),
                 QStringLiteral("Gearbeitete Stunden"),
-                QStringLiteral("Umsatz"),
-                QLocale(QLocale::German, QLocale::Germany)};
+                QStringLiteral("Umsatz")};
     }
     return {hours,
             sales,
             QStringLiteral("Bonus Earned"),
             QStringLiteral("Hours Worked"),
-            QStringLiteral("Store Sales"),
-            QLocale(QLocale::English, QLocale::UnitedStates)};
+            QStringLiteral("Store Sales")};
 }
 
 } // namespace
 
-// What a Calculate shows and speaks, from the typed texts, the captions, the locale and the money
-// conventions: the bonus text, the read-as note of each figure not read whole, and the sentence a
-// screen reader hears; or, where a value is too large, the message alone.
+// What a Calculate shows and speaks, from the typed texts, the captions and the money conventions:
+// the bonus text, the read-as note of each figure not read whole, and the sentence a screen reader
+// hears; or, where a value is too large, the message alone.
 class CalculationTest : public QObject {
     Q_OBJECT
 
@@ -78,9 +76,13 @@ private slots:
         row("grouped sales read as 12", "37", "12,345.67", false, "$0.06", "",
             "Read as 12: the comma ends the number", "Bonus Earned $0.06. Store Sales read as 12.");
         // Hours 7.5 round to 8, half to even: 246.9134 * 8 / 160 = 12.34567.
-        row("German: the note's number and the money in German", "7.5h", "12345.67", true,
-            "12,35 \u20ac", "Read as 7,5: \u201ch\u201d ends the number", "",
-            "Erzielte Pr\u00e4mie 12,35 \u20ac. Gearbeitete Stunden read as 7,5.");
+        // The note writes the number as the rule read it, with its period, whatever the locale.
+        row("German: the money in German, the note's number as read", "7.5h", "12345.67", true,
+            "12,35 \u20ac", "Read as 7.5: \u201ch\u201d ends the number", "",
+            "Erzielte Pr\u00e4mie 12,35 \u20ac. Gearbeitete Stunden read as 7.5.");
+        row("a tiny figure as a plain decimal", "37", "5e-7x", false, "$0.00", "",
+            "Read as 0.0000005: \u201cx\u201d ends the number",
+            "Bonus Earned $0.00. Store Sales read as 0.0000005.");
         row("both boxes noted, hours first", "", "abc", false, "$0.00",
             "Read as 0: the box is empty", "Read as 0: a number cannot start with \u201ca\u201d",
             "Bonus Earned $0.00. Hours Worked read as 0. Store Sales read as 0.");
