@@ -2,6 +2,32 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>BonusLabel</name>
+    <message>
+        <source>Out of date: press Calculate for the figures now typed</source>
+        <extracomment>Said of the bonus after the name, hours or sales changed: to a screen reader, and as the bonus&apos;s tooltip.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Calculation</name>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>What a screen reader says after Calculate: the caption &quot;Bonus Earned&quot;, then the bonus.</extracomment>
+        <translation type="unfinished">%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 read as %2.</source>
+        <extracomment>Spoken after the bonus for a box not read whole: its caption, then the number.</extracomment>
+        <translation type="unfinished">%1: se leyó como %2.</translation>
+    </message>
+    <message>
+        <source>%1.</source>
+        <extracomment>The spoken bonus as a sentence, followed by what boxes were read as.</extracomment>
+        <translation type="unfinished">%1.</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>quintell: %1 Try &apos;quintell --help&apos;.
@@ -52,53 +78,75 @@ En la ventana: %1 calcula, %2 borra, %3 imprime, %4 sale.
         <translation>La impresora «%1» no aceptó el trabajo: solo acepta trabajos de los usuarios autorizados, que inician sesión con un nombre de usuario y una contraseña, y Quintell no los solicita. Consulte a quien administre las impresoras o elija otra impresora predeterminada y vuelva a pulsar Imprimir.</translation>
     </message>
     <message>
-        <source>The printer &quot;%1&quot; did not accept the job: %2. Check that the printer is switched on and accepting jobs, then press Print again.</source>
-        <translation>La impresora «%1» no aceptó el trabajo: %2. Compruebe que la impresora esté encendida y acepte trabajos, y vuelva a pulsar Imprimir.</translation>
-    </message>
-    <message>
         <source>The print service no longer knows the job for this window on the printer &quot;%1&quot;, so whether it printed cannot be told. Check the printer; press Print again if the page is not there.</source>
         <translation>El servicio de impresión ya no conoce el trabajo de esta ventana en la impresora «%1», así que no se puede saber si se imprimió. Compruebe la impresora y vuelva a pulsar Imprimir si la página no ha salido.</translation>
     </message>
     <message>
-        <source>The job for this window has not printed: the printer &quot;%1&quot; is stopped, and the job waits until it is started again in the system&apos;s printer settings.%2</source>
-        <translation>El trabajo de esta ventana no se ha impreso: la impresora «%1» está detenida y el trabajo espera hasta que se vuelva a iniciar en la configuración de impresoras del sistema.%2</translation>
+        <source>The window was not printed: the print service names &quot;%1&quot; as the default printer, which cannot be the name of a printer. Check the system&apos;s printer settings, then press Print again.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The job for this window has not printed: it is held at the printer &quot;%1&quot; and waits until it is released in the system&apos;s printer settings.%2</source>
-        <translation>El trabajo de esta ventana no se ha impreso: está retenido en la impresora «%1» y espera hasta que se libere en la configuración de impresoras del sistema.%2</translation>
+        <source>The window could not be printed: the paper the printer &quot;%1&quot; states cannot be printed on (%2 by %3 mm, a printable area of %4 by %5 mm, an unusable number of dots per inch). Check the printer&apos;s paper in the system&apos;s printer settings, then press Print again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>The window could not be printed: the paper the printer &quot;%1&quot; states cannot be printed on (%2 by %3 mm, a printable area of %4 by %5 mm, %Ln dots per inch). Check the printer&apos;s paper in the system&apos;s printer settings, then press Print again.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
-        <source>at the printer itself</source>
-        <translation>en la propia impresora</translation>
+        <source>The printer &quot;%1&quot; did not accept the job. Check that the printer is switched on and accepting jobs, then press Print again.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>by an administrator</source>
-        <translation>por un administrador</translation>
+        <source>The printer &quot;%1&quot; did not accept the job; the print service says: &quot;%2&quot;. Check that the printer is switched on and accepting jobs, then press Print again.</source>
+        <extracomment>%2 is the print service&apos;s own words for why.</extracomment>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>by a user</source>
-        <translation>por un usuario</translation>
+        <source>Quintell cannot tell what became of the job for this window on the printer &quot;%1&quot;: the print service sent an answer about it that cannot be read. Check the printer; press Print again if the page is not there.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The job for this window was cancelled %2 before it printed on the printer &quot;%1&quot;. Press Print again if you still want the page.</source>
-        <translation>El trabajo de esta ventana se canceló %2 antes de imprimirse en la impresora «%1». Vuelva a pulsar Imprimir si aún quiere la página.</translation>
+        <source>The job for this window has not printed: the printer &quot;%1&quot; is stopped, and the job waits until it is started again in the system&apos;s printer settings.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The printer &quot;%1&quot; stopped the job for this window without printing it.%2 Check the printer, then press Print again.</source>
-        <translation>La impresora «%1» detuvo el trabajo de esta ventana sin imprimirlo.%2 Compruebe la impresora y vuelva a pulsar Imprimir.</translation>
+        <source>The job for this window has not printed: the printer &quot;%1&quot; is stopped, and the job waits until it is started again in the system&apos;s printer settings. The printer says: &quot;%2&quot;.</source>
+        <extracomment>%2 is the printer&apos;s own words.</extracomment>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>an unusable number of dots per inch</source>
-        <translation>una resolución no válida</translation>
+        <source>The job for this window has not printed: it is held at the printer &quot;%1&quot; and waits until it is released in the system&apos;s printer settings.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1 dots per inch</source>
-        <translation>%1 puntos por pulgada</translation>
+        <source>The job for this window has not printed: it is held at the printer &quot;%1&quot; and waits until it is released in the system&apos;s printer settings. The printer says: &quot;%2&quot;.</source>
+        <extracomment>%2 is the printer&apos;s own words.</extracomment>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The window could not be printed: the printer &quot;%1&quot; states a page it cannot be printed on (%2 by %3 mm, a printable area of %4 by %5 mm, %6). Check the printer&apos;s paper in the system&apos;s printer settings, then press Print again.</source>
-        <extracomment>%6 is the printer&apos;s resolution: &quot;600 dots per inch&quot;, or that it is unusable.</extracomment>
-        <translation>No se pudo imprimir la ventana: la impresora «%1» indica una página en la que no se puede imprimir (%2 × %3 mm, un área imprimible de %4 × %5 mm, %6). Compruebe el papel de la impresora en la configuración de impresoras del sistema y vuelva a pulsar Imprimir.</translation>
+        <source>The job for this window on the printer &quot;%1&quot; was cancelled at the printer itself before it printed. Press Print again if you still want the page.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The job for this window on the printer &quot;%1&quot; was cancelled by an administrator before it printed. Press Print again if you still want the page.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The job for this window on the printer &quot;%1&quot; was cancelled by a user before it printed. Press Print again if you still want the page.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The printer &quot;%1&quot; stopped the job for this window without printing it. Check the printer, then press Print again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The printer &quot;%1&quot; stopped the job for this window without printing it. The printer says: &quot;%2&quot;. Check the printer, then press Print again.</source>
+        <extracomment>%2 is the printer&apos;s own words.</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -163,11 +211,6 @@ En la ventana: %1 calcula, %2 borra, %3 imprime, %4 sale.
         <translation>Salir del programa de inmediato (%1)</translation>
     </message>
     <message>
-        <source>%1 %2</source>
-        <extracomment>What a screen reader says after Calculate: the caption &quot;Bonus Earned&quot;, then the bonus.</extracomment>
-        <translation>%1 %2</translation>
-    </message>
-    <message>
         <source>Cleared: name and hours</source>
         <extracomment>What a screen reader says after Clear, besides the box the focus lands in.</extracomment>
         <translation>Borrados: nombre y horas</translation>
@@ -176,16 +219,6 @@ En la ventana: %1 calcula, %2 borra, %3 imprime, %4 sale.
         <source>Sent to printer %1</source>
         <extracomment>What a screen reader says once the print service has taken the job.</extracomment>
         <translation>Enviado a la impresora %1</translation>
-    </message>
-    <message>
-        <source>%1 read as %2.</source>
-        <extracomment>Spoken after the bonus for a box not read whole: its caption, then the number.</extracomment>
-        <translation>%1: se leyó como %2.</translation>
-    </message>
-    <message>
-        <source>%1.</source>
-        <extracomment>The spoken bonus as a sentence, followed by what boxes were read as.</extracomment>
-        <translation>%1.</translation>
     </message>
     <message>
         <source>The bonus in full: %1</source>
@@ -278,13 +311,19 @@ En la ventana: %1 calcula, %2 borra, %3 imprime, %4 sale.
         <source>The window is still being sent to the printer. Press Print again once it has gone, if you want another copy.</source>
         <translation>La ventana todavía se está enviando a la impresora. Vuelva a pulsar Imprimir cuando haya terminado, si quiere otra copia.</translation>
     </message>
-    <message>
-        <source>The window was not printed: the print service did not answer in time (within %1 seconds). Check that the print service is running, then press Print again.</source>
-        <translation>No se imprimió la ventana: el servicio de impresión no respondió a tiempo (en %1 segundos). Compruebe que el servicio de impresión esté en marcha y vuelva a pulsar Imprimir.</translation>
+    <message numerus="yes">
+        <source>The window was not printed: the print service did not answer in time (within %n seconds). Check that the print service is running, then press Print again.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
-    <message>
-        <source>The job for this window has not printed yet: the printer &quot;%1&quot; has not finished it within %2 minutes. Check the printer and its queue in the system&apos;s printer settings.</source>
-        <translation>El trabajo de esta ventana aún no se ha impreso: la impresora «%1» no lo ha terminado en %2 minutos. Revise la impresora y su cola en la configuración de impresoras del sistema.</translation>
+    <message numerus="yes">
+        <source>The job for this window has not printed yet: the printer &quot;%1&quot; has not finished it within %n minutes. Check the printer and its queue in the system&apos;s printer settings.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -305,19 +344,12 @@ En la ventana: %1 calcula, %2 borra, %3 imprime, %4 sale.
 <context>
     <name>QObject</name>
     <message>
-        <source> The printer says: %1</source>
-        <translation> La impresora indica: %1</translation>
-    </message>
-    <message>
         <source>The window was not printed: the print service at %1 cannot be reached. Check that the print service is running, then press Print again.</source>
         <translation>No se imprimió la ventana: no se puede contactar con el servicio de impresión en %1. Compruebe que el servicio de impresión esté en marcha y vuelva a pulsar Imprimir.</translation>
     </message>
     <message>
-        <source>The window was not printed: %1. Press Print again; if it happens again, check the system&apos;s printer settings.</source>
-        <translation>No se imprimió la ventana: %1. Vuelva a pulsar Imprimir; si vuelve a ocurrir, revise la configuración de impresoras del sistema.</translation>
-    </message>
-    <message>
         <source>The window was not printed: the print service reported an error (%1). Press Print again; if it happens again, check the system&apos;s printer settings.</source>
+        <extracomment>%1 is the print service&apos;s own words for the error.</extracomment>
         <translation>No se imprimió la ventana: el servicio de impresión informó de un error (%1). Vuelva a pulsar Imprimir; si vuelve a ocurrir, revise la configuración de impresoras del sistema.</translation>
     </message>
     <message>
@@ -328,21 +360,40 @@ En la ventana: %1 calcula, %2 borra, %3 imprime, %4 sale.
         <source>The window could not be printed: no printer is set up. Set up a printer in the system&apos;s printer settings, then press Print again.</source>
         <translation>No se pudo imprimir la ventana: no hay ninguna impresora configurada. Configure una impresora en la configuración de impresoras del sistema y vuelva a pulsar Imprimir.</translation>
     </message>
-    <message>
-        <source>the print service sent an answer of more than %1 MiB, far more than any answer about printing</source>
-        <translation>el servicio de impresión envió una respuesta de más de %1 MiB, mucho más que cualquier respuesta sobre una impresión</translation>
+    <message numerus="yes">
+        <source>The window was not printed: the print service sent an answer of more than %n MiB, far more than any answer about printing. Press Print again; if it happens again, check the system&apos;s printer settings.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
-        <source>the print service broke off its answer</source>
-        <translation>el servicio de impresión interrumpió su respuesta</translation>
+        <source>The window was not printed: the print service sent an answer that cannot be read. Press Print again; if it happens again, check the system&apos;s printer settings.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>the print service broke off the connection before it answered</source>
-        <translation>el servicio de impresión cortó la conexión antes de responder</translation>
+        <source>The window was not printed: the print service broke off its answer. Press Print again; if it happens again, check the system&apos;s printer settings.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>the print service at %1 takes only encrypted connections, and the system&apos;s settings do not allow them</source>
-        <translation>el servicio de impresión en %1 solo acepta conexiones cifradas, y la configuración del sistema no las permite</translation>
+        <source>The window was not printed: the print service broke off the connection before it answered. Press Print again; if it happens again, check the system&apos;s printer settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The window was not printed: the print service at %1 takes only encrypted connections, and the system&apos;s settings do not allow them. Check the system&apos;s printer settings, then press Print again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The window was not printed: the print service reported an error. Press Print again; if it happens again, check the system&apos;s printer settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The window was not printed: the print service answers only the users it allows, who sign in with a user name and password, which Quintell does not ask for. Ask whoever looks after the printers, then press Print again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The window was not printed: the printer &quot;%1&quot; answers only the users it allows, who sign in with a user name and password, which Quintell does not ask for. Ask whoever looks after the printers, or choose another default printer, then press Print again.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -404,13 +455,17 @@ En la ventana: %1 calcula, %2 borra, %3 imprime, %4 sale.
         <extracomment>Said of a figure read only in part: the number it counted as, then why reading stopped.</extracomment>
         <translation>Se leyó como %1: %2</translation>
     </message>
+    <message>
+        <source>a combining mark (%1) ends the number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a number cannot start with a combining mark (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Startup</name>
-    <message>
-        <source>quintell: cannot open a window: there is no display to show it on (check that DISPLAY or WAYLAND_DISPLAY names a running desktop); Qt&apos;s platform plugin &quot;%1&quot;: %2</source>
-        <translation>quintell: no se puede abrir una ventana: no hay ninguna pantalla en la que mostrarla (compruebe que DISPLAY o WAYLAND_DISPLAY indique un escritorio en marcha); complemento de plataforma de Qt «%1»: %2</translation>
-    </message>
     <message>
         <source>quintell: cannot open a window with Qt&apos;s platform plugin &quot;%1&quot;: %2</source>
         <translation>quintell: no se puede abrir una ventana con el complemento de plataforma de Qt «%1»: %2</translation>
@@ -423,24 +478,94 @@ En la ventana: %1 calcula, %2 borra, %3 imprime, %4 sale.
         <source>quintell: cannot open a window with Qt&apos;s platform plugin &quot;%1&quot;: it has no screen to show it on (%2)</source>
         <translation>quintell: no se puede abrir una ventana con el complemento de plataforma de Qt «%1»: no tiene ninguna pantalla en la que mostrarla (%2)</translation>
     </message>
+    <message>
+        <source>quintell: cannot open a window: there is no display to show it on (neither DISPLAY nor WAYLAND_DISPLAY is set)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>quintell: cannot open a window: Qt has no platform plugin named &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>quintell: cannot open a window on the display &quot;%1&quot;: Qt&apos;s platform plugin &quot;%2&quot; did not start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>quintell: cannot open a window: Qt&apos;s platform plugin &quot;%1&quot; did not start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>quintell: cannot open a window on the display &quot;%1&quot; with Qt&apos;s platform plugin &quot;%2&quot;: %3</source>
+        <extracomment>%1 is the display as DISPLAY, WAYLAND_DISPLAY or -display name it (&quot;:0&quot;, &quot;wayland-0&quot;), %2 Qt&apos;s platform plugin, %3 the plugin&apos;s reason, in Qt&apos;s words.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>quintell: cannot use the style sheet &quot;%1&quot;: it is not a regular file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>quintell: cannot use the style sheet &quot;%1&quot;: it cannot be read (%2)</source>
+        <extracomment>%2 is the system&apos;s reason, such as &quot;No such file or directory&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>quintell: cannot use the style sheet &quot;%1&quot;: it is larger than 1 MiB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>quintell: cannot open a window with Qt&apos;s platform plugin &quot;%1&quot;: it shows only Vulkan drawings, not windows with buttons and text boxes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>quintell: cannot open a window: no installed font can draw its text, which would show as empty boxes on the screen and on paper (check that a font package such as fonts-dejavu-core is installed and that fontconfig finds it)</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TextBox</name>
     <message>
-        <source>The text was not pasted: it has %1 characters, and a box holds at most %2.</source>
-        <translation>No se pegó el texto: tiene %1 caracteres y un campo admite como máximo %2.</translation>
+        <source>The text was not pasted: the box is full.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>The text was not pasted: it is too long for the box (characters left: %Ln).</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
-        <source>The text was not entered: it has %1 characters, and a box holds at most %2.</source>
-        <translation>No se introdujo el texto: tiene %1 caracteres y un campo admite como máximo %2.</translation>
+        <source>The text was not dropped: the box is full.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>The text was not dropped: it is too long for the box (characters left: %Ln).</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
-        <source>The text was not typed: it has %1 characters, and a box holds at most %2.</source>
-        <translation>No se escribió el texto: tiene %1 caracteres y un campo admite como máximo %2.</translation>
+        <source>The text was not typed: the box is full.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>The text was not typed: it is too long for the box (characters left: %Ln).</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
-        <source>The text was not dropped: it has %1 characters, and a box holds at most %2.</source>
-        <translation>No se soltó el texto: tiene %1 caracteres y un campo admite como máximo %2.</translation>
+        <source>The text was not entered: the box is full.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>The text was not entered: it is too long for the box (characters left: %Ln).</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,32 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>BonusLabel</name>
+    <message>
+        <source>Out of date: press Calculate for the figures now typed</source>
+        <extracomment>Said of the bonus after the name, hours or sales changed: to a screen reader, and as the bonus&apos;s tooltip.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Calculation</name>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>What a screen reader says after Calculate: the caption &quot;Bonus Earned&quot;, then the bonus.</extracomment>
+        <translation type="unfinished">%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 read as %2.</source>
+        <extracomment>Spoken after the bonus for a box not read whole: its caption, then the number.</extracomment>
+        <translation type="unfinished">%1&#xa0;: valeur lue %2.</translation>
+    </message>
+    <message>
+        <source>%1.</source>
+        <extracomment>The spoken bonus as a sentence, followed by what boxes were read as.</extracomment>
+        <translation type="unfinished">%1.</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>quintell: %1 Try &apos;quintell --help&apos;.
@@ -52,53 +78,75 @@ Dans la fenêtre&#xa0;: %1 calcule, %2 efface, %3 imprime, %4 quitte.
         <translation>L’imprimante «&#xa0;%1&#xa0;» n’a pas accepté la tâche&#xa0;: elle n’accepte que les tâches des utilisateurs autorisés, qui s’identifient avec un nom d’utilisateur et un mot de passe, ce que Quintell ne demande pas. Adressez-vous à la personne qui gère les imprimantes ou choisissez une autre imprimante par défaut, puis cliquez de nouveau sur Imprimer.</translation>
     </message>
     <message>
-        <source>The printer &quot;%1&quot; did not accept the job: %2. Check that the printer is switched on and accepting jobs, then press Print again.</source>
-        <translation>L’imprimante «&#xa0;%1&#xa0;» n’a pas accepté la tâche&#xa0;: %2. Vérifiez que l’imprimante est allumée et qu’elle accepte les tâches, puis cliquez de nouveau sur Imprimer.</translation>
-    </message>
-    <message>
         <source>The print service no longer knows the job for this window on the printer &quot;%1&quot;, so whether it printed cannot be told. Check the printer; press Print again if the page is not there.</source>
         <translation>Le service d’impression ne connaît plus la tâche de cette fenêtre sur l’imprimante «&#xa0;%1&#xa0;»&#xa0;; impossible de savoir si elle a été imprimée. Vérifiez l’imprimante et cliquez de nouveau sur Imprimer si la page n’est pas sortie.</translation>
     </message>
     <message>
-        <source>The job for this window has not printed: the printer &quot;%1&quot; is stopped, and the job waits until it is started again in the system&apos;s printer settings.%2</source>
-        <translation>La tâche de cette fenêtre n’a pas été imprimée&#xa0;: l’imprimante «&#xa0;%1&#xa0;» est arrêtée, et la tâche attend qu’elle soit redémarrée dans les paramètres d’impression du système.%2</translation>
+        <source>The window was not printed: the print service names &quot;%1&quot; as the default printer, which cannot be the name of a printer. Check the system&apos;s printer settings, then press Print again.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The job for this window has not printed: it is held at the printer &quot;%1&quot; and waits until it is released in the system&apos;s printer settings.%2</source>
-        <translation>La tâche de cette fenêtre n’a pas été imprimée&#xa0;: elle est retenue sur l’imprimante «&#xa0;%1&#xa0;» et attend d’être libérée dans les paramètres d’impression du système.%2</translation>
+        <source>The window could not be printed: the paper the printer &quot;%1&quot; states cannot be printed on (%2 by %3 mm, a printable area of %4 by %5 mm, an unusable number of dots per inch). Check the printer&apos;s paper in the system&apos;s printer settings, then press Print again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>The window could not be printed: the paper the printer &quot;%1&quot; states cannot be printed on (%2 by %3 mm, a printable area of %4 by %5 mm, %Ln dots per inch). Check the printer&apos;s paper in the system&apos;s printer settings, then press Print again.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
-        <source>at the printer itself</source>
-        <translation>sur l’imprimante elle-même</translation>
+        <source>The printer &quot;%1&quot; did not accept the job. Check that the printer is switched on and accepting jobs, then press Print again.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>by an administrator</source>
-        <translation>par un administrateur</translation>
+        <source>The printer &quot;%1&quot; did not accept the job; the print service says: &quot;%2&quot;. Check that the printer is switched on and accepting jobs, then press Print again.</source>
+        <extracomment>%2 is the print service&apos;s own words for why.</extracomment>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>by a user</source>
-        <translation>par un utilisateur</translation>
+        <source>Quintell cannot tell what became of the job for this window on the printer &quot;%1&quot;: the print service sent an answer about it that cannot be read. Check the printer; press Print again if the page is not there.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The job for this window was cancelled %2 before it printed on the printer &quot;%1&quot;. Press Print again if you still want the page.</source>
-        <translation>La tâche de cette fenêtre a été annulée %2 avant d’être imprimée sur l’imprimante «&#xa0;%1&#xa0;». Cliquez de nouveau sur Imprimer si vous voulez toujours la page.</translation>
+        <source>The job for this window has not printed: the printer &quot;%1&quot; is stopped, and the job waits until it is started again in the system&apos;s printer settings.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The printer &quot;%1&quot; stopped the job for this window without printing it.%2 Check the printer, then press Print again.</source>
-        <translation>L’imprimante «&#xa0;%1&#xa0;» a arrêté la tâche de cette fenêtre sans l’imprimer.%2 Vérifiez l’imprimante, puis cliquez de nouveau sur Imprimer.</translation>
+        <source>The job for this window has not printed: the printer &quot;%1&quot; is stopped, and the job waits until it is started again in the system&apos;s printer settings. The printer says: &quot;%2&quot;.</source>
+        <extracomment>%2 is the printer&apos;s own words.</extracomment>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>an unusable number of dots per inch</source>
-        <translation>une résolution inutilisable</translation>
+        <source>The job for this window has not printed: it is held at the printer &quot;%1&quot; and waits until it is released in the system&apos;s printer settings.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1 dots per inch</source>
-        <translation>%1 points par pouce</translation>
+        <source>The job for this window has not printed: it is held at the printer &quot;%1&quot; and waits until it is released in the system&apos;s printer settings. The printer says: &quot;%2&quot;.</source>
+        <extracomment>%2 is the printer&apos;s own words.</extracomment>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The window could not be printed: the printer &quot;%1&quot; states a page it cannot be printed on (%2 by %3 mm, a printable area of %4 by %5 mm, %6). Check the printer&apos;s paper in the system&apos;s printer settings, then press Print again.</source>
-        <extracomment>%6 is the printer&apos;s resolution: &quot;600 dots per inch&quot;, or that it is unusable.</extracomment>
-        <translation>Impossible d’imprimer la fenêtre&#xa0;: l’imprimante «&#xa0;%1&#xa0;» indique une page sur laquelle la fenêtre ne peut pas être imprimée (%2 × %3 mm, zone imprimable de %4 × %5 mm, %6). Vérifiez le papier de l’imprimante dans les paramètres d’impression du système, puis cliquez de nouveau sur Imprimer.</translation>
+        <source>The job for this window on the printer &quot;%1&quot; was cancelled at the printer itself before it printed. Press Print again if you still want the page.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The job for this window on the printer &quot;%1&quot; was cancelled by an administrator before it printed. Press Print again if you still want the page.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The job for this window on the printer &quot;%1&quot; was cancelled by a user before it printed. Press Print again if you still want the page.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The printer &quot;%1&quot; stopped the job for this window without printing it. Check the printer, then press Print again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The printer &quot;%1&quot; stopped the job for this window without printing it. The printer says: &quot;%2&quot;. Check the printer, then press Print again.</source>
+        <extracomment>%2 is the printer&apos;s own words.</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -163,11 +211,6 @@ Dans la fenêtre&#xa0;: %1 calcule, %2 efface, %3 imprime, %4 quitte.
         <translation>Quitter le programme immédiatement (%1)</translation>
     </message>
     <message>
-        <source>%1 %2</source>
-        <extracomment>What a screen reader says after Calculate: the caption &quot;Bonus Earned&quot;, then the bonus.</extracomment>
-        <translation>%1 %2</translation>
-    </message>
-    <message>
         <source>Cleared: name and hours</source>
         <extracomment>What a screen reader says after Clear, besides the box the focus lands in.</extracomment>
         <translation>Effacés&#xa0;: nom et heures</translation>
@@ -176,16 +219,6 @@ Dans la fenêtre&#xa0;: %1 calcule, %2 efface, %3 imprime, %4 quitte.
         <source>Sent to printer %1</source>
         <extracomment>What a screen reader says once the print service has taken the job.</extracomment>
         <translation>Envoyé à l’imprimante %1</translation>
-    </message>
-    <message>
-        <source>%1 read as %2.</source>
-        <extracomment>Spoken after the bonus for a box not read whole: its caption, then the number.</extracomment>
-        <translation>%1&#xa0;: valeur lue %2.</translation>
-    </message>
-    <message>
-        <source>%1.</source>
-        <extracomment>The spoken bonus as a sentence, followed by what boxes were read as.</extracomment>
-        <translation>%1.</translation>
     </message>
     <message>
         <source>The bonus in full: %1</source>
@@ -278,13 +311,19 @@ Dans la fenêtre&#xa0;: %1 calcule, %2 efface, %3 imprime, %4 quitte.
         <source>The window is still being sent to the printer. Press Print again once it has gone, if you want another copy.</source>
         <translation>La fenêtre est encore en cours d’envoi à l’imprimante. Cliquez de nouveau sur Imprimer une fois l’envoi terminé si vous voulez un autre exemplaire.</translation>
     </message>
-    <message>
-        <source>The window was not printed: the print service did not answer in time (within %1 seconds). Check that the print service is running, then press Print again.</source>
-        <translation>La fenêtre n’a pas été imprimée&#xa0;: le service d’impression n’a pas répondu à temps (dans les %1 secondes). Vérifiez que le service d’impression fonctionne, puis cliquez de nouveau sur Imprimer.</translation>
+    <message numerus="yes">
+        <source>The window was not printed: the print service did not answer in time (within %n seconds). Check that the print service is running, then press Print again.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
-    <message>
-        <source>The job for this window has not printed yet: the printer &quot;%1&quot; has not finished it within %2 minutes. Check the printer and its queue in the system&apos;s printer settings.</source>
-        <translation>La tâche de cette fenêtre n’est pas encore imprimée&#xa0;: l’imprimante «&#xa0;%1&#xa0;» ne l’a pas terminée en %2 minutes. Vérifiez l’imprimante et sa file d’attente dans les paramètres d’impression du système.</translation>
+    <message numerus="yes">
+        <source>The job for this window has not printed yet: the printer &quot;%1&quot; has not finished it within %n minutes. Check the printer and its queue in the system&apos;s printer settings.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -305,19 +344,12 @@ Dans la fenêtre&#xa0;: %1 calcule, %2 efface, %3 imprime, %4 quitte.
 <context>
     <name>QObject</name>
     <message>
-        <source> The printer says: %1</source>
-        <translation> L’imprimante indique&#xa0;: %1</translation>
-    </message>
-    <message>
         <source>The window was not printed: the print service at %1 cannot be reached. Check that the print service is running, then press Print again.</source>
         <translation>La fenêtre n’a pas été imprimée&#xa0;: le service d’impression à l’adresse %1 est injoignable. Vérifiez que le service d’impression fonctionne, puis cliquez de nouveau sur Imprimer.</translation>
     </message>
     <message>
-        <source>The window was not printed: %1. Press Print again; if it happens again, check the system&apos;s printer settings.</source>
-        <translation>La fenêtre n’a pas été imprimée&#xa0;: %1. Cliquez de nouveau sur Imprimer&#xa0;; si cela se reproduit, vérifiez les paramètres d’impression du système.</translation>
-    </message>
-    <message>
         <source>The window was not printed: the print service reported an error (%1). Press Print again; if it happens again, check the system&apos;s printer settings.</source>
+        <extracomment>%1 is the print service&apos;s own words for the error.</extracomment>
         <translation>La fenêtre n’a pas été imprimée&#xa0;: le service d’impression a signalé une erreur (%1). Cliquez de nouveau sur Imprimer&#xa0;; si cela se reproduit, vérifiez les paramètres d’impression du système.</translation>
     </message>
     <message>
@@ -328,21 +360,40 @@ Dans la fenêtre&#xa0;: %1 calcule, %2 efface, %3 imprime, %4 quitte.
         <source>The window could not be printed: no printer is set up. Set up a printer in the system&apos;s printer settings, then press Print again.</source>
         <translation>Impossible d’imprimer la fenêtre&#xa0;: aucune imprimante n’est configurée. Configurez une imprimante dans les paramètres d’impression du système, puis cliquez de nouveau sur Imprimer.</translation>
     </message>
-    <message>
-        <source>the print service sent an answer of more than %1 MiB, far more than any answer about printing</source>
-        <translation>le service d’impression a envoyé une réponse de plus de %1 Mio, bien plus que toute réponse concernant une impression</translation>
+    <message numerus="yes">
+        <source>The window was not printed: the print service sent an answer of more than %n MiB, far more than any answer about printing. Press Print again; if it happens again, check the system&apos;s printer settings.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
-        <source>the print service broke off its answer</source>
-        <translation>le service d’impression a interrompu sa réponse</translation>
+        <source>The window was not printed: the print service sent an answer that cannot be read. Press Print again; if it happens again, check the system&apos;s printer settings.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>the print service broke off the connection before it answered</source>
-        <translation>le service d’impression a coupé la connexion avant de répondre</translation>
+        <source>The window was not printed: the print service broke off its answer. Press Print again; if it happens again, check the system&apos;s printer settings.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>the print service at %1 takes only encrypted connections, and the system&apos;s settings do not allow them</source>
-        <translation>le service d’impression à l’adresse %1 n’accepte que les connexions chiffrées, et les paramètres du système ne les autorisent pas</translation>
+        <source>The window was not printed: the print service broke off the connection before it answered. Press Print again; if it happens again, check the system&apos;s printer settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The window was not printed: the print service at %1 takes only encrypted connections, and the system&apos;s settings do not allow them. Check the system&apos;s printer settings, then press Print again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The window was not printed: the print service reported an error. Press Print again; if it happens again, check the system&apos;s printer settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The window was not printed: the print service answers only the users it allows, who sign in with a user name and password, which Quintell does not ask for. Ask whoever looks after the printers, then press Print again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The window was not printed: the printer &quot;%1&quot; answers only the users it allows, who sign in with a user name and password, which Quintell does not ask for. Ask whoever looks after the printers, or choose another default printer, then press Print again.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -404,13 +455,17 @@ Dans la fenêtre&#xa0;: %1 calcule, %2 efface, %3 imprime, %4 quitte.
         <extracomment>Said of a figure read only in part: the number it counted as, then why reading stopped.</extracomment>
         <translation>Valeur lue&#xa0;: %1 (%2)</translation>
     </message>
+    <message>
+        <source>a combining mark (%1) ends the number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a number cannot start with a combining mark (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Startup</name>
-    <message>
-        <source>quintell: cannot open a window: there is no display to show it on (check that DISPLAY or WAYLAND_DISPLAY names a running desktop); Qt&apos;s platform plugin &quot;%1&quot;: %2</source>
-        <translation>quintell&#xa0;: impossible d’ouvrir une fenêtre&#xa0;: aucun écran pour l’afficher (vérifiez que DISPLAY ou WAYLAND_DISPLAY désigne un bureau en cours d’exécution)&#xa0;; module de plateforme de Qt «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
-    </message>
     <message>
         <source>quintell: cannot open a window with Qt&apos;s platform plugin &quot;%1&quot;: %2</source>
         <translation>quintell&#xa0;: impossible d’ouvrir une fenêtre avec le module de plateforme de Qt «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
@@ -423,24 +478,94 @@ Dans la fenêtre&#xa0;: %1 calcule, %2 efface, %3 imprime, %4 quitte.
         <source>quintell: cannot open a window with Qt&apos;s platform plugin &quot;%1&quot;: it has no screen to show it on (%2)</source>
         <translation>quintell&#xa0;: impossible d’ouvrir une fenêtre avec le module de plateforme de Qt «&#xa0;%1&#xa0;»&#xa0;: il n’a aucun écran pour l’afficher (%2)</translation>
     </message>
+    <message>
+        <source>quintell: cannot open a window: there is no display to show it on (neither DISPLAY nor WAYLAND_DISPLAY is set)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>quintell: cannot open a window: Qt has no platform plugin named &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>quintell: cannot open a window on the display &quot;%1&quot;: Qt&apos;s platform plugin &quot;%2&quot; did not start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>quintell: cannot open a window: Qt&apos;s platform plugin &quot;%1&quot; did not start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>quintell: cannot open a window on the display &quot;%1&quot; with Qt&apos;s platform plugin &quot;%2&quot;: %3</source>
+        <extracomment>%1 is the display as DISPLAY, WAYLAND_DISPLAY or -display name it (&quot;:0&quot;, &quot;wayland-0&quot;), %2 Qt&apos;s platform plugin, %3 the plugin&apos;s reason, in Qt&apos;s words.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>quintell: cannot use the style sheet &quot;%1&quot;: it is not a regular file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>quintell: cannot use the style sheet &quot;%1&quot;: it cannot be read (%2)</source>
+        <extracomment>%2 is the system&apos;s reason, such as &quot;No such file or directory&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>quintell: cannot use the style sheet &quot;%1&quot;: it is larger than 1 MiB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>quintell: cannot open a window with Qt&apos;s platform plugin &quot;%1&quot;: it shows only Vulkan drawings, not windows with buttons and text boxes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>quintell: cannot open a window: no installed font can draw its text, which would show as empty boxes on the screen and on paper (check that a font package such as fonts-dejavu-core is installed and that fontconfig finds it)</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TextBox</name>
     <message>
-        <source>The text was not pasted: it has %1 characters, and a box holds at most %2.</source>
-        <translation>Le texte n’a pas été collé&#xa0;: il compte %1 caractères, et une zone en contient au plus %2.</translation>
+        <source>The text was not pasted: the box is full.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>The text was not pasted: it is too long for the box (characters left: %Ln).</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
-        <source>The text was not entered: it has %1 characters, and a box holds at most %2.</source>
-        <translation>Le texte n’a pas été saisi&#xa0;: il compte %1 caractères, et une zone en contient au plus %2.</translation>
+        <source>The text was not dropped: the box is full.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>The text was not dropped: it is too long for the box (characters left: %Ln).</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
-        <source>The text was not typed: it has %1 characters, and a box holds at most %2.</source>
-        <translation>Le texte n’a pas été tapé&#xa0;: il compte %1 caractères, et une zone en contient au plus %2.</translation>
+        <source>The text was not typed: the box is full.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>The text was not typed: it is too long for the box (characters left: %Ln).</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
-        <source>The text was not dropped: it has %1 characters, and a box holds at most %2.</source>
-        <translation>Le texte n’a pas été déposé&#xa0;: il compte %1 caractères, et une zone en contient au plus %2.</translation>
+        <source>The text was not entered: the box is full.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>The text was not entered: it is too long for the box (characters left: %Ln).</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 </TS>

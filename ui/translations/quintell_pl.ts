@@ -2,6 +2,32 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl">
 <context>
+    <name>BonusLabel</name>
+    <message>
+        <source>Out of date: press Calculate for the figures now typed</source>
+        <extracomment>Said of the bonus after the name, hours or sales changed: to a screen reader, and as the bonus&apos;s tooltip.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Calculation</name>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>What a screen reader says after Calculate: the caption &quot;Bonus Earned&quot;, then the bonus.</extracomment>
+        <translation type="unfinished">%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 read as %2.</source>
+        <extracomment>Spoken after the bonus for a box not read whole: its caption, then the number.</extracomment>
+        <translation type="unfinished">%1: odczytano jako %2.</translation>
+    </message>
+    <message>
+        <source>%1.</source>
+        <extracomment>The spoken bonus as a sentence, followed by what boxes were read as.</extracomment>
+        <translation type="unfinished">%1.</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>quintell: %1 Try &apos;quintell --help&apos;.
@@ -52,53 +78,76 @@ W oknie: %1 oblicza, %2 czyści, %3 drukuje, %4 kończy.
         <translation>Drukarka „%1” nie przyjęła zadania: przyjmuje zadania tylko od uprawnionych użytkowników, którzy logują się za pomocą nazwy użytkownika i hasła, a Quintell o nie nie pyta. Zwróć się do osoby, która zarządza drukarkami, lub wybierz inną domyślną drukarkę, a następnie ponownie kliknij Drukuj.</translation>
     </message>
     <message>
-        <source>The printer &quot;%1&quot; did not accept the job: %2. Check that the printer is switched on and accepting jobs, then press Print again.</source>
-        <translation>Drukarka „%1” nie przyjęła zadania: %2. Sprawdź, czy drukarka jest włączona i przyjmuje zadania, a następnie ponownie kliknij Drukuj.</translation>
-    </message>
-    <message>
         <source>The print service no longer knows the job for this window on the printer &quot;%1&quot;, so whether it printed cannot be told. Check the printer; press Print again if the page is not there.</source>
         <translation>Usługa drukowania nie zna już zadania tego okna na drukarce „%1”, więc nie wiadomo, czy zostało wydrukowane. Sprawdź drukarkę; jeśli strony nie ma, ponownie kliknij Drukuj.</translation>
     </message>
     <message>
-        <source>The job for this window has not printed: the printer &quot;%1&quot; is stopped, and the job waits until it is started again in the system&apos;s printer settings.%2</source>
-        <translation>Zadanie tego okna nie zostało wydrukowane: drukarka „%1” jest zatrzymana, a zadanie czeka, aż zostanie ona ponownie uruchomiona w ustawieniach drukarek systemu.%2</translation>
+        <source>The window was not printed: the print service names &quot;%1&quot; as the default printer, which cannot be the name of a printer. Check the system&apos;s printer settings, then press Print again.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The job for this window has not printed: it is held at the printer &quot;%1&quot; and waits until it is released in the system&apos;s printer settings.%2</source>
-        <translation>Zadanie tego okna nie zostało wydrukowane: jest wstrzymane na drukarce „%1” i czeka na zwolnienie w ustawieniach drukarek systemu.%2</translation>
+        <source>The window could not be printed: the paper the printer &quot;%1&quot; states cannot be printed on (%2 by %3 mm, a printable area of %4 by %5 mm, an unusable number of dots per inch). Check the printer&apos;s paper in the system&apos;s printer settings, then press Print again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>The window could not be printed: the paper the printer &quot;%1&quot; states cannot be printed on (%2 by %3 mm, a printable area of %4 by %5 mm, %Ln dots per inch). Check the printer&apos;s paper in the system&apos;s printer settings, then press Print again.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
-        <source>at the printer itself</source>
-        <translation>na samej drukarce</translation>
+        <source>The printer &quot;%1&quot; did not accept the job. Check that the printer is switched on and accepting jobs, then press Print again.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>by an administrator</source>
-        <translation>przez administratora</translation>
+        <source>The printer &quot;%1&quot; did not accept the job; the print service says: &quot;%2&quot;. Check that the printer is switched on and accepting jobs, then press Print again.</source>
+        <extracomment>%2 is the print service&apos;s own words for why.</extracomment>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>by a user</source>
-        <translation>przez użytkownika</translation>
+        <source>Quintell cannot tell what became of the job for this window on the printer &quot;%1&quot;: the print service sent an answer about it that cannot be read. Check the printer; press Print again if the page is not there.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The job for this window was cancelled %2 before it printed on the printer &quot;%1&quot;. Press Print again if you still want the page.</source>
-        <translation>Zadanie tego okna zostało anulowane %2, zanim zostało wydrukowane na drukarce „%1”. Ponownie kliknij Drukuj, jeśli strona jest nadal potrzebna.</translation>
+        <source>The job for this window has not printed: the printer &quot;%1&quot; is stopped, and the job waits until it is started again in the system&apos;s printer settings.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The printer &quot;%1&quot; stopped the job for this window without printing it.%2 Check the printer, then press Print again.</source>
-        <translation>Drukarka „%1” przerwała zadanie tego okna bez wydrukowania go.%2 Sprawdź drukarkę, a następnie ponownie kliknij Drukuj.</translation>
+        <source>The job for this window has not printed: the printer &quot;%1&quot; is stopped, and the job waits until it is started again in the system&apos;s printer settings. The printer says: &quot;%2&quot;.</source>
+        <extracomment>%2 is the printer&apos;s own words.</extracomment>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>an unusable number of dots per inch</source>
-        <translation>nieużyteczna rozdzielczość</translation>
+        <source>The job for this window has not printed: it is held at the printer &quot;%1&quot; and waits until it is released in the system&apos;s printer settings.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1 dots per inch</source>
-        <translation>rozdzielczość %1 dpi</translation>
+        <source>The job for this window has not printed: it is held at the printer &quot;%1&quot; and waits until it is released in the system&apos;s printer settings. The printer says: &quot;%2&quot;.</source>
+        <extracomment>%2 is the printer&apos;s own words.</extracomment>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The window could not be printed: the printer &quot;%1&quot; states a page it cannot be printed on (%2 by %3 mm, a printable area of %4 by %5 mm, %6). Check the printer&apos;s paper in the system&apos;s printer settings, then press Print again.</source>
-        <extracomment>%6 is the printer&apos;s resolution: &quot;600 dots per inch&quot;, or that it is unusable.</extracomment>
-        <translation>Nie można wydrukować okna: drukarka „%1” podaje stronę, na której nie da się go wydrukować (%2 × %3 mm, obszar wydruku %4 × %5 mm, %6). Sprawdź papier drukarki w ustawieniach drukarek systemu, a następnie ponownie kliknij Drukuj.</translation>
+        <source>The job for this window on the printer &quot;%1&quot; was cancelled at the printer itself before it printed. Press Print again if you still want the page.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The job for this window on the printer &quot;%1&quot; was cancelled by an administrator before it printed. Press Print again if you still want the page.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The job for this window on the printer &quot;%1&quot; was cancelled by a user before it printed. Press Print again if you still want the page.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The printer &quot;%1&quot; stopped the job for this window without printing it. Check the printer, then press Print again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The printer &quot;%1&quot; stopped the job for this window without printing it. The printer says: &quot;%2&quot;. Check the printer, then press Print again.</source>
+        <extracomment>%2 is the printer&apos;s own words.</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -163,11 +212,6 @@ W oknie: %1 oblicza, %2 czyści, %3 drukuje, %4 kończy.
         <translation>Natychmiast zakończ program (%1)</translation>
     </message>
     <message>
-        <source>%1 %2</source>
-        <extracomment>What a screen reader says after Calculate: the caption &quot;Bonus Earned&quot;, then the bonus.</extracomment>
-        <translation>%1 %2</translation>
-    </message>
-    <message>
         <source>Cleared: name and hours</source>
         <extracomment>What a screen reader says after Clear, besides the box the focus lands in.</extracomment>
         <translation>Wyczyszczono: imię i nazwisko oraz godziny</translation>
@@ -176,16 +220,6 @@ W oknie: %1 oblicza, %2 czyści, %3 drukuje, %4 kończy.
         <source>Sent to printer %1</source>
         <extracomment>What a screen reader says once the print service has taken the job.</extracomment>
         <translation>Wysłano do drukarki %1</translation>
-    </message>
-    <message>
-        <source>%1 read as %2.</source>
-        <extracomment>Spoken after the bonus for a box not read whole: its caption, then the number.</extracomment>
-        <translation>%1: odczytano jako %2.</translation>
-    </message>
-    <message>
-        <source>%1.</source>
-        <extracomment>The spoken bonus as a sentence, followed by what boxes were read as.</extracomment>
-        <translation>%1.</translation>
     </message>
     <message>
         <source>The bonus in full: %1</source>
@@ -279,13 +313,21 @@ W oknie: %1 oblicza, %2 czyści, %3 drukuje, %4 kończy.
         <source>The window is still being sent to the printer. Press Print again once it has gone, if you want another copy.</source>
         <translation>Okno jest jeszcze wysyłane do drukarki. Jeśli potrzebna jest kolejna kopia, ponownie kliknij Drukuj po zakończeniu wysyłania.</translation>
     </message>
-    <message>
-        <source>The window was not printed: the print service did not answer in time (within %1 seconds). Check that the print service is running, then press Print again.</source>
-        <translation>Okno nie zostało wydrukowane: usługa drukowania nie odpowiedziała na czas (w ciągu %1 s). Sprawdź, czy usługa drukowania działa, a następnie ponownie kliknij Drukuj.</translation>
+    <message numerus="yes">
+        <source>The window was not printed: the print service did not answer in time (within %n seconds). Check that the print service is running, then press Print again.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
-    <message>
-        <source>The job for this window has not printed yet: the printer &quot;%1&quot; has not finished it within %2 minutes. Check the printer and its queue in the system&apos;s printer settings.</source>
-        <translation>Zadanie tego okna nie zostało jeszcze wydrukowane: drukarka „%1” nie ukończyła go w ciągu %2 min. Sprawdź drukarkę i jej kolejkę w ustawieniach drukarek systemu.</translation>
+    <message numerus="yes">
+        <source>The job for this window has not printed yet: the printer &quot;%1&quot; has not finished it within %n minutes. Check the printer and its queue in the system&apos;s printer settings.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -306,19 +348,12 @@ W oknie: %1 oblicza, %2 czyści, %3 drukuje, %4 kończy.
 <context>
     <name>QObject</name>
     <message>
-        <source> The printer says: %1</source>
-        <translation> Komunikat drukarki: %1</translation>
-    </message>
-    <message>
         <source>The window was not printed: the print service at %1 cannot be reached. Check that the print service is running, then press Print again.</source>
         <translation>Okno nie zostało wydrukowane: usługa drukowania pod adresem %1 jest nieosiągalna. Sprawdź, czy usługa drukowania działa, a następnie ponownie kliknij Drukuj.</translation>
     </message>
     <message>
-        <source>The window was not printed: %1. Press Print again; if it happens again, check the system&apos;s printer settings.</source>
-        <translation>Okno nie zostało wydrukowane: %1. Ponownie kliknij Drukuj; jeśli to się powtórzy, sprawdź ustawienia drukarek systemu.</translation>
-    </message>
-    <message>
         <source>The window was not printed: the print service reported an error (%1). Press Print again; if it happens again, check the system&apos;s printer settings.</source>
+        <extracomment>%1 is the print service&apos;s own words for the error.</extracomment>
         <translation>Okno nie zostało wydrukowane: usługa drukowania zgłosiła błąd (%1). Ponownie kliknij Drukuj; jeśli to się powtórzy, sprawdź ustawienia drukarek systemu.</translation>
     </message>
     <message>
@@ -329,21 +364,41 @@ W oknie: %1 oblicza, %2 czyści, %3 drukuje, %4 kończy.
         <source>The window could not be printed: no printer is set up. Set up a printer in the system&apos;s printer settings, then press Print again.</source>
         <translation>Nie można wydrukować okna: nie skonfigurowano żadnej drukarki. Skonfiguruj drukarkę w ustawieniach drukarek systemu, a następnie ponownie kliknij Drukuj.</translation>
     </message>
-    <message>
-        <source>the print service sent an answer of more than %1 MiB, far more than any answer about printing</source>
-        <translation>usługa drukowania wysłała odpowiedź większą niż %1 MiB, znacznie większą niż jakakolwiek odpowiedź dotycząca drukowania</translation>
+    <message numerus="yes">
+        <source>The window was not printed: the print service sent an answer of more than %n MiB, far more than any answer about printing. Press Print again; if it happens again, check the system&apos;s printer settings.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
-        <source>the print service broke off its answer</source>
-        <translation>usługa drukowania przerwała swoją odpowiedź</translation>
+        <source>The window was not printed: the print service sent an answer that cannot be read. Press Print again; if it happens again, check the system&apos;s printer settings.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>the print service broke off the connection before it answered</source>
-        <translation>usługa drukowania zerwała połączenie, zanim odpowiedziała</translation>
+        <source>The window was not printed: the print service broke off its answer. Press Print again; if it happens again, check the system&apos;s printer settings.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>the print service at %1 takes only encrypted connections, and the system&apos;s settings do not allow them</source>
-        <translation>usługa drukowania pod adresem %1 przyjmuje tylko połączenia szyfrowane, a ustawienia systemu na nie nie pozwalają</translation>
+        <source>The window was not printed: the print service broke off the connection before it answered. Press Print again; if it happens again, check the system&apos;s printer settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The window was not printed: the print service at %1 takes only encrypted connections, and the system&apos;s settings do not allow them. Check the system&apos;s printer settings, then press Print again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The window was not printed: the print service reported an error. Press Print again; if it happens again, check the system&apos;s printer settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The window was not printed: the print service answers only the users it allows, who sign in with a user name and password, which Quintell does not ask for. Ask whoever looks after the printers, then press Print again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The window was not printed: the printer &quot;%1&quot; answers only the users it allows, who sign in with a user name and password, which Quintell does not ask for. Ask whoever looks after the printers, or choose another default printer, then press Print again.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -405,13 +460,17 @@ W oknie: %1 oblicza, %2 czyści, %3 drukuje, %4 kończy.
         <extracomment>Said of a figure read only in part: the number it counted as, then why reading stopped.</extracomment>
         <translation>Odczytano jako %1: %2</translation>
     </message>
+    <message>
+        <source>a combining mark (%1) ends the number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a number cannot start with a combining mark (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Startup</name>
-    <message>
-        <source>quintell: cannot open a window: there is no display to show it on (check that DISPLAY or WAYLAND_DISPLAY names a running desktop); Qt&apos;s platform plugin &quot;%1&quot;: %2</source>
-        <translation>quintell: nie można otworzyć okna: brak ekranu, na którym mogłoby się pojawić (sprawdź, czy DISPLAY lub WAYLAND_DISPLAY wskazuje działający pulpit); wtyczka platformy Qt „%1”: %2</translation>
-    </message>
     <message>
         <source>quintell: cannot open a window with Qt&apos;s platform plugin &quot;%1&quot;: %2</source>
         <translation>quintell: nie można otworzyć okna za pomocą wtyczki platformy Qt „%1”: %2</translation>
@@ -424,24 +483,98 @@ W oknie: %1 oblicza, %2 czyści, %3 drukuje, %4 kończy.
         <source>quintell: cannot open a window with Qt&apos;s platform plugin &quot;%1&quot;: it has no screen to show it on (%2)</source>
         <translation>quintell: nie można otworzyć okna za pomocą wtyczki platformy Qt „%1”: nie ma ona ekranu, na którym okno mogłoby się pojawić (%2)</translation>
     </message>
+    <message>
+        <source>quintell: cannot open a window: there is no display to show it on (neither DISPLAY nor WAYLAND_DISPLAY is set)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>quintell: cannot open a window: Qt has no platform plugin named &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>quintell: cannot open a window on the display &quot;%1&quot;: Qt&apos;s platform plugin &quot;%2&quot; did not start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>quintell: cannot open a window: Qt&apos;s platform plugin &quot;%1&quot; did not start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>quintell: cannot open a window on the display &quot;%1&quot; with Qt&apos;s platform plugin &quot;%2&quot;: %3</source>
+        <extracomment>%1 is the display as DISPLAY, WAYLAND_DISPLAY or -display name it (&quot;:0&quot;, &quot;wayland-0&quot;), %2 Qt&apos;s platform plugin, %3 the plugin&apos;s reason, in Qt&apos;s words.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>quintell: cannot use the style sheet &quot;%1&quot;: it is not a regular file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>quintell: cannot use the style sheet &quot;%1&quot;: it cannot be read (%2)</source>
+        <extracomment>%2 is the system&apos;s reason, such as &quot;No such file or directory&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>quintell: cannot use the style sheet &quot;%1&quot;: it is larger than 1 MiB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>quintell: cannot open a window with Qt&apos;s platform plugin &quot;%1&quot;: it shows only Vulkan drawings, not windows with buttons and text boxes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>quintell: cannot open a window: no installed font can draw its text, which would show as empty boxes on the screen and on paper (check that a font package such as fonts-dejavu-core is installed and that fontconfig finds it)</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TextBox</name>
     <message>
-        <source>The text was not pasted: it has %1 characters, and a box holds at most %2.</source>
-        <translation>Tekst nie został wklejony: liczba jego znaków to %1, a pole mieści ich najwyżej %2.</translation>
+        <source>The text was not pasted: the box is full.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>The text was not pasted: it is too long for the box (characters left: %Ln).</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
-        <source>The text was not entered: it has %1 characters, and a box holds at most %2.</source>
-        <translation>Tekst nie został wprowadzony: liczba jego znaków to %1, a pole mieści ich najwyżej %2.</translation>
+        <source>The text was not dropped: the box is full.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>The text was not dropped: it is too long for the box (characters left: %Ln).</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
-        <source>The text was not typed: it has %1 characters, and a box holds at most %2.</source>
-        <translation>Tekst nie został wpisany: liczba jego znaków to %1, a pole mieści ich najwyżej %2.</translation>
+        <source>The text was not typed: the box is full.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>The text was not typed: it is too long for the box (characters left: %Ln).</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
-        <source>The text was not dropped: it has %1 characters, and a box holds at most %2.</source>
-        <translation>Tekst nie został upuszczony: liczba jego znaków to %1, a pole mieści ich najwyżej %2.</translation>
+        <source>The text was not entered: the box is full.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>The text was not entered: it is too long for the box (characters left: %Ln).</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,32 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR">
 <context>
+    <name>BonusLabel</name>
+    <message>
+        <source>Out of date: press Calculate for the figures now typed</source>
+        <extracomment>Said of the bonus after the name, hours or sales changed: to a screen reader, and as the bonus&apos;s tooltip.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Calculation</name>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>What a screen reader says after Calculate: the caption &quot;Bonus Earned&quot;, then the bonus.</extracomment>
+        <translation type="unfinished">%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 read as %2.</source>
+        <extracomment>Spoken after the bonus for a box not read whole: its caption, then the number.</extracomment>
+        <translation type="unfinished">%1: valor lido %2.</translation>
+    </message>
+    <message>
+        <source>%1.</source>
+        <extracomment>The spoken bonus as a sentence, followed by what boxes were read as.</extracomment>
+        <translation type="unfinished">%1.</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>quintell: %1 Try &apos;quintell --help&apos;.
@@ -52,53 +78,75 @@ Na janela: %1 calcula, %2 limpa, %3 imprime, %4 sai.
         <translation>A impressora “%1” não aceitou o trabalho: ela só aceita trabalhos dos usuários autorizados, que entram com nome de usuário e senha, e o Quintell não pede esses dados. Fale com quem cuida das impressoras ou escolha outra impressora padrão e clique em Imprimir novamente.</translation>
     </message>
     <message>
-        <source>The printer &quot;%1&quot; did not accept the job: %2. Check that the printer is switched on and accepting jobs, then press Print again.</source>
-        <translation>A impressora “%1” não aceitou o trabalho: %2. Verifique se a impressora está ligada e aceitando trabalhos e clique em Imprimir novamente.</translation>
-    </message>
-    <message>
         <source>The print service no longer knows the job for this window on the printer &quot;%1&quot;, so whether it printed cannot be told. Check the printer; press Print again if the page is not there.</source>
         <translation>O serviço de impressão não conhece mais o trabalho desta janela na impressora “%1”, então não é possível saber se ele foi impresso. Verifique a impressora; clique em Imprimir novamente se a página não tiver saído.</translation>
     </message>
     <message>
-        <source>The job for this window has not printed: the printer &quot;%1&quot; is stopped, and the job waits until it is started again in the system&apos;s printer settings.%2</source>
-        <translation>O trabalho desta janela não foi impresso: a impressora “%1” está parada, e o trabalho aguarda até que ela seja reiniciada nas configurações de impressão do sistema.%2</translation>
+        <source>The window was not printed: the print service names &quot;%1&quot; as the default printer, which cannot be the name of a printer. Check the system&apos;s printer settings, then press Print again.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The job for this window has not printed: it is held at the printer &quot;%1&quot; and waits until it is released in the system&apos;s printer settings.%2</source>
-        <translation>O trabalho desta janela não foi impresso: ele está retido na impressora “%1” e aguarda até ser liberado nas configurações de impressão do sistema.%2</translation>
+        <source>The window could not be printed: the paper the printer &quot;%1&quot; states cannot be printed on (%2 by %3 mm, a printable area of %4 by %5 mm, an unusable number of dots per inch). Check the printer&apos;s paper in the system&apos;s printer settings, then press Print again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>The window could not be printed: the paper the printer &quot;%1&quot; states cannot be printed on (%2 by %3 mm, a printable area of %4 by %5 mm, %Ln dots per inch). Check the printer&apos;s paper in the system&apos;s printer settings, then press Print again.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
-        <source>at the printer itself</source>
-        <translation>na própria impressora</translation>
+        <source>The printer &quot;%1&quot; did not accept the job. Check that the printer is switched on and accepting jobs, then press Print again.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>by an administrator</source>
-        <translation>por um administrador</translation>
+        <source>The printer &quot;%1&quot; did not accept the job; the print service says: &quot;%2&quot;. Check that the printer is switched on and accepting jobs, then press Print again.</source>
+        <extracomment>%2 is the print service&apos;s own words for why.</extracomment>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>by a user</source>
-        <translation>por um usuário</translation>
+        <source>Quintell cannot tell what became of the job for this window on the printer &quot;%1&quot;: the print service sent an answer about it that cannot be read. Check the printer; press Print again if the page is not there.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The job for this window was cancelled %2 before it printed on the printer &quot;%1&quot;. Press Print again if you still want the page.</source>
-        <translation>O trabalho desta janela foi cancelado %2 antes de ser impresso na impressora “%1”. Clique em Imprimir novamente se ainda quiser a página.</translation>
+        <source>The job for this window has not printed: the printer &quot;%1&quot; is stopped, and the job waits until it is started again in the system&apos;s printer settings.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The printer &quot;%1&quot; stopped the job for this window without printing it.%2 Check the printer, then press Print again.</source>
-        <translation>A impressora “%1” interrompeu o trabalho desta janela sem imprimi-lo.%2 Verifique a impressora e clique em Imprimir novamente.</translation>
+        <source>The job for this window has not printed: the printer &quot;%1&quot; is stopped, and the job waits until it is started again in the system&apos;s printer settings. The printer says: &quot;%2&quot;.</source>
+        <extracomment>%2 is the printer&apos;s own words.</extracomment>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>an unusable number of dots per inch</source>
-        <translation>uma resolução inutilizável</translation>
+        <source>The job for this window has not printed: it is held at the printer &quot;%1&quot; and waits until it is released in the system&apos;s printer settings.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1 dots per inch</source>
-        <translation>%1 pontos por polegada</translation>
+        <source>The job for this window has not printed: it is held at the printer &quot;%1&quot; and waits until it is released in the system&apos;s printer settings. The printer says: &quot;%2&quot;.</source>
+        <extracomment>%2 is the printer&apos;s own words.</extracomment>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The window could not be printed: the printer &quot;%1&quot; states a page it cannot be printed on (%2 by %3 mm, a printable area of %4 by %5 mm, %6). Check the printer&apos;s paper in the system&apos;s printer settings, then press Print again.</source>
-        <extracomment>%6 is the printer&apos;s resolution: &quot;600 dots per inch&quot;, or that it is unusable.</extracomment>
-        <translation>Não foi possível imprimir a janela: a impressora “%1” informa uma página em que a janela não pode ser impressa (%2 × %3 mm, área imprimível de %4 × %5 mm, %6). Verifique o papel da impressora nas configurações de impressão do sistema e clique em Imprimir novamente.</translation>
+        <source>The job for this window on the printer &quot;%1&quot; was cancelled at the printer itself before it printed. Press Print again if you still want the page.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The job for this window on the printer &quot;%1&quot; was cancelled by an administrator before it printed. Press Print again if you still want the page.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The job for this window on the printer &quot;%1&quot; was cancelled by a user before it printed. Press Print again if you still want the page.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The printer &quot;%1&quot; stopped the job for this window without printing it. Check the printer, then press Print again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The printer &quot;%1&quot; stopped the job for this window without printing it. The printer says: &quot;%2&quot;. Check the printer, then press Print again.</source>
+        <extracomment>%2 is the printer&apos;s own words.</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -163,11 +211,6 @@ Na janela: %1 calcula, %2 limpa, %3 imprime, %4 sai.
         <translation>Sair do programa imediatamente (%1)</translation>
     </message>
     <message>
-        <source>%1 %2</source>
-        <extracomment>What a screen reader says after Calculate: the caption &quot;Bonus Earned&quot;, then the bonus.</extracomment>
-        <translation>%1 %2</translation>
-    </message>
-    <message>
         <source>Cleared: name and hours</source>
         <extracomment>What a screen reader says after Clear, besides the box the focus lands in.</extracomment>
         <translation>Limpos: nome e horas</translation>
@@ -176,16 +219,6 @@ Na janela: %1 calcula, %2 limpa, %3 imprime, %4 sai.
         <source>Sent to printer %1</source>
         <extracomment>What a screen reader says once the print service has taken the job.</extracomment>
         <translation>Enviado para a impressora %1</translation>
-    </message>
-    <message>
-        <source>%1 read as %2.</source>
-        <extracomment>Spoken after the bonus for a box not read whole: its caption, then the number.</extracomment>
-        <translation>%1: valor lido %2.</translation>
-    </message>
-    <message>
-        <source>%1.</source>
-        <extracomment>The spoken bonus as a sentence, followed by what boxes were read as.</extracomment>
-        <translation>%1.</translation>
     </message>
     <message>
         <source>The bonus in full: %1</source>
@@ -278,13 +311,19 @@ Na janela: %1 calcula, %2 limpa, %3 imprime, %4 sai.
         <source>The window is still being sent to the printer. Press Print again once it has gone, if you want another copy.</source>
         <translation>A janela ainda está sendo enviada para a impressora. Clique em Imprimir novamente quando o envio terminar, se quiser outra cópia.</translation>
     </message>
-    <message>
-        <source>The window was not printed: the print service did not answer in time (within %1 seconds). Check that the print service is running, then press Print again.</source>
-        <translation>A janela não foi impressa: o serviço de impressão não respondeu a tempo (em %1 segundos). Verifique se o serviço de impressão está em execução e clique em Imprimir novamente.</translation>
+    <message numerus="yes">
+        <source>The window was not printed: the print service did not answer in time (within %n seconds). Check that the print service is running, then press Print again.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
-    <message>
-        <source>The job for this window has not printed yet: the printer &quot;%1&quot; has not finished it within %2 minutes. Check the printer and its queue in the system&apos;s printer settings.</source>
-        <translation>O trabalho desta janela ainda não foi impresso: a impressora “%1” não o concluiu em %2 minutos. Verifique a impressora e sua fila nas configurações de impressão do sistema.</translation>
+    <message numerus="yes">
+        <source>The job for this window has not printed yet: the printer &quot;%1&quot; has not finished it within %n minutes. Check the printer and its queue in the system&apos;s printer settings.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -305,19 +344,12 @@ Na janela: %1 calcula, %2 limpa, %3 imprime, %4 sai.
 <context>
     <name>QObject</name>
     <message>
-        <source> The printer says: %1</source>
-        <translation> A impressora informa: %1</translation>
-    </message>
-    <message>
         <source>The window was not printed: the print service at %1 cannot be reached. Check that the print service is running, then press Print again.</source>
         <translation>A janela não foi impressa: não é possível acessar o serviço de impressão em %1. Verifique se o serviço de impressão está em execução e clique em Imprimir novamente.</translation>
     </message>
     <message>
-        <source>The window was not printed: %1. Press Print again; if it happens again, check the system&apos;s printer settings.</source>
-        <translation>A janela não foi impressa: %1. Clique em Imprimir novamente; se acontecer de novo, verifique as configurações de impressão do sistema.</translation>
-    </message>
-    <message>
         <source>The window was not printed: the print service reported an error (%1). Press Print again; if it happens again, check the system&apos;s printer settings.</source>
+        <extracomment>%1 is the print service&apos;s own words for the error.</extracomment>
         <translation>A janela não foi impressa: o serviço de impressão informou um erro (%1). Clique em Imprimir novamente; se acontecer de novo, verifique as configurações de impressão do sistema.</translation>
     </message>
     <message>
@@ -328,21 +360,40 @@ Na janela: %1 calcula, %2 limpa, %3 imprime, %4 sai.
         <source>The window could not be printed: no printer is set up. Set up a printer in the system&apos;s printer settings, then press Print again.</source>
         <translation>Não foi possível imprimir a janela: nenhuma impressora está configurada. Configure uma impressora nas configurações de impressão do sistema e clique em Imprimir novamente.</translation>
     </message>
-    <message>
-        <source>the print service sent an answer of more than %1 MiB, far more than any answer about printing</source>
-        <translation>o serviço de impressão enviou uma resposta de mais de %1 MiB, muito mais do que qualquer resposta sobre impressão</translation>
+    <message numerus="yes">
+        <source>The window was not printed: the print service sent an answer of more than %n MiB, far more than any answer about printing. Press Print again; if it happens again, check the system&apos;s printer settings.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
-        <source>the print service broke off its answer</source>
-        <translation>o serviço de impressão interrompeu sua resposta</translation>
+        <source>The window was not printed: the print service sent an answer that cannot be read. Press Print again; if it happens again, check the system&apos;s printer settings.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>the print service broke off the connection before it answered</source>
-        <translation>o serviço de impressão encerrou a conexão antes de responder</translation>
+        <source>The window was not printed: the print service broke off its answer. Press Print again; if it happens again, check the system&apos;s printer settings.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>the print service at %1 takes only encrypted connections, and the system&apos;s settings do not allow them</source>
-        <translation>o serviço de impressão em %1 só aceita conexões criptografadas, e as configurações do sistema não as permitem</translation>
+        <source>The window was not printed: the print service broke off the connection before it answered. Press Print again; if it happens again, check the system&apos;s printer settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The window was not printed: the print service at %1 takes only encrypted connections, and the system&apos;s settings do not allow them. Check the system&apos;s printer settings, then press Print again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The window was not printed: the print service reported an error. Press Print again; if it happens again, check the system&apos;s printer settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The window was not printed: the print service answers only the users it allows, who sign in with a user name and password, which Quintell does not ask for. Ask whoever looks after the printers, then press Print again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The window was not printed: the printer &quot;%1&quot; answers only the users it allows, who sign in with a user name and password, which Quintell does not ask for. Ask whoever looks after the printers, or choose another default printer, then press Print again.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -404,13 +455,17 @@ Na janela: %1 calcula, %2 limpa, %3 imprime, %4 sai.
         <extracomment>Said of a figure read only in part: the number it counted as, then why reading stopped.</extracomment>
         <translation>Lido como %1: %2</translation>
     </message>
+    <message>
+        <source>a combining mark (%1) ends the number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a number cannot start with a combining mark (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Startup</name>
-    <message>
-        <source>quintell: cannot open a window: there is no display to show it on (check that DISPLAY or WAYLAND_DISPLAY names a running desktop); Qt&apos;s platform plugin &quot;%1&quot;: %2</source>
-        <translation>quintell: não é possível abrir uma janela: não há tela onde mostrá-la (verifique se DISPLAY ou WAYLAND_DISPLAY indica uma área de trabalho em execução); plugin de plataforma do Qt “%1”: %2</translation>
-    </message>
     <message>
         <source>quintell: cannot open a window with Qt&apos;s platform plugin &quot;%1&quot;: %2</source>
         <translation>quintell: não é possível abrir uma janela com o plugin de plataforma do Qt “%1”: %2</translation>
@@ -423,24 +478,94 @@ Na janela: %1 calcula, %2 limpa, %3 imprime, %4 sai.
         <source>quintell: cannot open a window with Qt&apos;s platform plugin &quot;%1&quot;: it has no screen to show it on (%2)</source>
         <translation>quintell: não é possível abrir uma janela com o plugin de plataforma do Qt “%1”: ele não tem tela onde mostrá-la (%2)</translation>
     </message>
+    <message>
+        <source>quintell: cannot open a window: there is no display to show it on (neither DISPLAY nor WAYLAND_DISPLAY is set)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>quintell: cannot open a window: Qt has no platform plugin named &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>quintell: cannot open a window on the display &quot;%1&quot;: Qt&apos;s platform plugin &quot;%2&quot; did not start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>quintell: cannot open a window: Qt&apos;s platform plugin &quot;%1&quot; did not start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>quintell: cannot open a window on the display &quot;%1&quot; with Qt&apos;s platform plugin &quot;%2&quot;: %3</source>
+        <extracomment>%1 is the display as DISPLAY, WAYLAND_DISPLAY or -display name it (&quot;:0&quot;, &quot;wayland-0&quot;), %2 Qt&apos;s platform plugin, %3 the plugin&apos;s reason, in Qt&apos;s words.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>quintell: cannot use the style sheet &quot;%1&quot;: it is not a regular file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>quintell: cannot use the style sheet &quot;%1&quot;: it cannot be read (%2)</source>
+        <extracomment>%2 is the system&apos;s reason, such as &quot;No such file or directory&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>quintell: cannot use the style sheet &quot;%1&quot;: it is larger than 1 MiB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>quintell: cannot open a window with Qt&apos;s platform plugin &quot;%1&quot;: it shows only Vulkan drawings, not windows with buttons and text boxes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>quintell: cannot open a window: no installed font can draw its text, which would show as empty boxes on the screen and on paper (check that a font package such as fonts-dejavu-core is installed and that fontconfig finds it)</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TextBox</name>
     <message>
-        <source>The text was not pasted: it has %1 characters, and a box holds at most %2.</source>
-        <translation>O texto não foi colado: ele tem %1 caracteres, e um campo comporta no máximo %2.</translation>
+        <source>The text was not pasted: the box is full.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>The text was not pasted: it is too long for the box (characters left: %Ln).</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
-        <source>The text was not entered: it has %1 characters, and a box holds at most %2.</source>
-        <translation>O texto não foi inserido: ele tem %1 caracteres, e um campo comporta no máximo %2.</translation>
+        <source>The text was not dropped: the box is full.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>The text was not dropped: it is too long for the box (characters left: %Ln).</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
-        <source>The text was not typed: it has %1 characters, and a box holds at most %2.</source>
-        <translation>O texto não foi digitado: ele tem %1 caracteres, e um campo comporta no máximo %2.</translation>
+        <source>The text was not typed: the box is full.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>The text was not typed: it is too long for the box (characters left: %Ln).</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
-        <source>The text was not dropped: it has %1 characters, and a box holds at most %2.</source>
-        <translation>O texto não foi solto: ele tem %1 caracteres, e um campo comporta no máximo %2.</translation>
+        <source>The text was not entered: the box is full.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>The text was not entered: it is too long for the box (characters left: %Ln).</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 </TS>

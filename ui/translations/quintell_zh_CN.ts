@@ -2,6 +2,32 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>BonusLabel</name>
+    <message>
+        <source>Out of date: press Calculate for the figures now typed</source>
+        <extracomment>Said of the bonus after the name, hours or sales changed: to a screen reader, and as the bonus&apos;s tooltip.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Calculation</name>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>What a screen reader says after Calculate: the caption &quot;Bonus Earned&quot;, then the bonus.</extracomment>
+        <translation type="unfinished">%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 read as %2.</source>
+        <extracomment>Spoken after the bonus for a box not read whole: its caption, then the number.</extracomment>
+        <translation type="unfinished">%1按 %2 读取。</translation>
+    </message>
+    <message>
+        <source>%1.</source>
+        <extracomment>The spoken bonus as a sentence, followed by what boxes were read as.</extracomment>
+        <translation type="unfinished">%1。</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>quintell: %1 Try &apos;quintell --help&apos;.
@@ -52,53 +78,74 @@ Qt 自身的选项（如 -platform、-style 和 -display）会传给 Qt。
         <translation>打印机“%1”未接受该作业：它只接受经授权的用户提交的作业，这些用户需要用用户名和密码登录，而 Quintell 不会询问这些信息。请联系打印机管理员，或选择其他默认打印机，然后再次点击“打印”。</translation>
     </message>
     <message>
-        <source>The printer &quot;%1&quot; did not accept the job: %2. Check that the printer is switched on and accepting jobs, then press Print again.</source>
-        <translation>打印机“%1”未接受该作业：%2。请检查打印机是否已开启并正在接受作业，然后再次点击“打印”。</translation>
-    </message>
-    <message>
         <source>The print service no longer knows the job for this window on the printer &quot;%1&quot;, so whether it printed cannot be told. Check the printer; press Print again if the page is not there.</source>
         <translation>打印服务已不再知道此窗口在打印机“%1”上的作业，因此无法确定是否已打印。请检查打印机；如果没有打印出页面，请再次点击“打印”。</translation>
     </message>
     <message>
-        <source>The job for this window has not printed: the printer &quot;%1&quot; is stopped, and the job waits until it is started again in the system&apos;s printer settings.%2</source>
-        <translation>此窗口的作业尚未打印：打印机“%1”已停止，作业将等待，直到在系统的打印机设置中重新启动打印机。%2</translation>
+        <source>The window was not printed: the print service names &quot;%1&quot; as the default printer, which cannot be the name of a printer. Check the system&apos;s printer settings, then press Print again.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The job for this window has not printed: it is held at the printer &quot;%1&quot; and waits until it is released in the system&apos;s printer settings.%2</source>
-        <translation>此窗口的作业尚未打印：作业在打印机“%1”上被挂起，将等待，直到在系统的打印机设置中释放。%2</translation>
+        <source>The window could not be printed: the paper the printer &quot;%1&quot; states cannot be printed on (%2 by %3 mm, a printable area of %4 by %5 mm, an unusable number of dots per inch). Check the printer&apos;s paper in the system&apos;s printer settings, then press Print again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>The window could not be printed: the paper the printer &quot;%1&quot; states cannot be printed on (%2 by %3 mm, a printable area of %4 by %5 mm, %Ln dots per inch). Check the printer&apos;s paper in the system&apos;s printer settings, then press Print again.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
-        <source>at the printer itself</source>
-        <translation>在打印机上</translation>
+        <source>The printer &quot;%1&quot; did not accept the job. Check that the printer is switched on and accepting jobs, then press Print again.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>by an administrator</source>
-        <translation>由管理员</translation>
+        <source>The printer &quot;%1&quot; did not accept the job; the print service says: &quot;%2&quot;. Check that the printer is switched on and accepting jobs, then press Print again.</source>
+        <extracomment>%2 is the print service&apos;s own words for why.</extracomment>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>by a user</source>
-        <translation>由用户</translation>
+        <source>Quintell cannot tell what became of the job for this window on the printer &quot;%1&quot;: the print service sent an answer about it that cannot be read. Check the printer; press Print again if the page is not there.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The job for this window was cancelled %2 before it printed on the printer &quot;%1&quot;. Press Print again if you still want the page.</source>
-        <translation>此窗口的作业在打印机“%1”上打印之前已%2取消。如果仍需要该页面，请再次点击“打印”。</translation>
+        <source>The job for this window has not printed: the printer &quot;%1&quot; is stopped, and the job waits until it is started again in the system&apos;s printer settings.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The printer &quot;%1&quot; stopped the job for this window without printing it.%2 Check the printer, then press Print again.</source>
-        <translation>打印机“%1”未打印就停止了此窗口的作业。%2请检查打印机，然后再次点击“打印”。</translation>
+        <source>The job for this window has not printed: the printer &quot;%1&quot; is stopped, and the job waits until it is started again in the system&apos;s printer settings. The printer says: &quot;%2&quot;.</source>
+        <extracomment>%2 is the printer&apos;s own words.</extracomment>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>an unusable number of dots per inch</source>
-        <translation>无法使用的分辨率</translation>
+        <source>The job for this window has not printed: it is held at the printer &quot;%1&quot; and waits until it is released in the system&apos;s printer settings.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1 dots per inch</source>
-        <translation>%1 dpi</translation>
+        <source>The job for this window has not printed: it is held at the printer &quot;%1&quot; and waits until it is released in the system&apos;s printer settings. The printer says: &quot;%2&quot;.</source>
+        <extracomment>%2 is the printer&apos;s own words.</extracomment>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The window could not be printed: the printer &quot;%1&quot; states a page it cannot be printed on (%2 by %3 mm, a printable area of %4 by %5 mm, %6). Check the printer&apos;s paper in the system&apos;s printer settings, then press Print again.</source>
-        <extracomment>%6 is the printer&apos;s resolution: &quot;600 dots per inch&quot;, or that it is unusable.</extracomment>
-        <translation>无法打印窗口：打印机“%1”报告的页面无法打印此窗口（%2 × %3 毫米，可打印区域 %4 × %5 毫米，%6）。请在系统的打印机设置中检查打印机的纸张，然后再次点击“打印”。</translation>
+        <source>The job for this window on the printer &quot;%1&quot; was cancelled at the printer itself before it printed. Press Print again if you still want the page.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The job for this window on the printer &quot;%1&quot; was cancelled by an administrator before it printed. Press Print again if you still want the page.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The job for this window on the printer &quot;%1&quot; was cancelled by a user before it printed. Press Print again if you still want the page.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The printer &quot;%1&quot; stopped the job for this window without printing it. Check the printer, then press Print again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The printer &quot;%1&quot; stopped the job for this window without printing it. The printer says: &quot;%2&quot;. Check the printer, then press Print again.</source>
+        <extracomment>%2 is the printer&apos;s own words.</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -163,11 +210,6 @@ Qt 自身的选项（如 -platform、-style 和 -display）会传给 Qt。
         <translation>立即退出程序（%1）</translation>
     </message>
     <message>
-        <source>%1 %2</source>
-        <extracomment>What a screen reader says after Calculate: the caption &quot;Bonus Earned&quot;, then the bonus.</extracomment>
-        <translation>%1 %2</translation>
-    </message>
-    <message>
         <source>Cleared: name and hours</source>
         <extracomment>What a screen reader says after Clear, besides the box the focus lands in.</extracomment>
         <translation>已清除：姓名和工作小时数</translation>
@@ -176,16 +218,6 @@ Qt 自身的选项（如 -platform、-style 和 -display）会传给 Qt。
         <source>Sent to printer %1</source>
         <extracomment>What a screen reader says once the print service has taken the job.</extracomment>
         <translation>已发送到打印机 %1</translation>
-    </message>
-    <message>
-        <source>%1 read as %2.</source>
-        <extracomment>Spoken after the bonus for a box not read whole: its caption, then the number.</extracomment>
-        <translation>%1按 %2 读取。</translation>
-    </message>
-    <message>
-        <source>%1.</source>
-        <extracomment>The spoken bonus as a sentence, followed by what boxes were read as.</extracomment>
-        <translation>%1。</translation>
     </message>
     <message>
         <source>The bonus in full: %1</source>
@@ -277,13 +309,17 @@ Qt 自身的选项（如 -platform、-style 和 -display）会传给 Qt。
         <source>The window is still being sent to the printer. Press Print again once it has gone, if you want another copy.</source>
         <translation>窗口仍在发送到打印机。如果还需要再打印一份，请在发送完成后再次点击“打印”。</translation>
     </message>
-    <message>
-        <source>The window was not printed: the print service did not answer in time (within %1 seconds). Check that the print service is running, then press Print again.</source>
-        <translation>窗口未打印：打印服务未及时应答（%1 秒内）。请检查打印服务是否正在运行，然后再次点击“打印”。</translation>
+    <message numerus="yes">
+        <source>The window was not printed: the print service did not answer in time (within %n seconds). Check that the print service is running, then press Print again.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
-    <message>
-        <source>The job for this window has not printed yet: the printer &quot;%1&quot; has not finished it within %2 minutes. Check the printer and its queue in the system&apos;s printer settings.</source>
-        <translation>此窗口的作业尚未打印：打印机“%1”未在 %2 分钟内完成该作业。请在系统的打印机设置中检查打印机及其队列。</translation>
+    <message numerus="yes">
+        <source>The job for this window has not printed yet: the printer &quot;%1&quot; has not finished it within %n minutes. Check the printer and its queue in the system&apos;s printer settings.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -304,19 +340,12 @@ Qt 自身的选项（如 -platform、-style 和 -display）会传给 Qt。
 <context>
     <name>QObject</name>
     <message>
-        <source> The printer says: %1</source>
-        <translation>打印机报告：%1</translation>
-    </message>
-    <message>
         <source>The window was not printed: the print service at %1 cannot be reached. Check that the print service is running, then press Print again.</source>
         <translation>窗口未打印：无法连接到位于 %1 的打印服务。请检查打印服务是否正在运行，然后再次点击“打印”。</translation>
     </message>
     <message>
-        <source>The window was not printed: %1. Press Print again; if it happens again, check the system&apos;s printer settings.</source>
-        <translation>窗口未打印：%1。请再次点击“打印”；如果问题再次出现，请检查系统的打印机设置。</translation>
-    </message>
-    <message>
         <source>The window was not printed: the print service reported an error (%1). Press Print again; if it happens again, check the system&apos;s printer settings.</source>
+        <extracomment>%1 is the print service&apos;s own words for the error.</extracomment>
         <translation>窗口未打印：打印服务报告了错误（%1）。请再次点击“打印”；如果问题再次出现，请检查系统的打印机设置。</translation>
     </message>
     <message>
@@ -327,21 +356,39 @@ Qt 自身的选项（如 -platform、-style 和 -display）会传给 Qt。
         <source>The window could not be printed: no printer is set up. Set up a printer in the system&apos;s printer settings, then press Print again.</source>
         <translation>无法打印窗口：尚未设置任何打印机。请在系统的打印机设置中设置打印机，然后再次点击“打印”。</translation>
     </message>
-    <message>
-        <source>the print service sent an answer of more than %1 MiB, far more than any answer about printing</source>
-        <translation>打印服务发送了超过 %1 MiB 的应答，远远超过任何有关打印的应答</translation>
+    <message numerus="yes">
+        <source>The window was not printed: the print service sent an answer of more than %n MiB, far more than any answer about printing. Press Print again; if it happens again, check the system&apos;s printer settings.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
-        <source>the print service broke off its answer</source>
-        <translation>打印服务中断了应答</translation>
+        <source>The window was not printed: the print service sent an answer that cannot be read. Press Print again; if it happens again, check the system&apos;s printer settings.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>the print service broke off the connection before it answered</source>
-        <translation>打印服务在应答之前断开了连接</translation>
+        <source>The window was not printed: the print service broke off its answer. Press Print again; if it happens again, check the system&apos;s printer settings.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>the print service at %1 takes only encrypted connections, and the system&apos;s settings do not allow them</source>
-        <translation>位于 %1 的打印服务只接受加密连接，而系统的设置不允许加密连接</translation>
+        <source>The window was not printed: the print service broke off the connection before it answered. Press Print again; if it happens again, check the system&apos;s printer settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The window was not printed: the print service at %1 takes only encrypted connections, and the system&apos;s settings do not allow them. Check the system&apos;s printer settings, then press Print again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The window was not printed: the print service reported an error. Press Print again; if it happens again, check the system&apos;s printer settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The window was not printed: the print service answers only the users it allows, who sign in with a user name and password, which Quintell does not ask for. Ask whoever looks after the printers, then press Print again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The window was not printed: the printer &quot;%1&quot; answers only the users it allows, who sign in with a user name and password, which Quintell does not ask for. Ask whoever looks after the printers, or choose another default printer, then press Print again.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -403,13 +450,17 @@ Qt 自身的选项（如 -platform、-style 和 -display）会传给 Qt。
         <extracomment>Said of a figure read only in part: the number it counted as, then why reading stopped.</extracomment>
         <translation>按 %1 读取：%2</translation>
     </message>
+    <message>
+        <source>a combining mark (%1) ends the number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a number cannot start with a combining mark (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Startup</name>
-    <message>
-        <source>quintell: cannot open a window: there is no display to show it on (check that DISPLAY or WAYLAND_DISPLAY names a running desktop); Qt&apos;s platform plugin &quot;%1&quot;: %2</source>
-        <translation>quintell：无法打开窗口：没有可用于显示的显示器（请检查 DISPLAY 或 WAYLAND_DISPLAY 是否指向正在运行的桌面）；Qt 平台插件“%1”：%2</translation>
-    </message>
     <message>
         <source>quintell: cannot open a window with Qt&apos;s platform plugin &quot;%1&quot;: %2</source>
         <translation>quintell：无法使用 Qt 平台插件“%1”打开窗口：%2</translation>
@@ -422,24 +473,90 @@ Qt 自身的选项（如 -platform、-style 和 -display）会传给 Qt。
         <source>quintell: cannot open a window with Qt&apos;s platform plugin &quot;%1&quot;: it has no screen to show it on (%2)</source>
         <translation>quintell：无法使用 Qt 平台插件“%1”打开窗口：它没有可用于显示的屏幕（%2）</translation>
     </message>
+    <message>
+        <source>quintell: cannot open a window: there is no display to show it on (neither DISPLAY nor WAYLAND_DISPLAY is set)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>quintell: cannot open a window: Qt has no platform plugin named &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>quintell: cannot open a window on the display &quot;%1&quot;: Qt&apos;s platform plugin &quot;%2&quot; did not start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>quintell: cannot open a window: Qt&apos;s platform plugin &quot;%1&quot; did not start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>quintell: cannot open a window on the display &quot;%1&quot; with Qt&apos;s platform plugin &quot;%2&quot;: %3</source>
+        <extracomment>%1 is the display as DISPLAY, WAYLAND_DISPLAY or -display name it (&quot;:0&quot;, &quot;wayland-0&quot;), %2 Qt&apos;s platform plugin, %3 the plugin&apos;s reason, in Qt&apos;s words.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>quintell: cannot use the style sheet &quot;%1&quot;: it is not a regular file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>quintell: cannot use the style sheet &quot;%1&quot;: it cannot be read (%2)</source>
+        <extracomment>%2 is the system&apos;s reason, such as &quot;No such file or directory&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>quintell: cannot use the style sheet &quot;%1&quot;: it is larger than 1 MiB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>quintell: cannot open a window with Qt&apos;s platform plugin &quot;%1&quot;: it shows only Vulkan drawings, not windows with buttons and text boxes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>quintell: cannot open a window: no installed font can draw its text, which would show as empty boxes on the screen and on paper (check that a font package such as fonts-dejavu-core is installed and that fontconfig finds it)</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TextBox</name>
     <message>
-        <source>The text was not pasted: it has %1 characters, and a box holds at most %2.</source>
-        <translation>未粘贴该文本：它有 %1 个字符，而一个输入框最多容纳 %2 个字符。</translation>
+        <source>The text was not pasted: the box is full.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>The text was not pasted: it is too long for the box (characters left: %Ln).</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
-        <source>The text was not entered: it has %1 characters, and a box holds at most %2.</source>
-        <translation>未插入该文本：它有 %1 个字符，而一个输入框最多容纳 %2 个字符。</translation>
+        <source>The text was not dropped: the box is full.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>The text was not dropped: it is too long for the box (characters left: %Ln).</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
-        <source>The text was not typed: it has %1 characters, and a box holds at most %2.</source>
-        <translation>未输入该文本：它有 %1 个字符，而一个输入框最多容纳 %2 个字符。</translation>
+        <source>The text was not typed: the box is full.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>The text was not typed: it is too long for the box (characters left: %Ln).</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
-        <source>The text was not dropped: it has %1 characters, and a box holds at most %2.</source>
-        <translation>未放下该文本：它有 %1 个字符，而一个输入框最多容纳 %2 个字符。</translation>
+        <source>The text was not entered: the box is full.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>The text was not entered: it is too long for the box (characters left: %Ln).</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 </TS>
