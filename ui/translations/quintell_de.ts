@@ -6,25 +6,7 @@
     <message>
         <source>Out of date: press Calculate for the figures now typed</source>
         <extracomment>Said of the bonus after the name, hours or sales changed: to a screen reader, and as the bonus&apos;s tooltip.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>Calculation</name>
-    <message>
-        <source>%1 %2</source>
-        <extracomment>What a screen reader says after Calculate: the caption &quot;Bonus Earned&quot;, then the bonus.</extracomment>
-        <translation type="unfinished">%1 %2</translation>
-    </message>
-    <message>
-        <source>%1 read as %2.</source>
-        <extracomment>Spoken after the bonus for a box not read whole: its caption, then the number.</extracomment>
-        <translation type="unfinished">%1 als %2 gelesen.</translation>
-    </message>
-    <message>
-        <source>%1.</source>
-        <extracomment>The spoken bonus as a sentence, followed by what boxes were read as.</extracomment>
-        <translation type="unfinished">%1.</translation>
+        <translation>Nicht mehr aktuell: Klicken Sie für die jetzt eingegebenen Zahlen auf „Berechnen“</translation>
     </message>
 </context>
 <context>
@@ -83,70 +65,70 @@ Im Fenster: %1 berechnet, %2 löscht, %3 druckt, %4 beendet.
     </message>
     <message>
         <source>The window was not printed: the print service names &quot;%1&quot; as the default printer, which cannot be the name of a printer. Check the system&apos;s printer settings, then press Print again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Fenster wurde nicht gedruckt: Der Druckdienst nennt „%1“ als Standarddrucker, doch das kann nicht der Name eines Druckers sein. Prüfen Sie die Druckereinstellungen des Systems und klicken Sie dann erneut auf „Drucken“.</translation>
     </message>
     <message>
         <source>The window could not be printed: the paper the printer &quot;%1&quot; states cannot be printed on (%2 by %3 mm, a printable area of %4 by %5 mm, an unusable number of dots per inch). Check the printer&apos;s paper in the system&apos;s printer settings, then press Print again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Fenster konnte nicht gedruckt werden: Auf dem Papier, das der Drucker „%1“ angibt, kann nicht gedruckt werden (%2 × %3 mm, bedruckbarer Bereich %4 × %5 mm, unbrauchbare Auflösung). Prüfen Sie das Papier des Druckers in den Druckereinstellungen des Systems und klicken Sie dann erneut auf „Drucken“.</translation>
     </message>
     <message numerus="yes">
         <source>The window could not be printed: the paper the printer &quot;%1&quot; states cannot be printed on (%2 by %3 mm, a printable area of %4 by %5 mm, %Ln dots per inch). Check the printer&apos;s paper in the system&apos;s printer settings, then press Print again.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Das Fenster konnte nicht gedruckt werden: Auf dem Papier, das der Drucker „%1“ angibt, kann nicht gedruckt werden (%2 × %3 mm, bedruckbarer Bereich %4 × %5 mm, %Ln dpi). Prüfen Sie das Papier des Druckers in den Druckereinstellungen des Systems und klicken Sie dann erneut auf „Drucken“.</numerusform>
+            <numerusform>Das Fenster konnte nicht gedruckt werden: Auf dem Papier, das der Drucker „%1“ angibt, kann nicht gedruckt werden (%2 × %3 mm, bedruckbarer Bereich %4 × %5 mm, %Ln dpi). Prüfen Sie das Papier des Druckers in den Druckereinstellungen des Systems und klicken Sie dann erneut auf „Drucken“.</numerusform>
         </translation>
     </message>
     <message>
         <source>The printer &quot;%1&quot; did not accept the job. Check that the printer is switched on and accepting jobs, then press Print again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Drucker „%1“ hat den Auftrag nicht angenommen. Prüfen Sie, ob der Drucker eingeschaltet ist und Aufträge annimmt, und klicken Sie dann erneut auf „Drucken“.</translation>
     </message>
     <message>
         <source>The printer &quot;%1&quot; did not accept the job; the print service says: &quot;%2&quot;. Check that the printer is switched on and accepting jobs, then press Print again.</source>
         <extracomment>%2 is the print service&apos;s own words for why.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Der Drucker „%1“ hat den Auftrag nicht angenommen; der Druckdienst meldet: „%2“. Prüfen Sie, ob der Drucker eingeschaltet ist und Aufträge annimmt, und klicken Sie dann erneut auf „Drucken“.</translation>
     </message>
     <message>
         <source>Quintell cannot tell what became of the job for this window on the printer &quot;%1&quot;: the print service sent an answer about it that cannot be read. Check the printer; press Print again if the page is not there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quintell kann nicht feststellen, was aus dem Auftrag für dieses Fenster auf dem Drucker „%1“ geworden ist: Der Druckdienst hat dazu eine Antwort geschickt, die sich nicht lesen lässt. Prüfen Sie den Drucker; klicken Sie erneut auf „Drucken“, falls die Seite fehlt.</translation>
     </message>
     <message>
         <source>The job for this window has not printed: the printer &quot;%1&quot; is stopped, and the job waits until it is started again in the system&apos;s printer settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Auftrag für dieses Fenster wurde nicht gedruckt: Der Drucker „%1“ ist angehalten, und der Auftrag wartet, bis der Drucker in den Druckereinstellungen des Systems wieder gestartet wird.</translation>
     </message>
     <message>
         <source>The job for this window has not printed: the printer &quot;%1&quot; is stopped, and the job waits until it is started again in the system&apos;s printer settings. The printer says: &quot;%2&quot;.</source>
         <extracomment>%2 is the printer&apos;s own words.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Der Auftrag für dieses Fenster wurde nicht gedruckt: Der Drucker „%1“ ist angehalten, und der Auftrag wartet, bis der Drucker in den Druckereinstellungen des Systems wieder gestartet wird. Der Drucker meldet: „%2“.</translation>
     </message>
     <message>
         <source>The job for this window has not printed: it is held at the printer &quot;%1&quot; and waits until it is released in the system&apos;s printer settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Auftrag für dieses Fenster wurde nicht gedruckt: Er wird am Drucker „%1“ zurückgehalten und wartet, bis er in den Druckereinstellungen des Systems freigegeben wird.</translation>
     </message>
     <message>
         <source>The job for this window has not printed: it is held at the printer &quot;%1&quot; and waits until it is released in the system&apos;s printer settings. The printer says: &quot;%2&quot;.</source>
         <extracomment>%2 is the printer&apos;s own words.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Der Auftrag für dieses Fenster wurde nicht gedruckt: Er wird am Drucker „%1“ zurückgehalten und wartet, bis er in den Druckereinstellungen des Systems freigegeben wird. Der Drucker meldet: „%2“.</translation>
     </message>
     <message>
         <source>The job for this window on the printer &quot;%1&quot; was cancelled at the printer itself before it printed. Press Print again if you still want the page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Auftrag für dieses Fenster auf dem Drucker „%1“ wurde am Drucker selbst abgebrochen, bevor er gedruckt wurde. Klicken Sie erneut auf „Drucken“, wenn Sie die Seite noch brauchen.</translation>
     </message>
     <message>
         <source>The job for this window on the printer &quot;%1&quot; was cancelled by an administrator before it printed. Press Print again if you still want the page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Auftrag für dieses Fenster auf dem Drucker „%1“ wurde von einem Administrator abgebrochen, bevor er gedruckt wurde. Klicken Sie erneut auf „Drucken“, wenn Sie die Seite noch brauchen.</translation>
     </message>
     <message>
         <source>The job for this window on the printer &quot;%1&quot; was cancelled by a user before it printed. Press Print again if you still want the page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Auftrag für dieses Fenster auf dem Drucker „%1“ wurde von einem Benutzer abgebrochen, bevor er gedruckt wurde. Klicken Sie erneut auf „Drucken“, wenn Sie die Seite noch brauchen.</translation>
     </message>
     <message>
         <source>The printer &quot;%1&quot; stopped the job for this window without printing it. Check the printer, then press Print again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Drucker „%1“ hat den Auftrag für dieses Fenster vorzeitig beendet, ohne ihn zu drucken. Prüfen Sie den Drucker und klicken Sie dann erneut auf „Drucken“.</translation>
     </message>
     <message>
         <source>The printer &quot;%1&quot; stopped the job for this window without printing it. The printer says: &quot;%2&quot;. Check the printer, then press Print again.</source>
         <extracomment>%2 is the printer&apos;s own words.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Der Drucker „%1“ hat den Auftrag für dieses Fenster vorzeitig beendet, ohne ihn zu drucken. Der Drucker meldet: „%2“. Prüfen Sie den Drucker und klicken Sie dann erneut auf „Drucken“.</translation>
     </message>
 </context>
 <context>
@@ -211,6 +193,11 @@ Im Fenster: %1 berechnet, %2 löscht, %3 druckt, %4 beendet.
         <translation>Das Programm sofort beenden (%1)</translation>
     </message>
     <message>
+        <source>%1 %2</source>
+        <extracomment>What a screen reader says after Calculate: the caption &quot;Bonus Earned&quot;, then the bonus.</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
         <source>Cleared: name and hours</source>
         <extracomment>What a screen reader says after Clear, besides the box the focus lands in.</extracomment>
         <translation>Gelöscht: Name und Stunden</translation>
@@ -219,6 +206,16 @@ Im Fenster: %1 berechnet, %2 löscht, %3 druckt, %4 beendet.
         <source>Sent to printer %1</source>
         <extracomment>What a screen reader says once the print service has taken the job.</extracomment>
         <translation>An Drucker %1 gesendet</translation>
+    </message>
+    <message>
+        <source>%1 read as %2.</source>
+        <extracomment>Spoken after the bonus for a box not read whole: its caption, then the number.</extracomment>
+        <translation>%1 als %2 gelesen.</translation>
+    </message>
+    <message>
+        <source>%1.</source>
+        <extracomment>The spoken bonus as a sentence, followed by what boxes were read as.</extracomment>
+        <translation>%1.</translation>
     </message>
     <message>
         <source>The bonus in full: %1</source>
@@ -313,16 +310,16 @@ Im Fenster: %1 berechnet, %2 löscht, %3 druckt, %4 beendet.
     </message>
     <message numerus="yes">
         <source>The window was not printed: the print service did not answer in time (within %n seconds). Check that the print service is running, then press Print again.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Das Fenster wurde nicht gedruckt: Der Druckdienst hat nicht rechtzeitig geantwortet (innerhalb von %n Sekunde). Prüfen Sie, ob der Druckdienst läuft, und klicken Sie dann erneut auf „Drucken“.</numerusform>
+            <numerusform>Das Fenster wurde nicht gedruckt: Der Druckdienst hat nicht rechtzeitig geantwortet (innerhalb von %n Sekunden). Prüfen Sie, ob der Druckdienst läuft, und klicken Sie dann erneut auf „Drucken“.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>The job for this window has not printed yet: the printer &quot;%1&quot; has not finished it within %n minutes. Check the printer and its queue in the system&apos;s printer settings.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Der Auftrag für dieses Fenster ist noch nicht gedruckt: Der Drucker „%1“ hat ihn nicht innerhalb von %n Minute fertiggestellt. Prüfen Sie den Drucker und seine Warteschlange in den Druckereinstellungen des Systems.</numerusform>
+            <numerusform>Der Auftrag für dieses Fenster ist noch nicht gedruckt: Der Drucker „%1“ hat ihn nicht innerhalb von %n Minuten fertiggestellt. Prüfen Sie den Drucker und seine Warteschlange in den Druckereinstellungen des Systems.</numerusform>
         </translation>
     </message>
 </context>
@@ -362,38 +359,38 @@ Im Fenster: %1 berechnet, %2 löscht, %3 druckt, %4 beendet.
     </message>
     <message numerus="yes">
         <source>The window was not printed: the print service sent an answer of more than %n MiB, far more than any answer about printing. Press Print again; if it happens again, check the system&apos;s printer settings.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Das Fenster wurde nicht gedruckt: Der Druckdienst hat eine Antwort von mehr als %n MiB geschickt, weit mehr als jede Antwort zum Drucken. Klicken Sie erneut auf „Drucken“; falls es wieder geschieht, prüfen Sie die Druckereinstellungen des Systems.</numerusform>
+            <numerusform>Das Fenster wurde nicht gedruckt: Der Druckdienst hat eine Antwort von mehr als %n MiB geschickt, weit mehr als jede Antwort zum Drucken. Klicken Sie erneut auf „Drucken“; falls es wieder geschieht, prüfen Sie die Druckereinstellungen des Systems.</numerusform>
         </translation>
     </message>
     <message>
         <source>The window was not printed: the print service sent an answer that cannot be read. Press Print again; if it happens again, check the system&apos;s printer settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Fenster wurde nicht gedruckt: Der Druckdienst hat eine Antwort geschickt, die sich nicht lesen lässt. Klicken Sie erneut auf „Drucken“; falls es wieder geschieht, prüfen Sie die Druckereinstellungen des Systems.</translation>
     </message>
     <message>
         <source>The window was not printed: the print service broke off its answer. Press Print again; if it happens again, check the system&apos;s printer settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Fenster wurde nicht gedruckt: Der Druckdienst hat seine Antwort abgebrochen. Klicken Sie erneut auf „Drucken“; falls es wieder geschieht, prüfen Sie die Druckereinstellungen des Systems.</translation>
     </message>
     <message>
         <source>The window was not printed: the print service broke off the connection before it answered. Press Print again; if it happens again, check the system&apos;s printer settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Fenster wurde nicht gedruckt: Der Druckdienst hat die Verbindung abgebrochen, bevor er geantwortet hat. Klicken Sie erneut auf „Drucken“; falls es wieder geschieht, prüfen Sie die Druckereinstellungen des Systems.</translation>
     </message>
     <message>
         <source>The window was not printed: the print service at %1 takes only encrypted connections, and the system&apos;s settings do not allow them. Check the system&apos;s printer settings, then press Print again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Fenster wurde nicht gedruckt: Der Druckdienst unter %1 nimmt nur verschlüsselte Verbindungen an, und die Einstellungen des Systems erlauben sie nicht. Prüfen Sie die Druckereinstellungen des Systems und klicken Sie dann erneut auf „Drucken“.</translation>
     </message>
     <message>
         <source>The window was not printed: the print service reported an error. Press Print again; if it happens again, check the system&apos;s printer settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Fenster wurde nicht gedruckt: Der Druckdienst hat einen Fehler gemeldet. Klicken Sie erneut auf „Drucken“; falls es wieder geschieht, prüfen Sie die Druckereinstellungen des Systems.</translation>
     </message>
     <message>
         <source>The window was not printed: the print service answers only the users it allows, who sign in with a user name and password, which Quintell does not ask for. Ask whoever looks after the printers, then press Print again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Fenster wurde nicht gedruckt: Der Druckdienst antwortet nur zugelassenen Benutzern, die sich mit Benutzername und Passwort anmelden, und danach fragt Quintell nicht. Wenden Sie sich an die Person, die die Drucker betreut, und klicken Sie dann erneut auf „Drucken“.</translation>
     </message>
     <message>
         <source>The window was not printed: the printer &quot;%1&quot; answers only the users it allows, who sign in with a user name and password, which Quintell does not ask for. Ask whoever looks after the printers, or choose another default printer, then press Print again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Fenster wurde nicht gedruckt: Der Drucker „%1“ antwortet nur zugelassenen Benutzern, die sich mit Benutzername und Passwort anmelden, und danach fragt Quintell nicht. Wenden Sie sich an die Person, die die Drucker betreut, oder wählen Sie einen anderen Standarddrucker und klicken Sie dann erneut auf „Drucken“.</translation>
     </message>
 </context>
 <context>
@@ -457,11 +454,11 @@ Im Fenster: %1 berechnet, %2 löscht, %3 druckt, %4 beendet.
     </message>
     <message>
         <source>a combining mark (%1) ends the number</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein kombinierendes Zeichen (%1) beendet die Zahl</translation>
     </message>
     <message>
         <source>a number cannot start with a combining mark (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Zahl kann nicht mit einem kombinierenden Zeichen (%1) beginnen</translation>
     </message>
 </context>
 <context>
@@ -480,91 +477,91 @@ Im Fenster: %1 berechnet, %2 löscht, %3 druckt, %4 beendet.
     </message>
     <message>
         <source>quintell: cannot open a window: there is no display to show it on (neither DISPLAY nor WAYLAND_DISPLAY is set)</source>
-        <translation type="unfinished"></translation>
+        <translation>quintell: Fenster kann nicht geöffnet werden: Es gibt keine Anzeige, auf der es erscheinen könnte (weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt)</translation>
     </message>
     <message>
         <source>quintell: cannot open a window: Qt has no platform plugin named &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>quintell: Fenster kann nicht geöffnet werden: Qt hat kein Plattform-Plugin namens „%1“</translation>
     </message>
     <message>
         <source>quintell: cannot open a window on the display &quot;%1&quot;: Qt&apos;s platform plugin &quot;%2&quot; did not start</source>
-        <translation type="unfinished"></translation>
+        <translation>quintell: Fenster kann auf der Anzeige „%1“ nicht geöffnet werden: Qts Plattform-Plugin „%2“ ließ sich nicht starten</translation>
     </message>
     <message>
         <source>quintell: cannot open a window: Qt&apos;s platform plugin &quot;%1&quot; did not start</source>
-        <translation type="unfinished"></translation>
+        <translation>quintell: Fenster kann nicht geöffnet werden: Qts Plattform-Plugin „%1“ ließ sich nicht starten</translation>
     </message>
     <message>
         <source>quintell: cannot open a window on the display &quot;%1&quot; with Qt&apos;s platform plugin &quot;%2&quot;: %3</source>
         <extracomment>%1 is the display as DISPLAY, WAYLAND_DISPLAY or -display name it (&quot;:0&quot;, &quot;wayland-0&quot;), %2 Qt&apos;s platform plugin, %3 the plugin&apos;s reason, in Qt&apos;s words.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>quintell: Fenster kann auf der Anzeige „%1“ mit Qts Plattform-Plugin „%2“ nicht geöffnet werden: %3</translation>
     </message>
     <message>
         <source>quintell: cannot use the style sheet &quot;%1&quot;: it is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>quintell: Stylesheet „%1“ kann nicht verwendet werden: Es ist keine reguläre Datei</translation>
     </message>
     <message>
         <source>quintell: cannot use the style sheet &quot;%1&quot;: it cannot be read (%2)</source>
         <extracomment>%2 is the system&apos;s reason, such as &quot;No such file or directory&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>quintell: Stylesheet „%1“ kann nicht verwendet werden: Es lässt sich nicht lesen (%2)</translation>
     </message>
     <message>
         <source>quintell: cannot use the style sheet &quot;%1&quot;: it is larger than 1 MiB</source>
-        <translation type="unfinished"></translation>
+        <translation>quintell: Stylesheet „%1“ kann nicht verwendet werden: Es ist größer als 1 MiB</translation>
     </message>
     <message>
         <source>quintell: cannot open a window with Qt&apos;s platform plugin &quot;%1&quot;: it shows only Vulkan drawings, not windows with buttons and text boxes</source>
-        <translation type="unfinished"></translation>
+        <translation>quintell: Fenster kann mit Qts Plattform-Plugin „%1“ nicht geöffnet werden: Es stellt nur Vulkan-Grafik dar, keine Fenster mit Schaltflächen und Textfeldern</translation>
     </message>
     <message>
         <source>quintell: cannot open a window: no installed font can draw its text, which would show as empty boxes on the screen and on paper (check that a font package such as fonts-dejavu-core is installed and that fontconfig finds it)</source>
-        <translation type="unfinished"></translation>
+        <translation>quintell: Fenster kann nicht geöffnet werden: Keine installierte Schriftart kann seinen Text darstellen, der auf dem Bildschirm und auf Papier als leere Kästchen erschiene (prüfen Sie, ob ein Schriftpaket wie fonts-dejavu-core installiert ist und fontconfig es findet)</translation>
     </message>
 </context>
 <context>
     <name>TextBox</name>
     <message>
         <source>The text was not pasted: the box is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Text wurde nicht eingefügt: Das Feld ist voll.</translation>
     </message>
     <message numerus="yes">
         <source>The text was not pasted: it is too long for the box (characters left: %Ln).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Der Text wurde nicht eingefügt: Er ist zu lang für das Feld (noch %Ln Zeichen frei).</numerusform>
+            <numerusform>Der Text wurde nicht eingefügt: Er ist zu lang für das Feld (noch %Ln Zeichen frei).</numerusform>
         </translation>
     </message>
     <message>
         <source>The text was not dropped: the box is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Text wurde nicht abgelegt: Das Feld ist voll.</translation>
     </message>
     <message numerus="yes">
         <source>The text was not dropped: it is too long for the box (characters left: %Ln).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Der Text wurde nicht abgelegt: Er ist zu lang für das Feld (noch %Ln Zeichen frei).</numerusform>
+            <numerusform>Der Text wurde nicht abgelegt: Er ist zu lang für das Feld (noch %Ln Zeichen frei).</numerusform>
         </translation>
     </message>
     <message>
         <source>The text was not typed: the box is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Text wurde nicht eingegeben: Das Feld ist voll.</translation>
     </message>
     <message numerus="yes">
         <source>The text was not typed: it is too long for the box (characters left: %Ln).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Der Text wurde nicht eingegeben: Er ist zu lang für das Feld (noch %Ln Zeichen frei).</numerusform>
+            <numerusform>Der Text wurde nicht eingegeben: Er ist zu lang für das Feld (noch %Ln Zeichen frei).</numerusform>
         </translation>
     </message>
     <message>
         <source>The text was not entered: the box is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Text wurde nicht übernommen: Das Feld ist voll.</translation>
     </message>
     <message numerus="yes">
         <source>The text was not entered: it is too long for the box (characters left: %Ln).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Der Text wurde nicht übernommen: Er ist zu lang für das Feld (noch %Ln Zeichen frei).</numerusform>
+            <numerusform>Der Text wurde nicht übernommen: Er ist zu lang für das Feld (noch %Ln Zeichen frei).</numerusform>
         </translation>
     </message>
 </context>

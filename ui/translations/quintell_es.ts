@@ -6,25 +6,7 @@
     <message>
         <source>Out of date: press Calculate for the figures now typed</source>
         <extracomment>Said of the bonus after the name, hours or sales changed: to a screen reader, and as the bonus&apos;s tooltip.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>Calculation</name>
-    <message>
-        <source>%1 %2</source>
-        <extracomment>What a screen reader says after Calculate: the caption &quot;Bonus Earned&quot;, then the bonus.</extracomment>
-        <translation type="unfinished">%1 %2</translation>
-    </message>
-    <message>
-        <source>%1 read as %2.</source>
-        <extracomment>Spoken after the bonus for a box not read whole: its caption, then the number.</extracomment>
-        <translation type="unfinished">%1: se leyó como %2.</translation>
-    </message>
-    <message>
-        <source>%1.</source>
-        <extracomment>The spoken bonus as a sentence, followed by what boxes were read as.</extracomment>
-        <translation type="unfinished">%1.</translation>
+        <translation>Desactualizada: pulse Calcular para usar las cifras introducidas</translation>
     </message>
 </context>
 <context>
@@ -83,70 +65,70 @@ En la ventana: %1 calcula, %2 borra, %3 imprime, %4 sale.
     </message>
     <message>
         <source>The window was not printed: the print service names &quot;%1&quot; as the default printer, which cannot be the name of a printer. Check the system&apos;s printer settings, then press Print again.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se imprimió la ventana: el servicio de impresión indica «%1» como impresora predeterminada, y ese no puede ser el nombre de una impresora. Revise la configuración de impresoras del sistema y vuelva a pulsar Imprimir.</translation>
     </message>
     <message>
         <source>The window could not be printed: the paper the printer &quot;%1&quot; states cannot be printed on (%2 by %3 mm, a printable area of %4 by %5 mm, an unusable number of dots per inch). Check the printer&apos;s paper in the system&apos;s printer settings, then press Print again.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo imprimir la ventana: no se puede imprimir en el papel que indica la impresora «%1» (%2 × %3 mm, un área imprimible de %4 × %5 mm, una resolución no válida). Compruebe el papel de la impresora en la configuración de impresoras del sistema y vuelva a pulsar Imprimir.</translation>
     </message>
     <message numerus="yes">
         <source>The window could not be printed: the paper the printer &quot;%1&quot; states cannot be printed on (%2 by %3 mm, a printable area of %4 by %5 mm, %Ln dots per inch). Check the printer&apos;s paper in the system&apos;s printer settings, then press Print again.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>No se pudo imprimir la ventana: no se puede imprimir en el papel que indica la impresora «%1» (%2 × %3 mm, un área imprimible de %4 × %5 mm, %Ln punto por pulgada). Compruebe el papel de la impresora en la configuración de impresoras del sistema y vuelva a pulsar Imprimir.</numerusform>
+            <numerusform>No se pudo imprimir la ventana: no se puede imprimir en el papel que indica la impresora «%1» (%2 × %3 mm, un área imprimible de %4 × %5 mm, %Ln puntos por pulgada). Compruebe el papel de la impresora en la configuración de impresoras del sistema y vuelva a pulsar Imprimir.</numerusform>
         </translation>
     </message>
     <message>
         <source>The printer &quot;%1&quot; did not accept the job. Check that the printer is switched on and accepting jobs, then press Print again.</source>
-        <translation type="unfinished"></translation>
+        <translation>La impresora «%1» no aceptó el trabajo. Compruebe que la impresora esté encendida y acepte trabajos, y vuelva a pulsar Imprimir.</translation>
     </message>
     <message>
         <source>The printer &quot;%1&quot; did not accept the job; the print service says: &quot;%2&quot;. Check that the printer is switched on and accepting jobs, then press Print again.</source>
         <extracomment>%2 is the print service&apos;s own words for why.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La impresora «%1» no aceptó el trabajo; el servicio de impresión indica: «%2». Compruebe que la impresora esté encendida y acepte trabajos, y vuelva a pulsar Imprimir.</translation>
     </message>
     <message>
         <source>Quintell cannot tell what became of the job for this window on the printer &quot;%1&quot;: the print service sent an answer about it that cannot be read. Check the printer; press Print again if the page is not there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quintell no puede saber qué ha sido del trabajo de esta ventana en la impresora «%1»: el servicio de impresión envió sobre él una respuesta que no se puede leer. Compruebe la impresora y vuelva a pulsar Imprimir si la página no ha salido.</translation>
     </message>
     <message>
         <source>The job for this window has not printed: the printer &quot;%1&quot; is stopped, and the job waits until it is started again in the system&apos;s printer settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>El trabajo de esta ventana no se ha impreso: la impresora «%1» está detenida y el trabajo espera hasta que se vuelva a iniciar en la configuración de impresoras del sistema.</translation>
     </message>
     <message>
         <source>The job for this window has not printed: the printer &quot;%1&quot; is stopped, and the job waits until it is started again in the system&apos;s printer settings. The printer says: &quot;%2&quot;.</source>
         <extracomment>%2 is the printer&apos;s own words.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>El trabajo de esta ventana no se ha impreso: la impresora «%1» está detenida y el trabajo espera hasta que se vuelva a iniciar en la configuración de impresoras del sistema. La impresora indica: «%2».</translation>
     </message>
     <message>
         <source>The job for this window has not printed: it is held at the printer &quot;%1&quot; and waits until it is released in the system&apos;s printer settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>El trabajo de esta ventana no se ha impreso: está retenido en la impresora «%1» y espera hasta que se libere en la configuración de impresoras del sistema.</translation>
     </message>
     <message>
         <source>The job for this window has not printed: it is held at the printer &quot;%1&quot; and waits until it is released in the system&apos;s printer settings. The printer says: &quot;%2&quot;.</source>
         <extracomment>%2 is the printer&apos;s own words.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>El trabajo de esta ventana no se ha impreso: está retenido en la impresora «%1» y espera hasta que se libere en la configuración de impresoras del sistema. La impresora indica: «%2».</translation>
     </message>
     <message>
         <source>The job for this window on the printer &quot;%1&quot; was cancelled at the printer itself before it printed. Press Print again if you still want the page.</source>
-        <translation type="unfinished"></translation>
+        <translation>El trabajo de esta ventana en la impresora «%1» se canceló desde la propia impresora antes de imprimirse. Vuelva a pulsar Imprimir si aún quiere la página.</translation>
     </message>
     <message>
         <source>The job for this window on the printer &quot;%1&quot; was cancelled by an administrator before it printed. Press Print again if you still want the page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un administrador canceló el trabajo de esta ventana en la impresora «%1» antes de que se imprimiera. Vuelva a pulsar Imprimir si aún quiere la página.</translation>
     </message>
     <message>
         <source>The job for this window on the printer &quot;%1&quot; was cancelled by a user before it printed. Press Print again if you still want the page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un usuario canceló el trabajo de esta ventana en la impresora «%1» antes de que se imprimiera. Vuelva a pulsar Imprimir si aún quiere la página.</translation>
     </message>
     <message>
         <source>The printer &quot;%1&quot; stopped the job for this window without printing it. Check the printer, then press Print again.</source>
-        <translation type="unfinished"></translation>
+        <translation>La impresora «%1» detuvo el trabajo de esta ventana sin imprimirlo. Compruebe la impresora y vuelva a pulsar Imprimir.</translation>
     </message>
     <message>
         <source>The printer &quot;%1&quot; stopped the job for this window without printing it. The printer says: &quot;%2&quot;. Check the printer, then press Print again.</source>
         <extracomment>%2 is the printer&apos;s own words.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La impresora «%1» detuvo el trabajo de esta ventana sin imprimirlo. La impresora indica: «%2». Compruebe la impresora y vuelva a pulsar Imprimir.</translation>
     </message>
 </context>
 <context>
@@ -211,6 +193,11 @@ En la ventana: %1 calcula, %2 borra, %3 imprime, %4 sale.
         <translation>Salir del programa de inmediato (%1)</translation>
     </message>
     <message>
+        <source>%1 %2</source>
+        <extracomment>What a screen reader says after Calculate: the caption &quot;Bonus Earned&quot;, then the bonus.</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
         <source>Cleared: name and hours</source>
         <extracomment>What a screen reader says after Clear, besides the box the focus lands in.</extracomment>
         <translation>Borrados: nombre y horas</translation>
@@ -219,6 +206,16 @@ En la ventana: %1 calcula, %2 borra, %3 imprime, %4 sale.
         <source>Sent to printer %1</source>
         <extracomment>What a screen reader says once the print service has taken the job.</extracomment>
         <translation>Enviado a la impresora %1</translation>
+    </message>
+    <message>
+        <source>%1 read as %2.</source>
+        <extracomment>Spoken after the bonus for a box not read whole: its caption, then the number.</extracomment>
+        <translation>%1: se leyó como %2.</translation>
+    </message>
+    <message>
+        <source>%1.</source>
+        <extracomment>The spoken bonus as a sentence, followed by what boxes were read as.</extracomment>
+        <translation>%1.</translation>
     </message>
     <message>
         <source>The bonus in full: %1</source>
@@ -313,16 +310,16 @@ En la ventana: %1 calcula, %2 borra, %3 imprime, %4 sale.
     </message>
     <message numerus="yes">
         <source>The window was not printed: the print service did not answer in time (within %n seconds). Check that the print service is running, then press Print again.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>No se imprimió la ventana: el servicio de impresión no respondió a tiempo (en %n segundo). Compruebe que el servicio de impresión esté en marcha y vuelva a pulsar Imprimir.</numerusform>
+            <numerusform>No se imprimió la ventana: el servicio de impresión no respondió a tiempo (en %n segundos). Compruebe que el servicio de impresión esté en marcha y vuelva a pulsar Imprimir.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>The job for this window has not printed yet: the printer &quot;%1&quot; has not finished it within %n minutes. Check the printer and its queue in the system&apos;s printer settings.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>El trabajo de esta ventana aún no se ha impreso: la impresora «%1» no lo ha terminado en %n minuto. Revise la impresora y su cola en la configuración de impresoras del sistema.</numerusform>
+            <numerusform>El trabajo de esta ventana aún no se ha impreso: la impresora «%1» no lo ha terminado en %n minutos. Revise la impresora y su cola en la configuración de impresoras del sistema.</numerusform>
         </translation>
     </message>
 </context>
@@ -362,38 +359,38 @@ En la ventana: %1 calcula, %2 borra, %3 imprime, %4 sale.
     </message>
     <message numerus="yes">
         <source>The window was not printed: the print service sent an answer of more than %n MiB, far more than any answer about printing. Press Print again; if it happens again, check the system&apos;s printer settings.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>No se imprimió la ventana: el servicio de impresión envió una respuesta de más de %n MiB, mucho más que cualquier respuesta sobre una impresión. Vuelva a pulsar Imprimir; si vuelve a ocurrir, revise la configuración de impresoras del sistema.</numerusform>
+            <numerusform>No se imprimió la ventana: el servicio de impresión envió una respuesta de más de %n MiB, mucho más que cualquier respuesta sobre una impresión. Vuelva a pulsar Imprimir; si vuelve a ocurrir, revise la configuración de impresoras del sistema.</numerusform>
         </translation>
     </message>
     <message>
         <source>The window was not printed: the print service sent an answer that cannot be read. Press Print again; if it happens again, check the system&apos;s printer settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se imprimió la ventana: el servicio de impresión envió una respuesta que no se puede leer. Vuelva a pulsar Imprimir; si vuelve a ocurrir, revise la configuración de impresoras del sistema.</translation>
     </message>
     <message>
         <source>The window was not printed: the print service broke off its answer. Press Print again; if it happens again, check the system&apos;s printer settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se imprimió la ventana: el servicio de impresión interrumpió su respuesta. Vuelva a pulsar Imprimir; si vuelve a ocurrir, revise la configuración de impresoras del sistema.</translation>
     </message>
     <message>
         <source>The window was not printed: the print service broke off the connection before it answered. Press Print again; if it happens again, check the system&apos;s printer settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se imprimió la ventana: el servicio de impresión cortó la conexión antes de responder. Vuelva a pulsar Imprimir; si vuelve a ocurrir, revise la configuración de impresoras del sistema.</translation>
     </message>
     <message>
         <source>The window was not printed: the print service at %1 takes only encrypted connections, and the system&apos;s settings do not allow them. Check the system&apos;s printer settings, then press Print again.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se imprimió la ventana: el servicio de impresión en %1 solo acepta conexiones cifradas, y la configuración del sistema no las permite. Revise la configuración de impresoras del sistema y vuelva a pulsar Imprimir.</translation>
     </message>
     <message>
         <source>The window was not printed: the print service reported an error. Press Print again; if it happens again, check the system&apos;s printer settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se imprimió la ventana: el servicio de impresión informó de un error. Vuelva a pulsar Imprimir; si vuelve a ocurrir, revise la configuración de impresoras del sistema.</translation>
     </message>
     <message>
         <source>The window was not printed: the print service answers only the users it allows, who sign in with a user name and password, which Quintell does not ask for. Ask whoever looks after the printers, then press Print again.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se imprimió la ventana: el servicio de impresión solo responde a los usuarios autorizados, que inician sesión con un nombre de usuario y una contraseña, y Quintell no los solicita. Consulte a quien administre las impresoras y vuelva a pulsar Imprimir.</translation>
     </message>
     <message>
         <source>The window was not printed: the printer &quot;%1&quot; answers only the users it allows, who sign in with a user name and password, which Quintell does not ask for. Ask whoever looks after the printers, or choose another default printer, then press Print again.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se imprimió la ventana: la impresora «%1» solo responde a los usuarios autorizados, que inician sesión con un nombre de usuario y una contraseña, y Quintell no los solicita. Consulte a quien administre las impresoras o elija otra impresora predeterminada y vuelva a pulsar Imprimir.</translation>
     </message>
 </context>
 <context>
@@ -457,11 +454,11 @@ En la ventana: %1 calcula, %2 borra, %3 imprime, %4 sale.
     </message>
     <message>
         <source>a combining mark (%1) ends the number</source>
-        <translation type="unfinished"></translation>
+        <translation>una marca diacrítica combinable (%1) termina el número</translation>
     </message>
     <message>
         <source>a number cannot start with a combining mark (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>un número no puede empezar por una marca diacrítica combinable (%1)</translation>
     </message>
 </context>
 <context>
@@ -480,91 +477,91 @@ En la ventana: %1 calcula, %2 borra, %3 imprime, %4 sale.
     </message>
     <message>
         <source>quintell: cannot open a window: there is no display to show it on (neither DISPLAY nor WAYLAND_DISPLAY is set)</source>
-        <translation type="unfinished"></translation>
+        <translation>quintell: no se puede abrir una ventana: no hay ninguna pantalla en la que mostrarla (no está definida ni DISPLAY ni WAYLAND_DISPLAY)</translation>
     </message>
     <message>
         <source>quintell: cannot open a window: Qt has no platform plugin named &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>quintell: no se puede abrir una ventana: Qt no tiene ningún complemento de plataforma llamado «%1»</translation>
     </message>
     <message>
         <source>quintell: cannot open a window on the display &quot;%1&quot;: Qt&apos;s platform plugin &quot;%2&quot; did not start</source>
-        <translation type="unfinished"></translation>
+        <translation>quintell: no se puede abrir una ventana en la pantalla «%1»: el complemento de plataforma de Qt «%2» no se inició</translation>
     </message>
     <message>
         <source>quintell: cannot open a window: Qt&apos;s platform plugin &quot;%1&quot; did not start</source>
-        <translation type="unfinished"></translation>
+        <translation>quintell: no se puede abrir una ventana: el complemento de plataforma de Qt «%1» no se inició</translation>
     </message>
     <message>
         <source>quintell: cannot open a window on the display &quot;%1&quot; with Qt&apos;s platform plugin &quot;%2&quot;: %3</source>
         <extracomment>%1 is the display as DISPLAY, WAYLAND_DISPLAY or -display name it (&quot;:0&quot;, &quot;wayland-0&quot;), %2 Qt&apos;s platform plugin, %3 the plugin&apos;s reason, in Qt&apos;s words.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>quintell: no se puede abrir una ventana en la pantalla «%1» con el complemento de plataforma de Qt «%2»: %3</translation>
     </message>
     <message>
         <source>quintell: cannot use the style sheet &quot;%1&quot;: it is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>quintell: no se puede usar la hoja de estilo «%1»: no es un archivo normal</translation>
     </message>
     <message>
         <source>quintell: cannot use the style sheet &quot;%1&quot;: it cannot be read (%2)</source>
         <extracomment>%2 is the system&apos;s reason, such as &quot;No such file or directory&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>quintell: no se puede usar la hoja de estilo «%1»: no se puede leer (%2)</translation>
     </message>
     <message>
         <source>quintell: cannot use the style sheet &quot;%1&quot;: it is larger than 1 MiB</source>
-        <translation type="unfinished"></translation>
+        <translation>quintell: no se puede usar la hoja de estilo «%1»: ocupa más de 1 MiB</translation>
     </message>
     <message>
         <source>quintell: cannot open a window with Qt&apos;s platform plugin &quot;%1&quot;: it shows only Vulkan drawings, not windows with buttons and text boxes</source>
-        <translation type="unfinished"></translation>
+        <translation>quintell: no se puede abrir una ventana con el complemento de plataforma de Qt «%1»: solo muestra gráficos Vulkan, no ventanas con botones y campos de texto</translation>
     </message>
     <message>
         <source>quintell: cannot open a window: no installed font can draw its text, which would show as empty boxes on the screen and on paper (check that a font package such as fonts-dejavu-core is installed and that fontconfig finds it)</source>
-        <translation type="unfinished"></translation>
+        <translation>quintell: no se puede abrir una ventana: ninguna fuente instalada puede dibujar su texto, que se vería como cuadros vacíos en la pantalla y en el papel (compruebe que esté instalado un paquete de fuentes como fonts-dejavu-core y que fontconfig lo encuentre)</translation>
     </message>
 </context>
 <context>
     <name>TextBox</name>
     <message>
         <source>The text was not pasted: the box is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pegó el texto: el campo está lleno.</translation>
     </message>
     <message numerus="yes">
         <source>The text was not pasted: it is too long for the box (characters left: %Ln).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>No se pegó el texto: es demasiado largo para el campo (queda espacio para %Ln carácter).</numerusform>
+            <numerusform>No se pegó el texto: es demasiado largo para el campo (queda espacio para %Ln caracteres).</numerusform>
         </translation>
     </message>
     <message>
         <source>The text was not dropped: the box is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se soltó el texto: el campo está lleno.</translation>
     </message>
     <message numerus="yes">
         <source>The text was not dropped: it is too long for the box (characters left: %Ln).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>No se soltó el texto: es demasiado largo para el campo (queda espacio para %Ln carácter).</numerusform>
+            <numerusform>No se soltó el texto: es demasiado largo para el campo (queda espacio para %Ln caracteres).</numerusform>
         </translation>
     </message>
     <message>
         <source>The text was not typed: the box is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se escribió el texto: el campo está lleno.</translation>
     </message>
     <message numerus="yes">
         <source>The text was not typed: it is too long for the box (characters left: %Ln).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>No se escribió el texto: es demasiado largo para el campo (queda espacio para %Ln carácter).</numerusform>
+            <numerusform>No se escribió el texto: es demasiado largo para el campo (queda espacio para %Ln caracteres).</numerusform>
         </translation>
     </message>
     <message>
         <source>The text was not entered: the box is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se introdujo el texto: el campo está lleno.</translation>
     </message>
     <message numerus="yes">
         <source>The text was not entered: it is too long for the box (characters left: %Ln).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>No se introdujo el texto: es demasiado largo para el campo (queda espacio para %Ln carácter).</numerusform>
+            <numerusform>No se introdujo el texto: es demasiado largo para el campo (queda espacio para %Ln caracteres).</numerusform>
         </translation>
     </message>
 </context>

@@ -6,25 +6,7 @@
     <message>
         <source>Out of date: press Calculate for the figures now typed</source>
         <extracomment>Said of the bonus after the name, hours or sales changed: to a screen reader, and as the bonus&apos;s tooltip.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>Calculation</name>
-    <message>
-        <source>%1 %2</source>
-        <extracomment>What a screen reader says after Calculate: the caption &quot;Bonus Earned&quot;, then the bonus.</extracomment>
-        <translation type="unfinished">%1 %2</translation>
-    </message>
-    <message>
-        <source>%1 read as %2.</source>
-        <extracomment>Spoken after the bonus for a box not read whole: its caption, then the number.</extracomment>
-        <translation type="unfinished">%1&#xa0;: valeur lue %2.</translation>
-    </message>
-    <message>
-        <source>%1.</source>
-        <extracomment>The spoken bonus as a sentence, followed by what boxes were read as.</extracomment>
-        <translation type="unfinished">%1.</translation>
+        <translation>Plus à jour&#xa0;: cliquez sur Calculer pour prendre en compte les nombres saisis</translation>
     </message>
 </context>
 <context>
@@ -83,70 +65,70 @@ Dans la fenêtre&#xa0;: %1 calcule, %2 efface, %3 imprime, %4 quitte.
     </message>
     <message>
         <source>The window was not printed: the print service names &quot;%1&quot; as the default printer, which cannot be the name of a printer. Check the system&apos;s printer settings, then press Print again.</source>
-        <translation type="unfinished"></translation>
+        <translation>La fenêtre n’a pas été imprimée&#xa0;: le service d’impression désigne «&#xa0;%1&#xa0;» comme imprimante par défaut, ce qui ne peut pas être le nom d’une imprimante. Vérifiez les paramètres d’impression du système, puis cliquez de nouveau sur Imprimer.</translation>
     </message>
     <message>
         <source>The window could not be printed: the paper the printer &quot;%1&quot; states cannot be printed on (%2 by %3 mm, a printable area of %4 by %5 mm, an unusable number of dots per inch). Check the printer&apos;s paper in the system&apos;s printer settings, then press Print again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’imprimer la fenêtre&#xa0;: le papier indiqué par l’imprimante «&#xa0;%1&#xa0;» ne permet pas l’impression (%2 × %3 mm, zone imprimable de %4 × %5 mm, résolution inutilisable). Vérifiez le papier de l’imprimante dans les paramètres d’impression du système, puis cliquez de nouveau sur Imprimer.</translation>
     </message>
     <message numerus="yes">
         <source>The window could not be printed: the paper the printer &quot;%1&quot; states cannot be printed on (%2 by %3 mm, a printable area of %4 by %5 mm, %Ln dots per inch). Check the printer&apos;s paper in the system&apos;s printer settings, then press Print again.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Impossible d’imprimer la fenêtre&#xa0;: le papier indiqué par l’imprimante «&#xa0;%1&#xa0;» ne permet pas l’impression (%2 × %3 mm, zone imprimable de %4 × %5 mm, %Ln&#xa0;point par pouce). Vérifiez le papier de l’imprimante dans les paramètres d’impression du système, puis cliquez de nouveau sur Imprimer.</numerusform>
+            <numerusform>Impossible d’imprimer la fenêtre&#xa0;: le papier indiqué par l’imprimante «&#xa0;%1&#xa0;» ne permet pas l’impression (%2 × %3 mm, zone imprimable de %4 × %5 mm, %Ln&#xa0;points par pouce). Vérifiez le papier de l’imprimante dans les paramètres d’impression du système, puis cliquez de nouveau sur Imprimer.</numerusform>
         </translation>
     </message>
     <message>
         <source>The printer &quot;%1&quot; did not accept the job. Check that the printer is switched on and accepting jobs, then press Print again.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’imprimante «&#xa0;%1&#xa0;» n’a pas accepté la tâche. Vérifiez que l’imprimante est allumée et qu’elle accepte les tâches, puis cliquez de nouveau sur Imprimer.</translation>
     </message>
     <message>
         <source>The printer &quot;%1&quot; did not accept the job; the print service says: &quot;%2&quot;. Check that the printer is switched on and accepting jobs, then press Print again.</source>
         <extracomment>%2 is the print service&apos;s own words for why.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>L’imprimante «&#xa0;%1&#xa0;» n’a pas accepté la tâche&#xa0;; le service d’impression indique&#xa0;: «&#xa0;%2&#xa0;». Vérifiez que l’imprimante est allumée et qu’elle accepte les tâches, puis cliquez de nouveau sur Imprimer.</translation>
     </message>
     <message>
         <source>Quintell cannot tell what became of the job for this window on the printer &quot;%1&quot;: the print service sent an answer about it that cannot be read. Check the printer; press Print again if the page is not there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quintell ne peut pas savoir ce qu’est devenue la tâche de cette fenêtre sur l’imprimante «&#xa0;%1&#xa0;»&#xa0;: le service d’impression a envoyé à son sujet une réponse illisible. Vérifiez l’imprimante et cliquez de nouveau sur Imprimer si la page n’est pas sortie.</translation>
     </message>
     <message>
         <source>The job for this window has not printed: the printer &quot;%1&quot; is stopped, and the job waits until it is started again in the system&apos;s printer settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>La tâche de cette fenêtre n’a pas été imprimée&#xa0;: l’imprimante «&#xa0;%1&#xa0;» est arrêtée, et la tâche attend qu’elle soit redémarrée dans les paramètres d’impression du système.</translation>
     </message>
     <message>
         <source>The job for this window has not printed: the printer &quot;%1&quot; is stopped, and the job waits until it is started again in the system&apos;s printer settings. The printer says: &quot;%2&quot;.</source>
         <extracomment>%2 is the printer&apos;s own words.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La tâche de cette fenêtre n’a pas été imprimée&#xa0;: l’imprimante «&#xa0;%1&#xa0;» est arrêtée, et la tâche attend qu’elle soit redémarrée dans les paramètres d’impression du système. L’imprimante indique&#xa0;: «&#xa0;%2&#xa0;».</translation>
     </message>
     <message>
         <source>The job for this window has not printed: it is held at the printer &quot;%1&quot; and waits until it is released in the system&apos;s printer settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>La tâche de cette fenêtre n’a pas été imprimée&#xa0;: elle est retenue sur l’imprimante «&#xa0;%1&#xa0;» et attend d’être libérée dans les paramètres d’impression du système.</translation>
     </message>
     <message>
         <source>The job for this window has not printed: it is held at the printer &quot;%1&quot; and waits until it is released in the system&apos;s printer settings. The printer says: &quot;%2&quot;.</source>
         <extracomment>%2 is the printer&apos;s own words.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La tâche de cette fenêtre n’a pas été imprimée&#xa0;: elle est retenue sur l’imprimante «&#xa0;%1&#xa0;» et attend d’être libérée dans les paramètres d’impression du système. L’imprimante indique&#xa0;: «&#xa0;%2&#xa0;».</translation>
     </message>
     <message>
         <source>The job for this window on the printer &quot;%1&quot; was cancelled at the printer itself before it printed. Press Print again if you still want the page.</source>
-        <translation type="unfinished"></translation>
+        <translation>La tâche de cette fenêtre sur l’imprimante «&#xa0;%1&#xa0;» a été annulée depuis l’imprimante elle-même avant d’être imprimée. Cliquez de nouveau sur Imprimer si vous voulez toujours la page.</translation>
     </message>
     <message>
         <source>The job for this window on the printer &quot;%1&quot; was cancelled by an administrator before it printed. Press Print again if you still want the page.</source>
-        <translation type="unfinished"></translation>
+        <translation>La tâche de cette fenêtre sur l’imprimante «&#xa0;%1&#xa0;» a été annulée par un administrateur avant d’être imprimée. Cliquez de nouveau sur Imprimer si vous voulez toujours la page.</translation>
     </message>
     <message>
         <source>The job for this window on the printer &quot;%1&quot; was cancelled by a user before it printed. Press Print again if you still want the page.</source>
-        <translation type="unfinished"></translation>
+        <translation>La tâche de cette fenêtre sur l’imprimante «&#xa0;%1&#xa0;» a été annulée par un utilisateur avant d’être imprimée. Cliquez de nouveau sur Imprimer si vous voulez toujours la page.</translation>
     </message>
     <message>
         <source>The printer &quot;%1&quot; stopped the job for this window without printing it. Check the printer, then press Print again.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’imprimante «&#xa0;%1&#xa0;» a arrêté la tâche de cette fenêtre sans l’imprimer. Vérifiez l’imprimante, puis cliquez de nouveau sur Imprimer.</translation>
     </message>
     <message>
         <source>The printer &quot;%1&quot; stopped the job for this window without printing it. The printer says: &quot;%2&quot;. Check the printer, then press Print again.</source>
         <extracomment>%2 is the printer&apos;s own words.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>L’imprimante «&#xa0;%1&#xa0;» a arrêté la tâche de cette fenêtre sans l’imprimer. L’imprimante indique&#xa0;: «&#xa0;%2&#xa0;». Vérifiez l’imprimante, puis cliquez de nouveau sur Imprimer.</translation>
     </message>
 </context>
 <context>
@@ -211,6 +193,11 @@ Dans la fenêtre&#xa0;: %1 calcule, %2 efface, %3 imprime, %4 quitte.
         <translation>Quitter le programme immédiatement (%1)</translation>
     </message>
     <message>
+        <source>%1 %2</source>
+        <extracomment>What a screen reader says after Calculate: the caption &quot;Bonus Earned&quot;, then the bonus.</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
         <source>Cleared: name and hours</source>
         <extracomment>What a screen reader says after Clear, besides the box the focus lands in.</extracomment>
         <translation>Effacés&#xa0;: nom et heures</translation>
@@ -219,6 +206,16 @@ Dans la fenêtre&#xa0;: %1 calcule, %2 efface, %3 imprime, %4 quitte.
         <source>Sent to printer %1</source>
         <extracomment>What a screen reader says once the print service has taken the job.</extracomment>
         <translation>Envoyé à l’imprimante %1</translation>
+    </message>
+    <message>
+        <source>%1 read as %2.</source>
+        <extracomment>Spoken after the bonus for a box not read whole: its caption, then the number.</extracomment>
+        <translation>%1&#xa0;: valeur lue %2.</translation>
+    </message>
+    <message>
+        <source>%1.</source>
+        <extracomment>The spoken bonus as a sentence, followed by what boxes were read as.</extracomment>
+        <translation>%1.</translation>
     </message>
     <message>
         <source>The bonus in full: %1</source>
@@ -313,16 +310,16 @@ Dans la fenêtre&#xa0;: %1 calcule, %2 efface, %3 imprime, %4 quitte.
     </message>
     <message numerus="yes">
         <source>The window was not printed: the print service did not answer in time (within %n seconds). Check that the print service is running, then press Print again.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>La fenêtre n’a pas été imprimée&#xa0;: le service d’impression n’a pas répondu à temps (délai de %n&#xa0;seconde). Vérifiez que le service d’impression fonctionne, puis cliquez de nouveau sur Imprimer.</numerusform>
+            <numerusform>La fenêtre n’a pas été imprimée&#xa0;: le service d’impression n’a pas répondu à temps (délai de %n&#xa0;secondes). Vérifiez que le service d’impression fonctionne, puis cliquez de nouveau sur Imprimer.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>The job for this window has not printed yet: the printer &quot;%1&quot; has not finished it within %n minutes. Check the printer and its queue in the system&apos;s printer settings.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>La tâche de cette fenêtre n’est pas encore imprimée&#xa0;: l’imprimante «&#xa0;%1&#xa0;» ne l’a pas terminée en %n&#xa0;minute. Vérifiez l’imprimante et sa file d’attente dans les paramètres d’impression du système.</numerusform>
+            <numerusform>La tâche de cette fenêtre n’est pas encore imprimée&#xa0;: l’imprimante «&#xa0;%1&#xa0;» ne l’a pas terminée en %n&#xa0;minutes. Vérifiez l’imprimante et sa file d’attente dans les paramètres d’impression du système.</numerusform>
         </translation>
     </message>
 </context>
@@ -362,38 +359,38 @@ Dans la fenêtre&#xa0;: %1 calcule, %2 efface, %3 imprime, %4 quitte.
     </message>
     <message numerus="yes">
         <source>The window was not printed: the print service sent an answer of more than %n MiB, far more than any answer about printing. Press Print again; if it happens again, check the system&apos;s printer settings.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>La fenêtre n’a pas été imprimée&#xa0;: le service d’impression a envoyé une réponse de plus de %n&#xa0;Mio, bien plus que toute réponse concernant une impression. Cliquez de nouveau sur Imprimer&#xa0;; si cela se reproduit, vérifiez les paramètres d’impression du système.</numerusform>
+            <numerusform>La fenêtre n’a pas été imprimée&#xa0;: le service d’impression a envoyé une réponse de plus de %n&#xa0;Mio, bien plus que toute réponse concernant une impression. Cliquez de nouveau sur Imprimer&#xa0;; si cela se reproduit, vérifiez les paramètres d’impression du système.</numerusform>
         </translation>
     </message>
     <message>
         <source>The window was not printed: the print service sent an answer that cannot be read. Press Print again; if it happens again, check the system&apos;s printer settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>La fenêtre n’a pas été imprimée&#xa0;: le service d’impression a envoyé une réponse illisible. Cliquez de nouveau sur Imprimer&#xa0;; si cela se reproduit, vérifiez les paramètres d’impression du système.</translation>
     </message>
     <message>
         <source>The window was not printed: the print service broke off its answer. Press Print again; if it happens again, check the system&apos;s printer settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>La fenêtre n’a pas été imprimée&#xa0;: le service d’impression a interrompu sa réponse. Cliquez de nouveau sur Imprimer&#xa0;; si cela se reproduit, vérifiez les paramètres d’impression du système.</translation>
     </message>
     <message>
         <source>The window was not printed: the print service broke off the connection before it answered. Press Print again; if it happens again, check the system&apos;s printer settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>La fenêtre n’a pas été imprimée&#xa0;: le service d’impression a coupé la connexion avant de répondre. Cliquez de nouveau sur Imprimer&#xa0;; si cela se reproduit, vérifiez les paramètres d’impression du système.</translation>
     </message>
     <message>
         <source>The window was not printed: the print service at %1 takes only encrypted connections, and the system&apos;s settings do not allow them. Check the system&apos;s printer settings, then press Print again.</source>
-        <translation type="unfinished"></translation>
+        <translation>La fenêtre n’a pas été imprimée&#xa0;: le service d’impression à l’adresse %1 n’accepte que les connexions chiffrées, et les paramètres du système ne les autorisent pas. Vérifiez les paramètres d’impression du système, puis cliquez de nouveau sur Imprimer.</translation>
     </message>
     <message>
         <source>The window was not printed: the print service reported an error. Press Print again; if it happens again, check the system&apos;s printer settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>La fenêtre n’a pas été imprimée&#xa0;: le service d’impression a signalé une erreur. Cliquez de nouveau sur Imprimer&#xa0;; si cela se reproduit, vérifiez les paramètres d’impression du système.</translation>
     </message>
     <message>
         <source>The window was not printed: the print service answers only the users it allows, who sign in with a user name and password, which Quintell does not ask for. Ask whoever looks after the printers, then press Print again.</source>
-        <translation type="unfinished"></translation>
+        <translation>La fenêtre n’a pas été imprimée&#xa0;: le service d’impression ne répond qu’aux utilisateurs autorisés, qui s’identifient avec un nom d’utilisateur et un mot de passe, ce que Quintell ne demande pas. Adressez-vous à la personne qui gère les imprimantes, puis cliquez de nouveau sur Imprimer.</translation>
     </message>
     <message>
         <source>The window was not printed: the printer &quot;%1&quot; answers only the users it allows, who sign in with a user name and password, which Quintell does not ask for. Ask whoever looks after the printers, or choose another default printer, then press Print again.</source>
-        <translation type="unfinished"></translation>
+        <translation>La fenêtre n’a pas été imprimée&#xa0;: l’imprimante «&#xa0;%1&#xa0;» ne répond qu’aux utilisateurs autorisés, qui s’identifient avec un nom d’utilisateur et un mot de passe, ce que Quintell ne demande pas. Adressez-vous à la personne qui gère les imprimantes ou choisissez une autre imprimante par défaut, puis cliquez de nouveau sur Imprimer.</translation>
     </message>
 </context>
 <context>
@@ -457,11 +454,11 @@ Dans la fenêtre&#xa0;: %1 calcule, %2 efface, %3 imprime, %4 quitte.
     </message>
     <message>
         <source>a combining mark (%1) ends the number</source>
-        <translation type="unfinished"></translation>
+        <translation>un caractère combinatoire (%1) termine le nombre</translation>
     </message>
     <message>
         <source>a number cannot start with a combining mark (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>un nombre ne peut pas commencer par un caractère combinatoire (%1)</translation>
     </message>
 </context>
 <context>
@@ -480,91 +477,91 @@ Dans la fenêtre&#xa0;: %1 calcule, %2 efface, %3 imprime, %4 quitte.
     </message>
     <message>
         <source>quintell: cannot open a window: there is no display to show it on (neither DISPLAY nor WAYLAND_DISPLAY is set)</source>
-        <translation type="unfinished"></translation>
+        <translation>quintell&#xa0;: impossible d’ouvrir une fenêtre&#xa0;: aucun écran pour l’afficher (ni DISPLAY ni WAYLAND_DISPLAY n’est défini)</translation>
     </message>
     <message>
         <source>quintell: cannot open a window: Qt has no platform plugin named &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>quintell&#xa0;: impossible d’ouvrir une fenêtre&#xa0;: Qt n’a aucun module de plateforme nommé «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>quintell: cannot open a window on the display &quot;%1&quot;: Qt&apos;s platform plugin &quot;%2&quot; did not start</source>
-        <translation type="unfinished"></translation>
+        <translation>quintell&#xa0;: impossible d’ouvrir une fenêtre sur l’écran «&#xa0;%1&#xa0;»&#xa0;: le module de plateforme de Qt «&#xa0;%2&#xa0;» n’a pas démarré</translation>
     </message>
     <message>
         <source>quintell: cannot open a window: Qt&apos;s platform plugin &quot;%1&quot; did not start</source>
-        <translation type="unfinished"></translation>
+        <translation>quintell&#xa0;: impossible d’ouvrir une fenêtre&#xa0;: le module de plateforme de Qt «&#xa0;%1&#xa0;» n’a pas démarré</translation>
     </message>
     <message>
         <source>quintell: cannot open a window on the display &quot;%1&quot; with Qt&apos;s platform plugin &quot;%2&quot;: %3</source>
         <extracomment>%1 is the display as DISPLAY, WAYLAND_DISPLAY or -display name it (&quot;:0&quot;, &quot;wayland-0&quot;), %2 Qt&apos;s platform plugin, %3 the plugin&apos;s reason, in Qt&apos;s words.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>quintell&#xa0;: impossible d’ouvrir une fenêtre sur l’écran «&#xa0;%1&#xa0;» avec le module de plateforme de Qt «&#xa0;%2&#xa0;»&#xa0;: %3</translation>
     </message>
     <message>
         <source>quintell: cannot use the style sheet &quot;%1&quot;: it is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>quintell&#xa0;: impossible d’utiliser la feuille de style «&#xa0;%1&#xa0;»&#xa0;: ce n’est pas un fichier ordinaire</translation>
     </message>
     <message>
         <source>quintell: cannot use the style sheet &quot;%1&quot;: it cannot be read (%2)</source>
         <extracomment>%2 is the system&apos;s reason, such as &quot;No such file or directory&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>quintell&#xa0;: impossible d’utiliser la feuille de style «&#xa0;%1&#xa0;»&#xa0;: elle ne peut pas être lue (%2)</translation>
     </message>
     <message>
         <source>quintell: cannot use the style sheet &quot;%1&quot;: it is larger than 1 MiB</source>
-        <translation type="unfinished"></translation>
+        <translation>quintell&#xa0;: impossible d’utiliser la feuille de style «&#xa0;%1&#xa0;»&#xa0;: elle dépasse 1&#xa0;Mio</translation>
     </message>
     <message>
         <source>quintell: cannot open a window with Qt&apos;s platform plugin &quot;%1&quot;: it shows only Vulkan drawings, not windows with buttons and text boxes</source>
-        <translation type="unfinished"></translation>
+        <translation>quintell&#xa0;: impossible d’ouvrir une fenêtre avec le module de plateforme de Qt «&#xa0;%1&#xa0;»&#xa0;: il n’affiche que des rendus Vulkan, pas de fenêtres avec des boutons et des zones de texte</translation>
     </message>
     <message>
         <source>quintell: cannot open a window: no installed font can draw its text, which would show as empty boxes on the screen and on paper (check that a font package such as fonts-dejavu-core is installed and that fontconfig finds it)</source>
-        <translation type="unfinished"></translation>
+        <translation>quintell&#xa0;: impossible d’ouvrir une fenêtre&#xa0;: aucune police installée ne peut afficher son texte, qui apparaîtrait sous forme de cases vides à l’écran et sur papier (vérifiez qu’un paquet de polices comme fonts-dejavu-core est installé et que fontconfig le trouve)</translation>
     </message>
 </context>
 <context>
     <name>TextBox</name>
     <message>
         <source>The text was not pasted: the box is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le texte n’a pas été collé&#xa0;: la zone est pleine.</translation>
     </message>
     <message numerus="yes">
         <source>The text was not pasted: it is too long for the box (characters left: %Ln).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Le texte n’a pas été collé&#xa0;: il est trop long pour la zone (place restante pour %Ln&#xa0;caractère).</numerusform>
+            <numerusform>Le texte n’a pas été collé&#xa0;: il est trop long pour la zone (place restante pour %Ln&#xa0;caractères).</numerusform>
         </translation>
     </message>
     <message>
         <source>The text was not dropped: the box is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le texte n’a pas été déposé&#xa0;: la zone est pleine.</translation>
     </message>
     <message numerus="yes">
         <source>The text was not dropped: it is too long for the box (characters left: %Ln).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Le texte n’a pas été déposé&#xa0;: il est trop long pour la zone (place restante pour %Ln&#xa0;caractère).</numerusform>
+            <numerusform>Le texte n’a pas été déposé&#xa0;: il est trop long pour la zone (place restante pour %Ln&#xa0;caractères).</numerusform>
         </translation>
     </message>
     <message>
         <source>The text was not typed: the box is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le texte n’a pas été tapé&#xa0;: la zone est pleine.</translation>
     </message>
     <message numerus="yes">
         <source>The text was not typed: it is too long for the box (characters left: %Ln).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Le texte n’a pas été tapé&#xa0;: il est trop long pour la zone (place restante pour %Ln&#xa0;caractère).</numerusform>
+            <numerusform>Le texte n’a pas été tapé&#xa0;: il est trop long pour la zone (place restante pour %Ln&#xa0;caractères).</numerusform>
         </translation>
     </message>
     <message>
         <source>The text was not entered: the box is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le texte n’a pas été saisi&#xa0;: la zone est pleine.</translation>
     </message>
     <message numerus="yes">
         <source>The text was not entered: it is too long for the box (characters left: %Ln).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Le texte n’a pas été saisi&#xa0;: il est trop long pour la zone (place restante pour %Ln&#xa0;caractère).</numerusform>
+            <numerusform>Le texte n’a pas été saisi&#xa0;: il est trop long pour la zone (place restante pour %Ln&#xa0;caractères).</numerusform>
         </translation>
     </message>
 </context>

@@ -6,25 +6,7 @@
     <message>
         <source>Out of date: press Calculate for the figures now typed</source>
         <extracomment>Said of the bonus after the name, hours or sales changed: to a screen reader, and as the bonus&apos;s tooltip.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>Calculation</name>
-    <message>
-        <source>%1 %2</source>
-        <extracomment>What a screen reader says after Calculate: the caption &quot;Bonus Earned&quot;, then the bonus.</extracomment>
-        <translation type="unfinished">%1 %2</translation>
-    </message>
-    <message>
-        <source>%1 read as %2.</source>
-        <extracomment>Spoken after the bonus for a box not read whole: its caption, then the number.</extracomment>
-        <translation type="unfinished">%1: valore letto %2.</translation>
-    </message>
-    <message>
-        <source>%1.</source>
-        <extracomment>The spoken bonus as a sentence, followed by what boxes were read as.</extracomment>
-        <translation type="unfinished">%1.</translation>
+        <translation>Non aggiornato: premere Calcola per i numeri inseriti ora</translation>
     </message>
 </context>
 <context>
@@ -83,70 +65,70 @@ Nella finestra: %1 calcola, %2 pulisce, %3 stampa, %4 esce.
     </message>
     <message>
         <source>The window was not printed: the print service names &quot;%1&quot; as the default printer, which cannot be the name of a printer. Check the system&apos;s printer settings, then press Print again.</source>
-        <translation type="unfinished"></translation>
+        <translation>La finestra non è stata stampata: il servizio di stampa indica «%1» come stampante predefinita, ma questo non può essere il nome di una stampante. Controllare le impostazioni di stampa del sistema, poi premere di nuovo Stampa.</translation>
     </message>
     <message>
         <source>The window could not be printed: the paper the printer &quot;%1&quot; states cannot be printed on (%2 by %3 mm, a printable area of %4 by %5 mm, an unusable number of dots per inch). Check the printer&apos;s paper in the system&apos;s printer settings, then press Print again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile stampare la finestra: non si può stampare sulla carta indicata dalla stampante «%1» (%2 × %3 mm, area stampabile di %4 × %5 mm, risoluzione inutilizzabile). Controllare la carta della stampante nelle impostazioni di stampa del sistema, poi premere di nuovo Stampa.</translation>
     </message>
     <message numerus="yes">
         <source>The window could not be printed: the paper the printer &quot;%1&quot; states cannot be printed on (%2 by %3 mm, a printable area of %4 by %5 mm, %Ln dots per inch). Check the printer&apos;s paper in the system&apos;s printer settings, then press Print again.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Impossibile stampare la finestra: non si può stampare sulla carta indicata dalla stampante «%1» (%2 × %3 mm, area stampabile di %4 × %5 mm, %Ln punto per pollice). Controllare la carta della stampante nelle impostazioni di stampa del sistema, poi premere di nuovo Stampa.</numerusform>
+            <numerusform>Impossibile stampare la finestra: non si può stampare sulla carta indicata dalla stampante «%1» (%2 × %3 mm, area stampabile di %4 × %5 mm, %Ln punti per pollice). Controllare la carta della stampante nelle impostazioni di stampa del sistema, poi premere di nuovo Stampa.</numerusform>
         </translation>
     </message>
     <message>
         <source>The printer &quot;%1&quot; did not accept the job. Check that the printer is switched on and accepting jobs, then press Print again.</source>
-        <translation type="unfinished"></translation>
+        <translation>La stampante «%1» non ha accettato il lavoro. Verificare che la stampante sia accesa e accetti lavori, poi premere di nuovo Stampa.</translation>
     </message>
     <message>
         <source>The printer &quot;%1&quot; did not accept the job; the print service says: &quot;%2&quot;. Check that the printer is switched on and accepting jobs, then press Print again.</source>
         <extracomment>%2 is the print service&apos;s own words for why.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La stampante «%1» non ha accettato il lavoro; il servizio di stampa segnala: «%2». Verificare che la stampante sia accesa e accetti lavori, poi premere di nuovo Stampa.</translation>
     </message>
     <message>
         <source>Quintell cannot tell what became of the job for this window on the printer &quot;%1&quot;: the print service sent an answer about it that cannot be read. Check the printer; press Print again if the page is not there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quintell non può sapere che fine abbia fatto il lavoro di questa finestra sulla stampante «%1»: il servizio di stampa ha inviato in merito una risposta illeggibile. Controllare la stampante e premere di nuovo Stampa se la pagina non c&apos;è.</translation>
     </message>
     <message>
         <source>The job for this window has not printed: the printer &quot;%1&quot; is stopped, and the job waits until it is started again in the system&apos;s printer settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il lavoro di questa finestra non è stato stampato: la stampante «%1» è ferma e il lavoro attende che venga riavviata nelle impostazioni di stampa del sistema.</translation>
     </message>
     <message>
         <source>The job for this window has not printed: the printer &quot;%1&quot; is stopped, and the job waits until it is started again in the system&apos;s printer settings. The printer says: &quot;%2&quot;.</source>
         <extracomment>%2 is the printer&apos;s own words.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Il lavoro di questa finestra non è stato stampato: la stampante «%1» è ferma e il lavoro attende che venga riavviata nelle impostazioni di stampa del sistema. La stampante segnala: «%2».</translation>
     </message>
     <message>
         <source>The job for this window has not printed: it is held at the printer &quot;%1&quot; and waits until it is released in the system&apos;s printer settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il lavoro di questa finestra non è stato stampato: è trattenuto sulla stampante «%1» e attende di essere rilasciato nelle impostazioni di stampa del sistema.</translation>
     </message>
     <message>
         <source>The job for this window has not printed: it is held at the printer &quot;%1&quot; and waits until it is released in the system&apos;s printer settings. The printer says: &quot;%2&quot;.</source>
         <extracomment>%2 is the printer&apos;s own words.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Il lavoro di questa finestra non è stato stampato: è trattenuto sulla stampante «%1» e attende di essere rilasciato nelle impostazioni di stampa del sistema. La stampante segnala: «%2».</translation>
     </message>
     <message>
         <source>The job for this window on the printer &quot;%1&quot; was cancelled at the printer itself before it printed. Press Print again if you still want the page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il lavoro di questa finestra sulla stampante «%1» è stato annullato direttamente sulla stampante prima di essere stampato. Premere di nuovo Stampa se la pagina serve ancora.</translation>
     </message>
     <message>
         <source>The job for this window on the printer &quot;%1&quot; was cancelled by an administrator before it printed. Press Print again if you still want the page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il lavoro di questa finestra sulla stampante «%1» è stato annullato da un amministratore prima di essere stampato. Premere di nuovo Stampa se la pagina serve ancora.</translation>
     </message>
     <message>
         <source>The job for this window on the printer &quot;%1&quot; was cancelled by a user before it printed. Press Print again if you still want the page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il lavoro di questa finestra sulla stampante «%1» è stato annullato da un utente prima di essere stampato. Premere di nuovo Stampa se la pagina serve ancora.</translation>
     </message>
     <message>
         <source>The printer &quot;%1&quot; stopped the job for this window without printing it. Check the printer, then press Print again.</source>
-        <translation type="unfinished"></translation>
+        <translation>La stampante «%1» ha interrotto il lavoro di questa finestra senza stamparlo. Controllare la stampante, poi premere di nuovo Stampa.</translation>
     </message>
     <message>
         <source>The printer &quot;%1&quot; stopped the job for this window without printing it. The printer says: &quot;%2&quot;. Check the printer, then press Print again.</source>
         <extracomment>%2 is the printer&apos;s own words.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La stampante «%1» ha interrotto il lavoro di questa finestra senza stamparlo. La stampante segnala: «%2». Controllare la stampante, poi premere di nuovo Stampa.</translation>
     </message>
 </context>
 <context>
@@ -211,6 +193,11 @@ Nella finestra: %1 calcola, %2 pulisce, %3 stampa, %4 esce.
         <translation>Chiude subito il programma (%1)</translation>
     </message>
     <message>
+        <source>%1 %2</source>
+        <extracomment>What a screen reader says after Calculate: the caption &quot;Bonus Earned&quot;, then the bonus.</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
         <source>Cleared: name and hours</source>
         <extracomment>What a screen reader says after Clear, besides the box the focus lands in.</extracomment>
         <translation>Cancellati: nome e ore</translation>
@@ -219,6 +206,16 @@ Nella finestra: %1 calcola, %2 pulisce, %3 stampa, %4 esce.
         <source>Sent to printer %1</source>
         <extracomment>What a screen reader says once the print service has taken the job.</extracomment>
         <translation>Inviato alla stampante %1</translation>
+    </message>
+    <message>
+        <source>%1 read as %2.</source>
+        <extracomment>Spoken after the bonus for a box not read whole: its caption, then the number.</extracomment>
+        <translation>%1: valore letto %2.</translation>
+    </message>
+    <message>
+        <source>%1.</source>
+        <extracomment>The spoken bonus as a sentence, followed by what boxes were read as.</extracomment>
+        <translation>%1.</translation>
     </message>
     <message>
         <source>The bonus in full: %1</source>
@@ -313,16 +310,16 @@ Nella finestra: %1 calcola, %2 pulisce, %3 stampa, %4 esce.
     </message>
     <message numerus="yes">
         <source>The window was not printed: the print service did not answer in time (within %n seconds). Check that the print service is running, then press Print again.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>La finestra non è stata stampata: il servizio di stampa non ha risposto in tempo (entro %n secondo). Verificare che il servizio di stampa sia attivo, poi premere di nuovo Stampa.</numerusform>
+            <numerusform>La finestra non è stata stampata: il servizio di stampa non ha risposto in tempo (entro %n secondi). Verificare che il servizio di stampa sia attivo, poi premere di nuovo Stampa.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>The job for this window has not printed yet: the printer &quot;%1&quot; has not finished it within %n minutes. Check the printer and its queue in the system&apos;s printer settings.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Il lavoro di questa finestra non è ancora stato stampato: la stampante «%1» non l&apos;ha terminato entro %n minuto. Controllare la stampante e la sua coda nelle impostazioni di stampa del sistema.</numerusform>
+            <numerusform>Il lavoro di questa finestra non è ancora stato stampato: la stampante «%1» non l&apos;ha terminato entro %n minuti. Controllare la stampante e la sua coda nelle impostazioni di stampa del sistema.</numerusform>
         </translation>
     </message>
 </context>
@@ -362,38 +359,38 @@ Nella finestra: %1 calcola, %2 pulisce, %3 stampa, %4 esce.
     </message>
     <message numerus="yes">
         <source>The window was not printed: the print service sent an answer of more than %n MiB, far more than any answer about printing. Press Print again; if it happens again, check the system&apos;s printer settings.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>La finestra non è stata stampata: il servizio di stampa ha inviato una risposta di oltre %n MiB, molto più di qualsiasi risposta su una stampa. Premere di nuovo Stampa; se succede ancora, controllare le impostazioni di stampa del sistema.</numerusform>
+            <numerusform>La finestra non è stata stampata: il servizio di stampa ha inviato una risposta di oltre %n MiB, molto più di qualsiasi risposta su una stampa. Premere di nuovo Stampa; se succede ancora, controllare le impostazioni di stampa del sistema.</numerusform>
         </translation>
     </message>
     <message>
         <source>The window was not printed: the print service sent an answer that cannot be read. Press Print again; if it happens again, check the system&apos;s printer settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>La finestra non è stata stampata: il servizio di stampa ha inviato una risposta illeggibile. Premere di nuovo Stampa; se succede ancora, controllare le impostazioni di stampa del sistema.</translation>
     </message>
     <message>
         <source>The window was not printed: the print service broke off its answer. Press Print again; if it happens again, check the system&apos;s printer settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>La finestra non è stata stampata: il servizio di stampa ha interrotto la sua risposta. Premere di nuovo Stampa; se succede ancora, controllare le impostazioni di stampa del sistema.</translation>
     </message>
     <message>
         <source>The window was not printed: the print service broke off the connection before it answered. Press Print again; if it happens again, check the system&apos;s printer settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>La finestra non è stata stampata: il servizio di stampa ha chiuso la connessione prima di rispondere. Premere di nuovo Stampa; se succede ancora, controllare le impostazioni di stampa del sistema.</translation>
     </message>
     <message>
         <source>The window was not printed: the print service at %1 takes only encrypted connections, and the system&apos;s settings do not allow them. Check the system&apos;s printer settings, then press Print again.</source>
-        <translation type="unfinished"></translation>
+        <translation>La finestra non è stata stampata: il servizio di stampa all&apos;indirizzo %1 accetta solo connessioni cifrate, e le impostazioni del sistema non le consentono. Controllare le impostazioni di stampa del sistema, poi premere di nuovo Stampa.</translation>
     </message>
     <message>
         <source>The window was not printed: the print service reported an error. Press Print again; if it happens again, check the system&apos;s printer settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>La finestra non è stata stampata: il servizio di stampa ha segnalato un errore. Premere di nuovo Stampa; se succede ancora, controllare le impostazioni di stampa del sistema.</translation>
     </message>
     <message>
         <source>The window was not printed: the print service answers only the users it allows, who sign in with a user name and password, which Quintell does not ask for. Ask whoever looks after the printers, then press Print again.</source>
-        <translation type="unfinished"></translation>
+        <translation>La finestra non è stata stampata: il servizio di stampa risponde solo agli utenti autorizzati, che accedono con nome utente e password, e Quintell non li chiede. Rivolgersi a chi gestisce le stampanti, poi premere di nuovo Stampa.</translation>
     </message>
     <message>
         <source>The window was not printed: the printer &quot;%1&quot; answers only the users it allows, who sign in with a user name and password, which Quintell does not ask for. Ask whoever looks after the printers, or choose another default printer, then press Print again.</source>
-        <translation type="unfinished"></translation>
+        <translation>La finestra non è stata stampata: la stampante «%1» risponde solo agli utenti autorizzati, che accedono con nome utente e password, e Quintell non li chiede. Rivolgersi a chi gestisce le stampanti o scegliere un&apos;altra stampante predefinita, poi premere di nuovo Stampa.</translation>
     </message>
 </context>
 <context>
@@ -457,11 +454,11 @@ Nella finestra: %1 calcola, %2 pulisce, %3 stampa, %4 esce.
     </message>
     <message>
         <source>a combining mark (%1) ends the number</source>
-        <translation type="unfinished"></translation>
+        <translation>un segno diacritico combinante (%1) termina il numero</translation>
     </message>
     <message>
         <source>a number cannot start with a combining mark (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>un numero non può iniziare con un segno diacritico combinante (%1)</translation>
     </message>
 </context>
 <context>
@@ -480,91 +477,91 @@ Nella finestra: %1 calcola, %2 pulisce, %3 stampa, %4 esce.
     </message>
     <message>
         <source>quintell: cannot open a window: there is no display to show it on (neither DISPLAY nor WAYLAND_DISPLAY is set)</source>
-        <translation type="unfinished"></translation>
+        <translation>quintell: impossibile aprire una finestra: non c&apos;è uno schermo su cui mostrarla (non è impostata né DISPLAY né WAYLAND_DISPLAY)</translation>
     </message>
     <message>
         <source>quintell: cannot open a window: Qt has no platform plugin named &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>quintell: impossibile aprire una finestra: Qt non ha alcun plugin di piattaforma chiamato «%1»</translation>
     </message>
     <message>
         <source>quintell: cannot open a window on the display &quot;%1&quot;: Qt&apos;s platform plugin &quot;%2&quot; did not start</source>
-        <translation type="unfinished"></translation>
+        <translation>quintell: impossibile aprire una finestra sullo schermo «%1»: il plugin di piattaforma di Qt «%2» non si è avviato</translation>
     </message>
     <message>
         <source>quintell: cannot open a window: Qt&apos;s platform plugin &quot;%1&quot; did not start</source>
-        <translation type="unfinished"></translation>
+        <translation>quintell: impossibile aprire una finestra: il plugin di piattaforma di Qt «%1» non si è avviato</translation>
     </message>
     <message>
         <source>quintell: cannot open a window on the display &quot;%1&quot; with Qt&apos;s platform plugin &quot;%2&quot;: %3</source>
         <extracomment>%1 is the display as DISPLAY, WAYLAND_DISPLAY or -display name it (&quot;:0&quot;, &quot;wayland-0&quot;), %2 Qt&apos;s platform plugin, %3 the plugin&apos;s reason, in Qt&apos;s words.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>quintell: impossibile aprire una finestra sullo schermo «%1» con il plugin di piattaforma di Qt «%2»: %3</translation>
     </message>
     <message>
         <source>quintell: cannot use the style sheet &quot;%1&quot;: it is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>quintell: impossibile usare il foglio di stile «%1»: non è un file regolare</translation>
     </message>
     <message>
         <source>quintell: cannot use the style sheet &quot;%1&quot;: it cannot be read (%2)</source>
         <extracomment>%2 is the system&apos;s reason, such as &quot;No such file or directory&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>quintell: impossibile usare il foglio di stile «%1»: non può essere letto (%2)</translation>
     </message>
     <message>
         <source>quintell: cannot use the style sheet &quot;%1&quot;: it is larger than 1 MiB</source>
-        <translation type="unfinished"></translation>
+        <translation>quintell: impossibile usare il foglio di stile «%1»: è più grande di 1 MiB</translation>
     </message>
     <message>
         <source>quintell: cannot open a window with Qt&apos;s platform plugin &quot;%1&quot;: it shows only Vulkan drawings, not windows with buttons and text boxes</source>
-        <translation type="unfinished"></translation>
+        <translation>quintell: impossibile aprire una finestra con il plugin di piattaforma di Qt «%1»: mostra solo grafica Vulkan, non finestre con pulsanti e campi di testo</translation>
     </message>
     <message>
         <source>quintell: cannot open a window: no installed font can draw its text, which would show as empty boxes on the screen and on paper (check that a font package such as fonts-dejavu-core is installed and that fontconfig finds it)</source>
-        <translation type="unfinished"></translation>
+        <translation>quintell: impossibile aprire una finestra: nessun carattere installato può disegnarne il testo, che apparirebbe come riquadri vuoti sullo schermo e sulla carta (verificare che sia installato un pacchetto di caratteri come fonts-dejavu-core e che fontconfig lo trovi)</translation>
     </message>
 </context>
 <context>
     <name>TextBox</name>
     <message>
         <source>The text was not pasted: the box is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il testo non è stato incollato: il campo è pieno.</translation>
     </message>
     <message numerus="yes">
         <source>The text was not pasted: it is too long for the box (characters left: %Ln).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Il testo non è stato incollato: è troppo lungo per il campo (resta spazio per %Ln carattere).</numerusform>
+            <numerusform>Il testo non è stato incollato: è troppo lungo per il campo (resta spazio per %Ln caratteri).</numerusform>
         </translation>
     </message>
     <message>
         <source>The text was not dropped: the box is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il testo non è stato rilasciato: il campo è pieno.</translation>
     </message>
     <message numerus="yes">
         <source>The text was not dropped: it is too long for the box (characters left: %Ln).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Il testo non è stato rilasciato: è troppo lungo per il campo (resta spazio per %Ln carattere).</numerusform>
+            <numerusform>Il testo non è stato rilasciato: è troppo lungo per il campo (resta spazio per %Ln caratteri).</numerusform>
         </translation>
     </message>
     <message>
         <source>The text was not typed: the box is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il testo non è stato digitato: il campo è pieno.</translation>
     </message>
     <message numerus="yes">
         <source>The text was not typed: it is too long for the box (characters left: %Ln).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Il testo non è stato digitato: è troppo lungo per il campo (resta spazio per %Ln carattere).</numerusform>
+            <numerusform>Il testo non è stato digitato: è troppo lungo per il campo (resta spazio per %Ln caratteri).</numerusform>
         </translation>
     </message>
     <message>
         <source>The text was not entered: the box is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il testo non è stato inserito: il campo è pieno.</translation>
     </message>
     <message numerus="yes">
         <source>The text was not entered: it is too long for the box (characters left: %Ln).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Il testo non è stato inserito: è troppo lungo per il campo (resta spazio per %Ln carattere).</numerusform>
+            <numerusform>Il testo non è stato inserito: è troppo lungo per il campo (resta spazio per %Ln caratteri).</numerusform>
         </translation>
     </message>
 </context>
