@@ -477,7 +477,7 @@ Na janela: %1 calcula, %2 limpa, %3 imprime, %4 sai.
     </message>
     <message>
         <source>quintell: cannot open a window: there is no display to show it on (neither DISPLAY nor WAYLAND_DISPLAY is set)</source>
-        <translation>quintell: não é possível abrir uma janela: não há tela onde mostrá-la (nem DISPLAY nem WAYLAND_DISPLAY está definida)</translation>
+        <translation>quintell: não é possível abrir uma janela: não há tela onde mostrá-la (as variáveis DISPLAY e WAYLAND_DISPLAY não estão definidas)</translation>
     </message>
     <message>
         <source>quintell: cannot open a window: Qt has no platform plugin named &quot;%1&quot;</source>
