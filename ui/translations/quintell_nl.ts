@@ -6,25 +6,7 @@
     <message>
         <source>Out of date: press Calculate for the figures now typed</source>
         <extracomment>Said of the bonus after the name, hours or sales changed: to a screen reader, and as the bonus&apos;s tooltip.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>Calculation</name>
-    <message>
-        <source>%1 %2</source>
-        <extracomment>What a screen reader says after Calculate: the caption &quot;Bonus Earned&quot;, then the bonus.</extracomment>
-        <translation type="unfinished">%1 %2</translation>
-    </message>
-    <message>
-        <source>%1 read as %2.</source>
-        <extracomment>Spoken after the bonus for a box not read whole: its caption, then the number.</extracomment>
-        <translation type="unfinished">%1 gelezen als %2.</translation>
-    </message>
-    <message>
-        <source>%1.</source>
-        <extracomment>The spoken bonus as a sentence, followed by what boxes were read as.</extracomment>
-        <translation type="unfinished">%1.</translation>
+        <translation>Niet meer actueel: klik op Berekenen voor de nu ingevoerde getallen</translation>
     </message>
 </context>
 <context>
@@ -83,70 +65,70 @@ In het venster: %1 berekent, %2 wist, %3 drukt af, %4 sluit af.
     </message>
     <message>
         <source>The window was not printed: the print service names &quot;%1&quot; as the default printer, which cannot be the name of a printer. Check the system&apos;s printer settings, then press Print again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het venster is niet afgedrukt: de afdrukservice noemt ‘%1’ als standaardprinter, maar dat kan niet de naam van een printer zijn. Controleer de printerinstellingen van het systeem en klik daarna opnieuw op Afdrukken.</translation>
     </message>
     <message>
         <source>The window could not be printed: the paper the printer &quot;%1&quot; states cannot be printed on (%2 by %3 mm, a printable area of %4 by %5 mm, an unusable number of dots per inch). Check the printer&apos;s paper in the system&apos;s printer settings, then press Print again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het venster kon niet worden afgedrukt: op het papier dat de printer ‘%1’ opgeeft, kan niet worden afgedrukt (%2 × %3 mm, een afdrukbaar gebied van %4 × %5 mm, een onbruikbare resolutie). Controleer het papier van de printer in de printerinstellingen van het systeem en klik daarna opnieuw op Afdrukken.</translation>
     </message>
     <message numerus="yes">
         <source>The window could not be printed: the paper the printer &quot;%1&quot; states cannot be printed on (%2 by %3 mm, a printable area of %4 by %5 mm, %Ln dots per inch). Check the printer&apos;s paper in the system&apos;s printer settings, then press Print again.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Het venster kon niet worden afgedrukt: op het papier dat de printer ‘%1’ opgeeft, kan niet worden afgedrukt (%2 × %3 mm, een afdrukbaar gebied van %4 × %5 mm, %Ln dpi). Controleer het papier van de printer in de printerinstellingen van het systeem en klik daarna opnieuw op Afdrukken.</numerusform>
+            <numerusform>Het venster kon niet worden afgedrukt: op het papier dat de printer ‘%1’ opgeeft, kan niet worden afgedrukt (%2 × %3 mm, een afdrukbaar gebied van %4 × %5 mm, %Ln dpi). Controleer het papier van de printer in de printerinstellingen van het systeem en klik daarna opnieuw op Afdrukken.</numerusform>
         </translation>
     </message>
     <message>
         <source>The printer &quot;%1&quot; did not accept the job. Check that the printer is switched on and accepting jobs, then press Print again.</source>
-        <translation type="unfinished"></translation>
+        <translation>De printer ‘%1’ heeft de opdracht niet aangenomen. Controleer of de printer aanstaat en opdrachten aanneemt, en klik daarna opnieuw op Afdrukken.</translation>
     </message>
     <message>
         <source>The printer &quot;%1&quot; did not accept the job; the print service says: &quot;%2&quot;. Check that the printer is switched on and accepting jobs, then press Print again.</source>
         <extracomment>%2 is the print service&apos;s own words for why.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>De printer ‘%1’ heeft de opdracht niet aangenomen; de afdrukservice meldt: ‘%2’. Controleer of de printer aanstaat en opdrachten aanneemt, en klik daarna opnieuw op Afdrukken.</translation>
     </message>
     <message>
         <source>Quintell cannot tell what became of the job for this window on the printer &quot;%1&quot;: the print service sent an answer about it that cannot be read. Check the printer; press Print again if the page is not there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quintell kan niet nagaan wat er met de opdracht voor dit venster op de printer ‘%1’ is gebeurd: de afdrukservice stuurde er een antwoord over dat niet te lezen is. Controleer de printer; klik opnieuw op Afdrukken als de pagina er niet is.</translation>
     </message>
     <message>
         <source>The job for this window has not printed: the printer &quot;%1&quot; is stopped, and the job waits until it is started again in the system&apos;s printer settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>De opdracht voor dit venster is niet afgedrukt: de printer ‘%1’ is gestopt, en de opdracht wacht tot hij in de printerinstellingen van het systeem weer wordt gestart.</translation>
     </message>
     <message>
         <source>The job for this window has not printed: the printer &quot;%1&quot; is stopped, and the job waits until it is started again in the system&apos;s printer settings. The printer says: &quot;%2&quot;.</source>
         <extracomment>%2 is the printer&apos;s own words.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>De opdracht voor dit venster is niet afgedrukt: de printer ‘%1’ is gestopt, en de opdracht wacht tot hij in de printerinstellingen van het systeem weer wordt gestart. De printer meldt: ‘%2’.</translation>
     </message>
     <message>
         <source>The job for this window has not printed: it is held at the printer &quot;%1&quot; and waits until it is released in the system&apos;s printer settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>De opdracht voor dit venster is niet afgedrukt: ze wordt op de printer ‘%1’ vastgehouden en wacht tot ze in de printerinstellingen van het systeem wordt vrijgegeven.</translation>
     </message>
     <message>
         <source>The job for this window has not printed: it is held at the printer &quot;%1&quot; and waits until it is released in the system&apos;s printer settings. The printer says: &quot;%2&quot;.</source>
         <extracomment>%2 is the printer&apos;s own words.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>De opdracht voor dit venster is niet afgedrukt: ze wordt op de printer ‘%1’ vastgehouden en wacht tot ze in de printerinstellingen van het systeem wordt vrijgegeven. De printer meldt: ‘%2’.</translation>
     </message>
     <message>
         <source>The job for this window on the printer &quot;%1&quot; was cancelled at the printer itself before it printed. Press Print again if you still want the page.</source>
-        <translation type="unfinished"></translation>
+        <translation>De opdracht voor dit venster op de printer ‘%1’ is op de printer zelf geannuleerd voordat ze werd afgedrukt. Klik opnieuw op Afdrukken als u de pagina nog wilt.</translation>
     </message>
     <message>
         <source>The job for this window on the printer &quot;%1&quot; was cancelled by an administrator before it printed. Press Print again if you still want the page.</source>
-        <translation type="unfinished"></translation>
+        <translation>De opdracht voor dit venster op de printer ‘%1’ is door een beheerder geannuleerd voordat ze werd afgedrukt. Klik opnieuw op Afdrukken als u de pagina nog wilt.</translation>
     </message>
     <message>
         <source>The job for this window on the printer &quot;%1&quot; was cancelled by a user before it printed. Press Print again if you still want the page.</source>
-        <translation type="unfinished"></translation>
+        <translation>De opdracht voor dit venster op de printer ‘%1’ is door een gebruiker geannuleerd voordat ze werd afgedrukt. Klik opnieuw op Afdrukken als u de pagina nog wilt.</translation>
     </message>
     <message>
         <source>The printer &quot;%1&quot; stopped the job for this window without printing it. Check the printer, then press Print again.</source>
-        <translation type="unfinished"></translation>
+        <translation>De printer ‘%1’ heeft de opdracht voor dit venster afgebroken zonder ze af te drukken. Controleer de printer en klik daarna opnieuw op Afdrukken.</translation>
     </message>
     <message>
         <source>The printer &quot;%1&quot; stopped the job for this window without printing it. The printer says: &quot;%2&quot;. Check the printer, then press Print again.</source>
         <extracomment>%2 is the printer&apos;s own words.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>De printer ‘%1’ heeft de opdracht voor dit venster afgebroken zonder ze af te drukken. De printer meldt: ‘%2’. Controleer de printer en klik daarna opnieuw op Afdrukken.</translation>
     </message>
 </context>
 <context>
@@ -219,6 +201,21 @@ In het venster: %1 berekent, %2 wist, %3 drukt af, %4 sluit af.
         <source>Sent to printer %1</source>
         <extracomment>What a screen reader says once the print service has taken the job.</extracomment>
         <translation>Naar printer %1 verzonden</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>What a screen reader says after Calculate: the caption &quot;Bonus Earned&quot;, then the bonus.</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 read as %2.</source>
+        <extracomment>Spoken after the bonus for a box not read whole: its caption, then the number.</extracomment>
+        <translation>%1 gelezen als %2.</translation>
+    </message>
+    <message>
+        <source>%1.</source>
+        <extracomment>The spoken bonus as a sentence, followed by what boxes were read as.</extracomment>
+        <translation>%1.</translation>
     </message>
     <message>
         <source>The bonus in full: %1</source>
@@ -313,16 +310,16 @@ In het venster: %1 berekent, %2 wist, %3 drukt af, %4 sluit af.
     </message>
     <message numerus="yes">
         <source>The window was not printed: the print service did not answer in time (within %n seconds). Check that the print service is running, then press Print again.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Het venster is niet afgedrukt: de afdrukservice antwoordde niet op tijd (binnen %n seconde). Controleer of de afdrukservice draait en klik daarna opnieuw op Afdrukken.</numerusform>
+            <numerusform>Het venster is niet afgedrukt: de afdrukservice antwoordde niet op tijd (binnen %n seconden). Controleer of de afdrukservice draait en klik daarna opnieuw op Afdrukken.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>The job for this window has not printed yet: the printer &quot;%1&quot; has not finished it within %n minutes. Check the printer and its queue in the system&apos;s printer settings.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>De opdracht voor dit venster is nog niet afgedrukt: de printer ‘%1’ heeft ze niet binnen %n minuut voltooid. Controleer de printer en zijn wachtrij in de printerinstellingen van het systeem.</numerusform>
+            <numerusform>De opdracht voor dit venster is nog niet afgedrukt: de printer ‘%1’ heeft ze niet binnen %n minuten voltooid. Controleer de printer en zijn wachtrij in de printerinstellingen van het systeem.</numerusform>
         </translation>
     </message>
 </context>
@@ -362,38 +359,38 @@ In het venster: %1 berekent, %2 wist, %3 drukt af, %4 sluit af.
     </message>
     <message numerus="yes">
         <source>The window was not printed: the print service sent an answer of more than %n MiB, far more than any answer about printing. Press Print again; if it happens again, check the system&apos;s printer settings.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Het venster is niet afgedrukt: de afdrukservice stuurde een antwoord van meer dan %n MiB, veel groter dan een antwoord over afdrukken ooit is. Klik opnieuw op Afdrukken; gebeurt het weer, controleer dan de printerinstellingen van het systeem.</numerusform>
+            <numerusform>Het venster is niet afgedrukt: de afdrukservice stuurde een antwoord van meer dan %n MiB, veel groter dan een antwoord over afdrukken ooit is. Klik opnieuw op Afdrukken; gebeurt het weer, controleer dan de printerinstellingen van het systeem.</numerusform>
         </translation>
     </message>
     <message>
         <source>The window was not printed: the print service sent an answer that cannot be read. Press Print again; if it happens again, check the system&apos;s printer settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het venster is niet afgedrukt: de afdrukservice stuurde een antwoord dat niet te lezen is. Klik opnieuw op Afdrukken; gebeurt het weer, controleer dan de printerinstellingen van het systeem.</translation>
     </message>
     <message>
         <source>The window was not printed: the print service broke off its answer. Press Print again; if it happens again, check the system&apos;s printer settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het venster is niet afgedrukt: de afdrukservice brak zijn antwoord af. Klik opnieuw op Afdrukken; gebeurt het weer, controleer dan de printerinstellingen van het systeem.</translation>
     </message>
     <message>
         <source>The window was not printed: the print service broke off the connection before it answered. Press Print again; if it happens again, check the system&apos;s printer settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het venster is niet afgedrukt: de afdrukservice verbrak de verbinding voordat hij antwoordde. Klik opnieuw op Afdrukken; gebeurt het weer, controleer dan de printerinstellingen van het systeem.</translation>
     </message>
     <message>
         <source>The window was not printed: the print service at %1 takes only encrypted connections, and the system&apos;s settings do not allow them. Check the system&apos;s printer settings, then press Print again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het venster is niet afgedrukt: de afdrukservice op %1 neemt alleen versleutelde verbindingen aan, en de instellingen van het systeem staan die niet toe. Controleer de printerinstellingen van het systeem en klik daarna opnieuw op Afdrukken.</translation>
     </message>
     <message>
         <source>The window was not printed: the print service reported an error. Press Print again; if it happens again, check the system&apos;s printer settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het venster is niet afgedrukt: de afdrukservice meldde een fout. Klik opnieuw op Afdrukken; gebeurt het weer, controleer dan de printerinstellingen van het systeem.</translation>
     </message>
     <message>
         <source>The window was not printed: the print service answers only the users it allows, who sign in with a user name and password, which Quintell does not ask for. Ask whoever looks after the printers, then press Print again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het venster is niet afgedrukt: de afdrukservice antwoordt alleen toegelaten gebruikers die zich aanmelden met een gebruikersnaam en wachtwoord, en daar vraagt Quintell niet om. Vraag het aan degene die de printers beheert en klik daarna opnieuw op Afdrukken.</translation>
     </message>
     <message>
         <source>The window was not printed: the printer &quot;%1&quot; answers only the users it allows, who sign in with a user name and password, which Quintell does not ask for. Ask whoever looks after the printers, or choose another default printer, then press Print again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het venster is niet afgedrukt: de printer ‘%1’ antwoordt alleen toegelaten gebruikers die zich aanmelden met een gebruikersnaam en wachtwoord, en daar vraagt Quintell niet om. Vraag het aan degene die de printers beheert, of kies een andere standaardprinter, en klik daarna opnieuw op Afdrukken.</translation>
     </message>
 </context>
 <context>
@@ -457,11 +454,11 @@ In het venster: %1 berekent, %2 wist, %3 drukt af, %4 sluit af.
     </message>
     <message>
         <source>a combining mark (%1) ends the number</source>
-        <translation type="unfinished"></translation>
+        <translation>een combinerend diakritisch teken (%1) beëindigt het getal</translation>
     </message>
     <message>
         <source>a number cannot start with a combining mark (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>een getal kan niet beginnen met een combinerend diakritisch teken (%1)</translation>
     </message>
 </context>
 <context>
@@ -480,91 +477,91 @@ In het venster: %1 berekent, %2 wist, %3 drukt af, %4 sluit af.
     </message>
     <message>
         <source>quintell: cannot open a window: there is no display to show it on (neither DISPLAY nor WAYLAND_DISPLAY is set)</source>
-        <translation type="unfinished"></translation>
+        <translation>quintell: kan geen venster openen: er is geen scherm om het op te tonen (DISPLAY en WAYLAND_DISPLAY zijn geen van beide ingesteld)</translation>
     </message>
     <message>
         <source>quintell: cannot open a window: Qt has no platform plugin named &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>quintell: kan geen venster openen: Qt heeft geen platformplug-in met de naam ‘%1’</translation>
     </message>
     <message>
         <source>quintell: cannot open a window on the display &quot;%1&quot;: Qt&apos;s platform plugin &quot;%2&quot; did not start</source>
-        <translation type="unfinished"></translation>
+        <translation>quintell: kan geen venster openen op het scherm ‘%1’: de Qt-platformplug-in ‘%2’ is niet gestart</translation>
     </message>
     <message>
         <source>quintell: cannot open a window: Qt&apos;s platform plugin &quot;%1&quot; did not start</source>
-        <translation type="unfinished"></translation>
+        <translation>quintell: kan geen venster openen: de Qt-platformplug-in ‘%1’ is niet gestart</translation>
     </message>
     <message>
         <source>quintell: cannot open a window on the display &quot;%1&quot; with Qt&apos;s platform plugin &quot;%2&quot;: %3</source>
         <extracomment>%1 is the display as DISPLAY, WAYLAND_DISPLAY or -display name it (&quot;:0&quot;, &quot;wayland-0&quot;), %2 Qt&apos;s platform plugin, %3 the plugin&apos;s reason, in Qt&apos;s words.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>quintell: kan geen venster openen op het scherm ‘%1’ met de Qt-platformplug-in ‘%2’: %3</translation>
     </message>
     <message>
         <source>quintell: cannot use the style sheet &quot;%1&quot;: it is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>quintell: kan het stijlblad ‘%1’ niet gebruiken: het is geen gewoon bestand</translation>
     </message>
     <message>
         <source>quintell: cannot use the style sheet &quot;%1&quot;: it cannot be read (%2)</source>
         <extracomment>%2 is the system&apos;s reason, such as &quot;No such file or directory&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>quintell: kan het stijlblad ‘%1’ niet gebruiken: het kan niet worden gelezen (%2)</translation>
     </message>
     <message>
         <source>quintell: cannot use the style sheet &quot;%1&quot;: it is larger than 1 MiB</source>
-        <translation type="unfinished"></translation>
+        <translation>quintell: kan het stijlblad ‘%1’ niet gebruiken: het is groter dan 1 MiB</translation>
     </message>
     <message>
         <source>quintell: cannot open a window with Qt&apos;s platform plugin &quot;%1&quot;: it shows only Vulkan drawings, not windows with buttons and text boxes</source>
-        <translation type="unfinished"></translation>
+        <translation>quintell: kan geen venster openen met de Qt-platformplug-in ‘%1’: die toont alleen Vulkan-tekeningen, geen vensters met knoppen en tekstvakken</translation>
     </message>
     <message>
         <source>quintell: cannot open a window: no installed font can draw its text, which would show as empty boxes on the screen and on paper (check that a font package such as fonts-dejavu-core is installed and that fontconfig finds it)</source>
-        <translation type="unfinished"></translation>
+        <translation>quintell: kan geen venster openen: geen enkel geïnstalleerd lettertype kan de tekst ervan tekenen, die dan als lege vakjes op het scherm en op papier zou verschijnen (controleer of een lettertypepakket zoals fonts-dejavu-core is geïnstalleerd en of fontconfig het vindt)</translation>
     </message>
 </context>
 <context>
     <name>TextBox</name>
     <message>
         <source>The text was not pasted: the box is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>De tekst is niet geplakt: het vak is vol.</translation>
     </message>
     <message numerus="yes">
         <source>The text was not pasted: it is too long for the box (characters left: %Ln).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>De tekst is niet geplakt: hij is te lang voor het vak (nog %Ln teken over).</numerusform>
+            <numerusform>De tekst is niet geplakt: hij is te lang voor het vak (nog %Ln tekens over).</numerusform>
         </translation>
     </message>
     <message>
         <source>The text was not dropped: the box is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>De tekst is niet neergezet: het vak is vol.</translation>
     </message>
     <message numerus="yes">
         <source>The text was not dropped: it is too long for the box (characters left: %Ln).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>De tekst is niet neergezet: hij is te lang voor het vak (nog %Ln teken over).</numerusform>
+            <numerusform>De tekst is niet neergezet: hij is te lang voor het vak (nog %Ln tekens over).</numerusform>
         </translation>
     </message>
     <message>
         <source>The text was not typed: the box is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>De tekst is niet getypt: het vak is vol.</translation>
     </message>
     <message numerus="yes">
         <source>The text was not typed: it is too long for the box (characters left: %Ln).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>De tekst is niet getypt: hij is te lang voor het vak (nog %Ln teken over).</numerusform>
+            <numerusform>De tekst is niet getypt: hij is te lang voor het vak (nog %Ln tekens over).</numerusform>
         </translation>
     </message>
     <message>
         <source>The text was not entered: the box is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>De tekst is niet ingevoerd: het vak is vol.</translation>
     </message>
     <message numerus="yes">
         <source>The text was not entered: it is too long for the box (characters left: %Ln).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>De tekst is niet ingevoerd: hij is te lang voor het vak (nog %Ln teken over).</numerusform>
+            <numerusform>De tekst is niet ingevoerd: hij is te lang voor het vak (nog %Ln tekens over).</numerusform>
         </translation>
     </message>
 </context>

@@ -6,25 +6,7 @@
     <message>
         <source>Out of date: press Calculate for the figures now typed</source>
         <extracomment>Said of the bonus after the name, hours or sales changed: to a screen reader, and as the bonus&apos;s tooltip.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>Calculation</name>
-    <message>
-        <source>%1 %2</source>
-        <extracomment>What a screen reader says after Calculate: the caption &quot;Bonus Earned&quot;, then the bonus.</extracomment>
-        <translation type="unfinished">%1 %2</translation>
-    </message>
-    <message>
-        <source>%1 read as %2.</source>
-        <extracomment>Spoken after the bonus for a box not read whole: its caption, then the number.</extracomment>
-        <translation type="unfinished">%1: odczytano jako %2.</translation>
-    </message>
-    <message>
-        <source>%1.</source>
-        <extracomment>The spoken bonus as a sentence, followed by what boxes were read as.</extracomment>
-        <translation type="unfinished">%1.</translation>
+        <translation>Nieaktualna: kliknij Oblicz, aby uwzględnić obecnie wpisane liczby</translation>
     </message>
 </context>
 <context>
@@ -83,71 +65,71 @@ W oknie: %1 oblicza, %2 czyści, %3 drukuje, %4 kończy.
     </message>
     <message>
         <source>The window was not printed: the print service names &quot;%1&quot; as the default printer, which cannot be the name of a printer. Check the system&apos;s printer settings, then press Print again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Okno nie zostało wydrukowane: usługa drukowania podaje jako domyślną drukarkę „%1”, co nie może być nazwą drukarki. Sprawdź ustawienia drukarek systemu, a następnie ponownie kliknij Drukuj.</translation>
     </message>
     <message>
         <source>The window could not be printed: the paper the printer &quot;%1&quot; states cannot be printed on (%2 by %3 mm, a printable area of %4 by %5 mm, an unusable number of dots per inch). Check the printer&apos;s paper in the system&apos;s printer settings, then press Print again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można wydrukować okna: na papierze, który podaje drukarka „%1”, nie da się drukować (%2 × %3 mm, obszar wydruku %4 × %5 mm, nieużyteczna rozdzielczość). Sprawdź papier drukarki w ustawieniach drukarek systemu, a następnie ponownie kliknij Drukuj.</translation>
     </message>
     <message numerus="yes">
         <source>The window could not be printed: the paper the printer &quot;%1&quot; states cannot be printed on (%2 by %3 mm, a printable area of %4 by %5 mm, %Ln dots per inch). Check the printer&apos;s paper in the system&apos;s printer settings, then press Print again.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Nie można wydrukować okna: na papierze, który podaje drukarka „%1”, nie da się drukować (%2 × %3 mm, obszar wydruku %4 × %5 mm, rozdzielczość %Ln dpi). Sprawdź papier drukarki w ustawieniach drukarek systemu, a następnie ponownie kliknij Drukuj.</numerusform>
+            <numerusform>Nie można wydrukować okna: na papierze, który podaje drukarka „%1”, nie da się drukować (%2 × %3 mm, obszar wydruku %4 × %5 mm, rozdzielczość %Ln dpi). Sprawdź papier drukarki w ustawieniach drukarek systemu, a następnie ponownie kliknij Drukuj.</numerusform>
+            <numerusform>Nie można wydrukować okna: na papierze, który podaje drukarka „%1”, nie da się drukować (%2 × %3 mm, obszar wydruku %4 × %5 mm, rozdzielczość %Ln dpi). Sprawdź papier drukarki w ustawieniach drukarek systemu, a następnie ponownie kliknij Drukuj.</numerusform>
         </translation>
     </message>
     <message>
         <source>The printer &quot;%1&quot; did not accept the job. Check that the printer is switched on and accepting jobs, then press Print again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Drukarka „%1” nie przyjęła zadania. Sprawdź, czy drukarka jest włączona i przyjmuje zadania, a następnie ponownie kliknij Drukuj.</translation>
     </message>
     <message>
         <source>The printer &quot;%1&quot; did not accept the job; the print service says: &quot;%2&quot;. Check that the printer is switched on and accepting jobs, then press Print again.</source>
         <extracomment>%2 is the print service&apos;s own words for why.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Drukarka „%1” nie przyjęła zadania; usługa drukowania zgłasza: „%2”. Sprawdź, czy drukarka jest włączona i przyjmuje zadania, a następnie ponownie kliknij Drukuj.</translation>
     </message>
     <message>
         <source>Quintell cannot tell what became of the job for this window on the printer &quot;%1&quot;: the print service sent an answer about it that cannot be read. Check the printer; press Print again if the page is not there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quintell nie może ustalić, co stało się z zadaniem tego okna na drukarce „%1”: usługa drukowania przesłała na jego temat odpowiedź, której nie da się odczytać. Sprawdź drukarkę; jeśli strony nie ma, ponownie kliknij Drukuj.</translation>
     </message>
     <message>
         <source>The job for this window has not printed: the printer &quot;%1&quot; is stopped, and the job waits until it is started again in the system&apos;s printer settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zadanie tego okna nie zostało wydrukowane: drukarka „%1” jest zatrzymana, a zadanie czeka, aż zostanie ona ponownie uruchomiona w ustawieniach drukarek systemu.</translation>
     </message>
     <message>
         <source>The job for this window has not printed: the printer &quot;%1&quot; is stopped, and the job waits until it is started again in the system&apos;s printer settings. The printer says: &quot;%2&quot;.</source>
         <extracomment>%2 is the printer&apos;s own words.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zadanie tego okna nie zostało wydrukowane: drukarka „%1” jest zatrzymana, a zadanie czeka, aż zostanie ona ponownie uruchomiona w ustawieniach drukarek systemu. Komunikat drukarki: „%2”.</translation>
     </message>
     <message>
         <source>The job for this window has not printed: it is held at the printer &quot;%1&quot; and waits until it is released in the system&apos;s printer settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zadanie tego okna nie zostało wydrukowane: jest wstrzymane na drukarce „%1” i czeka na zwolnienie w ustawieniach drukarek systemu.</translation>
     </message>
     <message>
         <source>The job for this window has not printed: it is held at the printer &quot;%1&quot; and waits until it is released in the system&apos;s printer settings. The printer says: &quot;%2&quot;.</source>
         <extracomment>%2 is the printer&apos;s own words.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zadanie tego okna nie zostało wydrukowane: jest wstrzymane na drukarce „%1” i czeka na zwolnienie w ustawieniach drukarek systemu. Komunikat drukarki: „%2”.</translation>
     </message>
     <message>
         <source>The job for this window on the printer &quot;%1&quot; was cancelled at the printer itself before it printed. Press Print again if you still want the page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zadanie tego okna na drukarce „%1” zostało anulowane na samej drukarce, zanim zostało wydrukowane. Ponownie kliknij Drukuj, jeśli strona jest nadal potrzebna.</translation>
     </message>
     <message>
         <source>The job for this window on the printer &quot;%1&quot; was cancelled by an administrator before it printed. Press Print again if you still want the page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zadanie tego okna na drukarce „%1” zostało anulowane przez administratora, zanim zostało wydrukowane. Ponownie kliknij Drukuj, jeśli strona jest nadal potrzebna.</translation>
     </message>
     <message>
         <source>The job for this window on the printer &quot;%1&quot; was cancelled by a user before it printed. Press Print again if you still want the page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zadanie tego okna na drukarce „%1” zostało anulowane przez użytkownika, zanim zostało wydrukowane. Ponownie kliknij Drukuj, jeśli strona jest nadal potrzebna.</translation>
     </message>
     <message>
         <source>The printer &quot;%1&quot; stopped the job for this window without printing it. Check the printer, then press Print again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Drukarka „%1” przerwała zadanie tego okna bez wydrukowania go. Sprawdź drukarkę, a następnie ponownie kliknij Drukuj.</translation>
     </message>
     <message>
         <source>The printer &quot;%1&quot; stopped the job for this window without printing it. The printer says: &quot;%2&quot;. Check the printer, then press Print again.</source>
         <extracomment>%2 is the printer&apos;s own words.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Drukarka „%1” przerwała zadanie tego okna bez wydrukowania go. Komunikat drukarki: „%2”. Sprawdź drukarkę, a następnie ponownie kliknij Drukuj.</translation>
     </message>
 </context>
 <context>
@@ -220,6 +202,21 @@ W oknie: %1 oblicza, %2 czyści, %3 drukuje, %4 kończy.
         <source>Sent to printer %1</source>
         <extracomment>What a screen reader says once the print service has taken the job.</extracomment>
         <translation>Wysłano do drukarki %1</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>What a screen reader says after Calculate: the caption &quot;Bonus Earned&quot;, then the bonus.</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 read as %2.</source>
+        <extracomment>Spoken after the bonus for a box not read whole: its caption, then the number.</extracomment>
+        <translation>%1: odczytano jako %2.</translation>
+    </message>
+    <message>
+        <source>%1.</source>
+        <extracomment>The spoken bonus as a sentence, followed by what boxes were read as.</extracomment>
+        <translation>%1.</translation>
     </message>
     <message>
         <source>The bonus in full: %1</source>
@@ -315,18 +312,18 @@ W oknie: %1 oblicza, %2 czyści, %3 drukuje, %4 kończy.
     </message>
     <message numerus="yes">
         <source>The window was not printed: the print service did not answer in time (within %n seconds). Check that the print service is running, then press Print again.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Okno nie zostało wydrukowane: usługa drukowania nie odpowiedziała na czas (w ciągu %n sekundy). Sprawdź, czy usługa drukowania działa, a następnie ponownie kliknij Drukuj.</numerusform>
+            <numerusform>Okno nie zostało wydrukowane: usługa drukowania nie odpowiedziała na czas (w ciągu %n sekund). Sprawdź, czy usługa drukowania działa, a następnie ponownie kliknij Drukuj.</numerusform>
+            <numerusform>Okno nie zostało wydrukowane: usługa drukowania nie odpowiedziała na czas (w ciągu %n sekund). Sprawdź, czy usługa drukowania działa, a następnie ponownie kliknij Drukuj.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>The job for this window has not printed yet: the printer &quot;%1&quot; has not finished it within %n minutes. Check the printer and its queue in the system&apos;s printer settings.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Zadanie tego okna nie zostało jeszcze wydrukowane: drukarka „%1” nie ukończyła go w ciągu %n minuty. Sprawdź drukarkę i jej kolejkę w ustawieniach drukarek systemu.</numerusform>
+            <numerusform>Zadanie tego okna nie zostało jeszcze wydrukowane: drukarka „%1” nie ukończyła go w ciągu %n minut. Sprawdź drukarkę i jej kolejkę w ustawieniach drukarek systemu.</numerusform>
+            <numerusform>Zadanie tego okna nie zostało jeszcze wydrukowane: drukarka „%1” nie ukończyła go w ciągu %n minut. Sprawdź drukarkę i jej kolejkę w ustawieniach drukarek systemu.</numerusform>
         </translation>
     </message>
 </context>
@@ -366,39 +363,39 @@ W oknie: %1 oblicza, %2 czyści, %3 drukuje, %4 kończy.
     </message>
     <message numerus="yes">
         <source>The window was not printed: the print service sent an answer of more than %n MiB, far more than any answer about printing. Press Print again; if it happens again, check the system&apos;s printer settings.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Okno nie zostało wydrukowane: usługa drukowania przesłała odpowiedź większą niż %n MiB, znacznie większą niż jakakolwiek odpowiedź dotycząca drukowania. Ponownie kliknij Drukuj; jeśli to się powtórzy, sprawdź ustawienia drukarek systemu.</numerusform>
+            <numerusform>Okno nie zostało wydrukowane: usługa drukowania przesłała odpowiedź większą niż %n MiB, znacznie większą niż jakakolwiek odpowiedź dotycząca drukowania. Ponownie kliknij Drukuj; jeśli to się powtórzy, sprawdź ustawienia drukarek systemu.</numerusform>
+            <numerusform>Okno nie zostało wydrukowane: usługa drukowania przesłała odpowiedź większą niż %n MiB, znacznie większą niż jakakolwiek odpowiedź dotycząca drukowania. Ponownie kliknij Drukuj; jeśli to się powtórzy, sprawdź ustawienia drukarek systemu.</numerusform>
         </translation>
     </message>
     <message>
         <source>The window was not printed: the print service sent an answer that cannot be read. Press Print again; if it happens again, check the system&apos;s printer settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Okno nie zostało wydrukowane: usługa drukowania przesłała odpowiedź, której nie da się odczytać. Ponownie kliknij Drukuj; jeśli to się powtórzy, sprawdź ustawienia drukarek systemu.</translation>
     </message>
     <message>
         <source>The window was not printed: the print service broke off its answer. Press Print again; if it happens again, check the system&apos;s printer settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Okno nie zostało wydrukowane: usługa drukowania przerwała swoją odpowiedź. Ponownie kliknij Drukuj; jeśli to się powtórzy, sprawdź ustawienia drukarek systemu.</translation>
     </message>
     <message>
         <source>The window was not printed: the print service broke off the connection before it answered. Press Print again; if it happens again, check the system&apos;s printer settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Okno nie zostało wydrukowane: usługa drukowania zerwała połączenie, zanim odpowiedziała. Ponownie kliknij Drukuj; jeśli to się powtórzy, sprawdź ustawienia drukarek systemu.</translation>
     </message>
     <message>
         <source>The window was not printed: the print service at %1 takes only encrypted connections, and the system&apos;s settings do not allow them. Check the system&apos;s printer settings, then press Print again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Okno nie zostało wydrukowane: usługa drukowania pod adresem %1 przyjmuje tylko połączenia szyfrowane, a ustawienia systemu na nie nie pozwalają. Sprawdź ustawienia drukarek systemu, a następnie ponownie kliknij Drukuj.</translation>
     </message>
     <message>
         <source>The window was not printed: the print service reported an error. Press Print again; if it happens again, check the system&apos;s printer settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Okno nie zostało wydrukowane: usługa drukowania zgłosiła błąd. Ponownie kliknij Drukuj; jeśli to się powtórzy, sprawdź ustawienia drukarek systemu.</translation>
     </message>
     <message>
         <source>The window was not printed: the print service answers only the users it allows, who sign in with a user name and password, which Quintell does not ask for. Ask whoever looks after the printers, then press Print again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Okno nie zostało wydrukowane: usługa drukowania odpowiada tylko uprawnionym użytkownikom, którzy logują się za pomocą nazwy użytkownika i hasła, a Quintell o nie nie pyta. Zwróć się do osoby, która zarządza drukarkami, a następnie ponownie kliknij Drukuj.</translation>
     </message>
     <message>
         <source>The window was not printed: the printer &quot;%1&quot; answers only the users it allows, who sign in with a user name and password, which Quintell does not ask for. Ask whoever looks after the printers, or choose another default printer, then press Print again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Okno nie zostało wydrukowane: drukarka „%1” odpowiada tylko uprawnionym użytkownikom, którzy logują się za pomocą nazwy użytkownika i hasła, a Quintell o nie nie pyta. Zwróć się do osoby, która zarządza drukarkami, lub wybierz inną domyślną drukarkę, a następnie ponownie kliknij Drukuj.</translation>
     </message>
 </context>
 <context>
@@ -462,11 +459,11 @@ W oknie: %1 oblicza, %2 czyści, %3 drukuje, %4 kończy.
     </message>
     <message>
         <source>a combining mark (%1) ends the number</source>
-        <translation type="unfinished"></translation>
+        <translation>łączący znak diakrytyczny (%1) kończy liczbę</translation>
     </message>
     <message>
         <source>a number cannot start with a combining mark (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>liczba nie może zaczynać się od łączącego znaku diakrytycznego (%1)</translation>
     </message>
 </context>
 <context>
@@ -485,95 +482,95 @@ W oknie: %1 oblicza, %2 czyści, %3 drukuje, %4 kończy.
     </message>
     <message>
         <source>quintell: cannot open a window: there is no display to show it on (neither DISPLAY nor WAYLAND_DISPLAY is set)</source>
-        <translation type="unfinished"></translation>
+        <translation>quintell: nie można otworzyć okna: brak ekranu, na którym okno mogłoby się pojawić (nie ustawiono ani DISPLAY, ani WAYLAND_DISPLAY)</translation>
     </message>
     <message>
         <source>quintell: cannot open a window: Qt has no platform plugin named &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>quintell: nie można otworzyć okna: Qt nie ma wtyczki platformy o nazwie „%1”</translation>
     </message>
     <message>
         <source>quintell: cannot open a window on the display &quot;%1&quot;: Qt&apos;s platform plugin &quot;%2&quot; did not start</source>
-        <translation type="unfinished"></translation>
+        <translation>quintell: nie można otworzyć okna na ekranie „%1”: wtyczka platformy Qt „%2” nie uruchomiła się</translation>
     </message>
     <message>
         <source>quintell: cannot open a window: Qt&apos;s platform plugin &quot;%1&quot; did not start</source>
-        <translation type="unfinished"></translation>
+        <translation>quintell: nie można otworzyć okna: wtyczka platformy Qt „%1” nie uruchomiła się</translation>
     </message>
     <message>
         <source>quintell: cannot open a window on the display &quot;%1&quot; with Qt&apos;s platform plugin &quot;%2&quot;: %3</source>
         <extracomment>%1 is the display as DISPLAY, WAYLAND_DISPLAY or -display name it (&quot;:0&quot;, &quot;wayland-0&quot;), %2 Qt&apos;s platform plugin, %3 the plugin&apos;s reason, in Qt&apos;s words.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>quintell: nie można otworzyć okna na ekranie „%1” za pomocą wtyczki platformy Qt „%2”: %3</translation>
     </message>
     <message>
         <source>quintell: cannot use the style sheet &quot;%1&quot;: it is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>quintell: nie można użyć arkusza stylów „%1”: nie jest to zwykły plik</translation>
     </message>
     <message>
         <source>quintell: cannot use the style sheet &quot;%1&quot;: it cannot be read (%2)</source>
         <extracomment>%2 is the system&apos;s reason, such as &quot;No such file or directory&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>quintell: nie można użyć arkusza stylów „%1”: nie można go odczytać (%2)</translation>
     </message>
     <message>
         <source>quintell: cannot use the style sheet &quot;%1&quot;: it is larger than 1 MiB</source>
-        <translation type="unfinished"></translation>
+        <translation>quintell: nie można użyć arkusza stylów „%1”: jest większy niż 1 MiB</translation>
     </message>
     <message>
         <source>quintell: cannot open a window with Qt&apos;s platform plugin &quot;%1&quot;: it shows only Vulkan drawings, not windows with buttons and text boxes</source>
-        <translation type="unfinished"></translation>
+        <translation>quintell: nie można otworzyć okna za pomocą wtyczki platformy Qt „%1”: wyświetla ona tylko grafikę Vulkan, a nie okna z przyciskami i polami tekstowymi</translation>
     </message>
     <message>
         <source>quintell: cannot open a window: no installed font can draw its text, which would show as empty boxes on the screen and on paper (check that a font package such as fonts-dejavu-core is installed and that fontconfig finds it)</source>
-        <translation type="unfinished"></translation>
+        <translation>quintell: nie można otworzyć okna: żadna zainstalowana czcionka nie może wyświetlić jego tekstu, który na ekranie i na papierze wyglądałby jak puste prostokąty (sprawdź, czy zainstalowano pakiet czcionek, np. fonts-dejavu-core, i czy fontconfig go znajduje)</translation>
     </message>
 </context>
 <context>
     <name>TextBox</name>
     <message>
         <source>The text was not pasted: the box is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekst nie został wklejony: pole jest pełne.</translation>
     </message>
     <message numerus="yes">
         <source>The text was not pasted: it is too long for the box (characters left: %Ln).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Tekst nie został wklejony: jest za długi na to pole (pozostał %Ln znak).</numerusform>
+            <numerusform>Tekst nie został wklejony: jest za długi na to pole (pozostały %Ln znaki).</numerusform>
+            <numerusform>Tekst nie został wklejony: jest za długi na to pole (pozostało %Ln znaków).</numerusform>
         </translation>
     </message>
     <message>
         <source>The text was not dropped: the box is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekst nie został upuszczony: pole jest pełne.</translation>
     </message>
     <message numerus="yes">
         <source>The text was not dropped: it is too long for the box (characters left: %Ln).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Tekst nie został upuszczony: jest za długi na to pole (pozostał %Ln znak).</numerusform>
+            <numerusform>Tekst nie został upuszczony: jest za długi na to pole (pozostały %Ln znaki).</numerusform>
+            <numerusform>Tekst nie został upuszczony: jest za długi na to pole (pozostało %Ln znaków).</numerusform>
         </translation>
     </message>
     <message>
         <source>The text was not typed: the box is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekst nie został wpisany: pole jest pełne.</translation>
     </message>
     <message numerus="yes">
         <source>The text was not typed: it is too long for the box (characters left: %Ln).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Tekst nie został wpisany: jest za długi na to pole (pozostał %Ln znak).</numerusform>
+            <numerusform>Tekst nie został wpisany: jest za długi na to pole (pozostały %Ln znaki).</numerusform>
+            <numerusform>Tekst nie został wpisany: jest za długi na to pole (pozostało %Ln znaków).</numerusform>
         </translation>
     </message>
     <message>
         <source>The text was not entered: the box is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekst nie został wprowadzony: pole jest pełne.</translation>
     </message>
     <message numerus="yes">
         <source>The text was not entered: it is too long for the box (characters left: %Ln).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Tekst nie został wprowadzony: jest za długi na to pole (pozostał %Ln znak).</numerusform>
+            <numerusform>Tekst nie został wprowadzony: jest za długi na to pole (pozostały %Ln znaki).</numerusform>
+            <numerusform>Tekst nie został wprowadzony: jest za długi na to pole (pozostało %Ln znaków).</numerusform>
         </translation>
     </message>
 </context>

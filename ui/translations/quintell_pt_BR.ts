@@ -6,25 +6,7 @@
     <message>
         <source>Out of date: press Calculate for the figures now typed</source>
         <extracomment>Said of the bonus after the name, hours or sales changed: to a screen reader, and as the bonus&apos;s tooltip.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>Calculation</name>
-    <message>
-        <source>%1 %2</source>
-        <extracomment>What a screen reader says after Calculate: the caption &quot;Bonus Earned&quot;, then the bonus.</extracomment>
-        <translation type="unfinished">%1 %2</translation>
-    </message>
-    <message>
-        <source>%1 read as %2.</source>
-        <extracomment>Spoken after the bonus for a box not read whole: its caption, then the number.</extracomment>
-        <translation type="unfinished">%1: valor lido %2.</translation>
-    </message>
-    <message>
-        <source>%1.</source>
-        <extracomment>The spoken bonus as a sentence, followed by what boxes were read as.</extracomment>
-        <translation type="unfinished">%1.</translation>
+        <translation>Desatualizado: clique em Calcular para usar os números digitados agora</translation>
     </message>
 </context>
 <context>
@@ -83,70 +65,70 @@ Na janela: %1 calcula, %2 limpa, %3 imprime, %4 sai.
     </message>
     <message>
         <source>The window was not printed: the print service names &quot;%1&quot; as the default printer, which cannot be the name of a printer. Check the system&apos;s printer settings, then press Print again.</source>
-        <translation type="unfinished"></translation>
+        <translation>A janela não foi impressa: o serviço de impressão indica “%1” como impressora padrão, mas esse não pode ser o nome de uma impressora. Verifique as configurações de impressão do sistema e clique em Imprimir novamente.</translation>
     </message>
     <message>
         <source>The window could not be printed: the paper the printer &quot;%1&quot; states cannot be printed on (%2 by %3 mm, a printable area of %4 by %5 mm, an unusable number of dots per inch). Check the printer&apos;s paper in the system&apos;s printer settings, then press Print again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível imprimir a janela: não é possível imprimir no papel informado pela impressora “%1” (%2 × %3 mm, área imprimível de %4 × %5 mm, uma resolução inutilizável). Verifique o papel da impressora nas configurações de impressão do sistema e clique em Imprimir novamente.</translation>
     </message>
     <message numerus="yes">
         <source>The window could not be printed: the paper the printer &quot;%1&quot; states cannot be printed on (%2 by %3 mm, a printable area of %4 by %5 mm, %Ln dots per inch). Check the printer&apos;s paper in the system&apos;s printer settings, then press Print again.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Não foi possível imprimir a janela: não é possível imprimir no papel informado pela impressora “%1” (%2 × %3 mm, área imprimível de %4 × %5 mm, %Ln ponto por polegada). Verifique o papel da impressora nas configurações de impressão do sistema e clique em Imprimir novamente.</numerusform>
+            <numerusform>Não foi possível imprimir a janela: não é possível imprimir no papel informado pela impressora “%1” (%2 × %3 mm, área imprimível de %4 × %5 mm, %Ln pontos por polegada). Verifique o papel da impressora nas configurações de impressão do sistema e clique em Imprimir novamente.</numerusform>
         </translation>
     </message>
     <message>
         <source>The printer &quot;%1&quot; did not accept the job. Check that the printer is switched on and accepting jobs, then press Print again.</source>
-        <translation type="unfinished"></translation>
+        <translation>A impressora “%1” não aceitou o trabalho. Verifique se a impressora está ligada e aceitando trabalhos e clique em Imprimir novamente.</translation>
     </message>
     <message>
         <source>The printer &quot;%1&quot; did not accept the job; the print service says: &quot;%2&quot;. Check that the printer is switched on and accepting jobs, then press Print again.</source>
         <extracomment>%2 is the print service&apos;s own words for why.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>A impressora “%1” não aceitou o trabalho; o serviço de impressão informa: “%2”. Verifique se a impressora está ligada e aceitando trabalhos e clique em Imprimir novamente.</translation>
     </message>
     <message>
         <source>Quintell cannot tell what became of the job for this window on the printer &quot;%1&quot;: the print service sent an answer about it that cannot be read. Check the printer; press Print again if the page is not there.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Quintell não consegue saber o que aconteceu com o trabalho desta janela na impressora “%1”: o serviço de impressão enviou sobre ele uma resposta que não pode ser lida. Verifique a impressora; clique em Imprimir novamente se a página não tiver saído.</translation>
     </message>
     <message>
         <source>The job for this window has not printed: the printer &quot;%1&quot; is stopped, and the job waits until it is started again in the system&apos;s printer settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>O trabalho desta janela não foi impresso: a impressora “%1” está parada, e o trabalho aguarda até que ela seja iniciada novamente nas configurações de impressão do sistema.</translation>
     </message>
     <message>
         <source>The job for this window has not printed: the printer &quot;%1&quot; is stopped, and the job waits until it is started again in the system&apos;s printer settings. The printer says: &quot;%2&quot;.</source>
         <extracomment>%2 is the printer&apos;s own words.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>O trabalho desta janela não foi impresso: a impressora “%1” está parada, e o trabalho aguarda até que ela seja iniciada novamente nas configurações de impressão do sistema. A impressora informa: “%2”.</translation>
     </message>
     <message>
         <source>The job for this window has not printed: it is held at the printer &quot;%1&quot; and waits until it is released in the system&apos;s printer settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>O trabalho desta janela não foi impresso: ele está retido na impressora “%1” e aguarda até ser liberado nas configurações de impressão do sistema.</translation>
     </message>
     <message>
         <source>The job for this window has not printed: it is held at the printer &quot;%1&quot; and waits until it is released in the system&apos;s printer settings. The printer says: &quot;%2&quot;.</source>
         <extracomment>%2 is the printer&apos;s own words.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>O trabalho desta janela não foi impresso: ele está retido na impressora “%1” e aguarda até ser liberado nas configurações de impressão do sistema. A impressora informa: “%2”.</translation>
     </message>
     <message>
         <source>The job for this window on the printer &quot;%1&quot; was cancelled at the printer itself before it printed. Press Print again if you still want the page.</source>
-        <translation type="unfinished"></translation>
+        <translation>O trabalho desta janela na impressora “%1” foi cancelado na própria impressora antes de ser impresso. Clique em Imprimir novamente se ainda quiser a página.</translation>
     </message>
     <message>
         <source>The job for this window on the printer &quot;%1&quot; was cancelled by an administrator before it printed. Press Print again if you still want the page.</source>
-        <translation type="unfinished"></translation>
+        <translation>O trabalho desta janela na impressora “%1” foi cancelado por um administrador antes de ser impresso. Clique em Imprimir novamente se ainda quiser a página.</translation>
     </message>
     <message>
         <source>The job for this window on the printer &quot;%1&quot; was cancelled by a user before it printed. Press Print again if you still want the page.</source>
-        <translation type="unfinished"></translation>
+        <translation>O trabalho desta janela na impressora “%1” foi cancelado por um usuário antes de ser impresso. Clique em Imprimir novamente se ainda quiser a página.</translation>
     </message>
     <message>
         <source>The printer &quot;%1&quot; stopped the job for this window without printing it. Check the printer, then press Print again.</source>
-        <translation type="unfinished"></translation>
+        <translation>A impressora “%1” interrompeu o trabalho desta janela sem imprimi-lo. Verifique a impressora e clique em Imprimir novamente.</translation>
     </message>
     <message>
         <source>The printer &quot;%1&quot; stopped the job for this window without printing it. The printer says: &quot;%2&quot;. Check the printer, then press Print again.</source>
         <extracomment>%2 is the printer&apos;s own words.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>A impressora “%1” interrompeu o trabalho desta janela sem imprimi-lo. A impressora informa: “%2”. Verifique a impressora e clique em Imprimir novamente.</translation>
     </message>
 </context>
 <context>
@@ -219,6 +201,21 @@ Na janela: %1 calcula, %2 limpa, %3 imprime, %4 sai.
         <source>Sent to printer %1</source>
         <extracomment>What a screen reader says once the print service has taken the job.</extracomment>
         <translation>Enviado para a impressora %1</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>What a screen reader says after Calculate: the caption &quot;Bonus Earned&quot;, then the bonus.</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 read as %2.</source>
+        <extracomment>Spoken after the bonus for a box not read whole: its caption, then the number.</extracomment>
+        <translation>%1: valor lido %2.</translation>
+    </message>
+    <message>
+        <source>%1.</source>
+        <extracomment>The spoken bonus as a sentence, followed by what boxes were read as.</extracomment>
+        <translation>%1.</translation>
     </message>
     <message>
         <source>The bonus in full: %1</source>
@@ -313,16 +310,16 @@ Na janela: %1 calcula, %2 limpa, %3 imprime, %4 sai.
     </message>
     <message numerus="yes">
         <source>The window was not printed: the print service did not answer in time (within %n seconds). Check that the print service is running, then press Print again.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>A janela não foi impressa: o serviço de impressão não respondeu a tempo (em %n segundo). Verifique se o serviço de impressão está em execução e clique em Imprimir novamente.</numerusform>
+            <numerusform>A janela não foi impressa: o serviço de impressão não respondeu a tempo (em %n segundos). Verifique se o serviço de impressão está em execução e clique em Imprimir novamente.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>The job for this window has not printed yet: the printer &quot;%1&quot; has not finished it within %n minutes. Check the printer and its queue in the system&apos;s printer settings.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>O trabalho desta janela ainda não foi impresso: a impressora “%1” não o concluiu em %n minuto. Verifique a impressora e sua fila nas configurações de impressão do sistema.</numerusform>
+            <numerusform>O trabalho desta janela ainda não foi impresso: a impressora “%1” não o concluiu em %n minutos. Verifique a impressora e sua fila nas configurações de impressão do sistema.</numerusform>
         </translation>
     </message>
 </context>
@@ -362,38 +359,38 @@ Na janela: %1 calcula, %2 limpa, %3 imprime, %4 sai.
     </message>
     <message numerus="yes">
         <source>The window was not printed: the print service sent an answer of more than %n MiB, far more than any answer about printing. Press Print again; if it happens again, check the system&apos;s printer settings.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>A janela não foi impressa: o serviço de impressão enviou uma resposta de mais de %n MiB, muito mais do que qualquer resposta sobre impressão. Clique em Imprimir novamente; se acontecer de novo, verifique as configurações de impressão do sistema.</numerusform>
+            <numerusform>A janela não foi impressa: o serviço de impressão enviou uma resposta de mais de %n MiB, muito mais do que qualquer resposta sobre impressão. Clique em Imprimir novamente; se acontecer de novo, verifique as configurações de impressão do sistema.</numerusform>
         </translation>
     </message>
     <message>
         <source>The window was not printed: the print service sent an answer that cannot be read. Press Print again; if it happens again, check the system&apos;s printer settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>A janela não foi impressa: o serviço de impressão enviou uma resposta que não pode ser lida. Clique em Imprimir novamente; se acontecer de novo, verifique as configurações de impressão do sistema.</translation>
     </message>
     <message>
         <source>The window was not printed: the print service broke off its answer. Press Print again; if it happens again, check the system&apos;s printer settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>A janela não foi impressa: o serviço de impressão interrompeu sua resposta. Clique em Imprimir novamente; se acontecer de novo, verifique as configurações de impressão do sistema.</translation>
     </message>
     <message>
         <source>The window was not printed: the print service broke off the connection before it answered. Press Print again; if it happens again, check the system&apos;s printer settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>A janela não foi impressa: o serviço de impressão encerrou a conexão antes de responder. Clique em Imprimir novamente; se acontecer de novo, verifique as configurações de impressão do sistema.</translation>
     </message>
     <message>
         <source>The window was not printed: the print service at %1 takes only encrypted connections, and the system&apos;s settings do not allow them. Check the system&apos;s printer settings, then press Print again.</source>
-        <translation type="unfinished"></translation>
+        <translation>A janela não foi impressa: o serviço de impressão em %1 só aceita conexões criptografadas, e as configurações do sistema não as permitem. Verifique as configurações de impressão do sistema e clique em Imprimir novamente.</translation>
     </message>
     <message>
         <source>The window was not printed: the print service reported an error. Press Print again; if it happens again, check the system&apos;s printer settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>A janela não foi impressa: o serviço de impressão informou um erro. Clique em Imprimir novamente; se acontecer de novo, verifique as configurações de impressão do sistema.</translation>
     </message>
     <message>
         <source>The window was not printed: the print service answers only the users it allows, who sign in with a user name and password, which Quintell does not ask for. Ask whoever looks after the printers, then press Print again.</source>
-        <translation type="unfinished"></translation>
+        <translation>A janela não foi impressa: o serviço de impressão só atende os usuários autorizados, que entram com nome de usuário e senha, e o Quintell não pede esses dados. Fale com quem cuida das impressoras e clique em Imprimir novamente.</translation>
     </message>
     <message>
         <source>The window was not printed: the printer &quot;%1&quot; answers only the users it allows, who sign in with a user name and password, which Quintell does not ask for. Ask whoever looks after the printers, or choose another default printer, then press Print again.</source>
-        <translation type="unfinished"></translation>
+        <translation>A janela não foi impressa: a impressora “%1” só atende os usuários autorizados, que entram com nome de usuário e senha, e o Quintell não pede esses dados. Fale com quem cuida das impressoras ou escolha outra impressora padrão e clique em Imprimir novamente.</translation>
     </message>
 </context>
 <context>
@@ -457,11 +454,11 @@ Na janela: %1 calcula, %2 limpa, %3 imprime, %4 sai.
     </message>
     <message>
         <source>a combining mark (%1) ends the number</source>
-        <translation type="unfinished"></translation>
+        <translation>um diacrítico combinante (%1) encerra o número</translation>
     </message>
     <message>
         <source>a number cannot start with a combining mark (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>um número não pode começar com um diacrítico combinante (%1)</translation>
     </message>
 </context>
 <context>
@@ -480,91 +477,91 @@ Na janela: %1 calcula, %2 limpa, %3 imprime, %4 sai.
     </message>
     <message>
         <source>quintell: cannot open a window: there is no display to show it on (neither DISPLAY nor WAYLAND_DISPLAY is set)</source>
-        <translation type="unfinished"></translation>
+        <translation>quintell: não é possível abrir uma janela: não há tela onde mostrá-la (as variáveis DISPLAY e WAYLAND_DISPLAY não estão definidas)</translation>
     </message>
     <message>
         <source>quintell: cannot open a window: Qt has no platform plugin named &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>quintell: não é possível abrir uma janela: o Qt não tem nenhum plugin de plataforma chamado “%1”</translation>
     </message>
     <message>
         <source>quintell: cannot open a window on the display &quot;%1&quot;: Qt&apos;s platform plugin &quot;%2&quot; did not start</source>
-        <translation type="unfinished"></translation>
+        <translation>quintell: não é possível abrir uma janela na tela “%1”: o plugin de plataforma do Qt “%2” não iniciou</translation>
     </message>
     <message>
         <source>quintell: cannot open a window: Qt&apos;s platform plugin &quot;%1&quot; did not start</source>
-        <translation type="unfinished"></translation>
+        <translation>quintell: não é possível abrir uma janela: o plugin de plataforma do Qt “%1” não iniciou</translation>
     </message>
     <message>
         <source>quintell: cannot open a window on the display &quot;%1&quot; with Qt&apos;s platform plugin &quot;%2&quot;: %3</source>
         <extracomment>%1 is the display as DISPLAY, WAYLAND_DISPLAY or -display name it (&quot;:0&quot;, &quot;wayland-0&quot;), %2 Qt&apos;s platform plugin, %3 the plugin&apos;s reason, in Qt&apos;s words.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>quintell: não é possível abrir uma janela na tela “%1” com o plugin de plataforma do Qt “%2”: %3</translation>
     </message>
     <message>
         <source>quintell: cannot use the style sheet &quot;%1&quot;: it is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>quintell: não é possível usar a folha de estilo “%1”: ela não é um arquivo comum</translation>
     </message>
     <message>
         <source>quintell: cannot use the style sheet &quot;%1&quot;: it cannot be read (%2)</source>
         <extracomment>%2 is the system&apos;s reason, such as &quot;No such file or directory&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>quintell: não é possível usar a folha de estilo “%1”: ela não pode ser lida (%2)</translation>
     </message>
     <message>
         <source>quintell: cannot use the style sheet &quot;%1&quot;: it is larger than 1 MiB</source>
-        <translation type="unfinished"></translation>
+        <translation>quintell: não é possível usar a folha de estilo “%1”: ela é maior que 1 MiB</translation>
     </message>
     <message>
         <source>quintell: cannot open a window with Qt&apos;s platform plugin &quot;%1&quot;: it shows only Vulkan drawings, not windows with buttons and text boxes</source>
-        <translation type="unfinished"></translation>
+        <translation>quintell: não é possível abrir uma janela com o plugin de plataforma do Qt “%1”: ele só mostra desenhos Vulkan, não janelas com botões e campos de texto</translation>
     </message>
     <message>
         <source>quintell: cannot open a window: no installed font can draw its text, which would show as empty boxes on the screen and on paper (check that a font package such as fonts-dejavu-core is installed and that fontconfig finds it)</source>
-        <translation type="unfinished"></translation>
+        <translation>quintell: não é possível abrir uma janela: nenhuma fonte instalada consegue desenhar o texto dela, que apareceria como quadrados vazios na tela e no papel (verifique se um pacote de fontes como fonts-dejavu-core está instalado e se o fontconfig o encontra)</translation>
     </message>
 </context>
 <context>
     <name>TextBox</name>
     <message>
         <source>The text was not pasted: the box is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>O texto não foi colado: o campo está cheio.</translation>
     </message>
     <message numerus="yes">
         <source>The text was not pasted: it is too long for the box (characters left: %Ln).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>O texto não foi colado: ele é longo demais para o campo (resta %Ln caractere).</numerusform>
+            <numerusform>O texto não foi colado: ele é longo demais para o campo (restam %Ln caracteres).</numerusform>
         </translation>
     </message>
     <message>
         <source>The text was not dropped: the box is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>O texto não foi solto: o campo está cheio.</translation>
     </message>
     <message numerus="yes">
         <source>The text was not dropped: it is too long for the box (characters left: %Ln).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>O texto não foi solto: ele é longo demais para o campo (resta %Ln caractere).</numerusform>
+            <numerusform>O texto não foi solto: ele é longo demais para o campo (restam %Ln caracteres).</numerusform>
         </translation>
     </message>
     <message>
         <source>The text was not typed: the box is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>O texto não foi digitado: o campo está cheio.</translation>
     </message>
     <message numerus="yes">
         <source>The text was not typed: it is too long for the box (characters left: %Ln).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>O texto não foi digitado: ele é longo demais para o campo (resta %Ln caractere).</numerusform>
+            <numerusform>O texto não foi digitado: ele é longo demais para o campo (restam %Ln caracteres).</numerusform>
         </translation>
     </message>
     <message>
         <source>The text was not entered: the box is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>O texto não foi inserido: o campo está cheio.</translation>
     </message>
     <message numerus="yes">
         <source>The text was not entered: it is too long for the box (characters left: %Ln).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>O texto não foi inserido: ele é longo demais para o campo (resta %Ln caractere).</numerusform>
+            <numerusform>O texto não foi inserido: ele é longo demais para o campo (restam %Ln caracteres).</numerusform>
         </translation>
     </message>
 </context>
