@@ -6,25 +6,7 @@
     <message>
         <source>Out of date: press Calculate for the figures now typed</source>
         <extracomment>Said of the bonus after the name, hours or sales changed: to a screen reader, and as the bonus&apos;s tooltip.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>Calculation</name>
-    <message>
-        <source>%1 %2</source>
-        <extracomment>What a screen reader says after Calculate: the caption &quot;Bonus Earned&quot;, then the bonus.</extracomment>
-        <translation type="unfinished">%1 %2</translation>
-    </message>
-    <message>
-        <source>%1 read as %2.</source>
-        <extracomment>Spoken after the bonus for a box not read whole: its caption, then the number.</extracomment>
-        <translation type="unfinished">%1: القيمة المقروءة %2.</translation>
-    </message>
-    <message>
-        <source>%1.</source>
-        <extracomment>The spoken bonus as a sentence, followed by what boxes were read as.</extracomment>
-        <translation type="unfinished">%1.</translation>
+        <translation>لم تعد محدَّثة: اضغط «حساب» لحسابها من الأرقام المكتوبة الآن</translation>
     </message>
 </context>
 <context>
@@ -83,74 +65,74 @@ In the window: %1 calculates, %2 clears, %3 prints, %4 quits.
     </message>
     <message>
         <source>The window was not printed: the print service names &quot;%1&quot; as the default printer, which cannot be the name of a printer. Check the system&apos;s printer settings, then press Print again.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم تُطبع النافذة: تُسمّي خدمة الطباعة «%1» طابعةً افتراضية، وهذا لا يمكن أن يكون اسم طابعة. افحص إعدادات الطابعات في النظام، ثم اضغط «طباعة» مرة أخرى.</translation>
     </message>
     <message>
         <source>The window could not be printed: the paper the printer &quot;%1&quot; states cannot be printed on (%2 by %3 mm, a printable area of %4 by %5 mm, an unusable number of dots per inch). Check the printer&apos;s paper in the system&apos;s printer settings, then press Print again.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّرت طباعة النافذة: لا يمكن الطباعة على الورق الذي تذكره الطابعة «%1» (%2 × %3 مم، ومساحة قابلة للطباعة %4 × %5 مم، ودقة غير صالحة للاستخدام). افحص ورق الطابعة في إعدادات الطابعات في النظام، ثم اضغط «طباعة» مرة أخرى.</translation>
     </message>
     <message numerus="yes">
         <source>The window could not be printed: the paper the printer &quot;%1&quot; states cannot be printed on (%2 by %3 mm, a printable area of %4 by %5 mm, %Ln dots per inch). Check the printer&apos;s paper in the system&apos;s printer settings, then press Print again.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>تعذّرت طباعة النافذة: لا يمكن الطباعة على الورق الذي تذكره الطابعة «%1» (%2 × %3 مم، ومساحة قابلة للطباعة %4 × %5 مم، ودقة قدرها %Ln نقطة في البوصة). افحص ورق الطابعة في إعدادات الطابعات في النظام، ثم اضغط «طباعة» مرة أخرى.</numerusform>
+            <numerusform>تعذّرت طباعة النافذة: لا يمكن الطباعة على الورق الذي تذكره الطابعة «%1» (%2 × %3 مم، ومساحة قابلة للطباعة %4 × %5 مم، ودقة قدرها %Ln نقطة في البوصة). افحص ورق الطابعة في إعدادات الطابعات في النظام، ثم اضغط «طباعة» مرة أخرى.</numerusform>
+            <numerusform>تعذّرت طباعة النافذة: لا يمكن الطباعة على الورق الذي تذكره الطابعة «%1» (%2 × %3 مم، ومساحة قابلة للطباعة %4 × %5 مم، ودقة قدرها %Ln نقطتان في البوصة). افحص ورق الطابعة في إعدادات الطابعات في النظام، ثم اضغط «طباعة» مرة أخرى.</numerusform>
+            <numerusform>تعذّرت طباعة النافذة: لا يمكن الطباعة على الورق الذي تذكره الطابعة «%1» (%2 × %3 مم، ومساحة قابلة للطباعة %4 × %5 مم، ودقة قدرها %Ln نقاط في البوصة). افحص ورق الطابعة في إعدادات الطابعات في النظام، ثم اضغط «طباعة» مرة أخرى.</numerusform>
+            <numerusform>تعذّرت طباعة النافذة: لا يمكن الطباعة على الورق الذي تذكره الطابعة «%1» (%2 × %3 مم، ومساحة قابلة للطباعة %4 × %5 مم، ودقة قدرها %Ln نقطةً في البوصة). افحص ورق الطابعة في إعدادات الطابعات في النظام، ثم اضغط «طباعة» مرة أخرى.</numerusform>
+            <numerusform>تعذّرت طباعة النافذة: لا يمكن الطباعة على الورق الذي تذكره الطابعة «%1» (%2 × %3 مم، ومساحة قابلة للطباعة %4 × %5 مم، ودقة قدرها %Ln نقطة في البوصة). افحص ورق الطابعة في إعدادات الطابعات في النظام، ثم اضغط «طباعة» مرة أخرى.</numerusform>
         </translation>
     </message>
     <message>
         <source>The printer &quot;%1&quot; did not accept the job. Check that the printer is switched on and accepting jobs, then press Print again.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم تقبل الطابعة «%1» المهمة. تأكّد من أن الطابعة قيد التشغيل وتقبل المهام، ثم اضغط «طباعة» مرة أخرى.</translation>
     </message>
     <message>
         <source>The printer &quot;%1&quot; did not accept the job; the print service says: &quot;%2&quot;. Check that the printer is switched on and accepting jobs, then press Print again.</source>
         <extracomment>%2 is the print service&apos;s own words for why.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>لم تقبل الطابعة «%1» المهمة؛ تقول خدمة الطباعة: «%2». تأكّد من أن الطابعة قيد التشغيل وتقبل المهام، ثم اضغط «طباعة» مرة أخرى.</translation>
     </message>
     <message>
         <source>Quintell cannot tell what became of the job for this window on the printer &quot;%1&quot;: the print service sent an answer about it that cannot be read. Check the printer; press Print again if the page is not there.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يستطيع Quintell معرفة ما جرى لمهمة هذه النافذة على الطابعة «%1»: أرسلت خدمة الطباعة بشأنها ردًّا لا يمكن قراءته. افحص الطابعة، واضغط «طباعة» مرة أخرى إن لم تجد الصفحة.</translation>
     </message>
     <message>
         <source>The job for this window has not printed: the printer &quot;%1&quot; is stopped, and the job waits until it is started again in the system&apos;s printer settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم تُطبع مهمة هذه النافذة: الطابعة «%1» متوقفة، والمهمة تنتظر حتى تُشغَّل الطابعة من جديد في إعدادات الطابعات في النظام.</translation>
     </message>
     <message>
         <source>The job for this window has not printed: the printer &quot;%1&quot; is stopped, and the job waits until it is started again in the system&apos;s printer settings. The printer says: &quot;%2&quot;.</source>
         <extracomment>%2 is the printer&apos;s own words.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>لم تُطبع مهمة هذه النافذة: الطابعة «%1» متوقفة، والمهمة تنتظر حتى تُشغَّل الطابعة من جديد في إعدادات الطابعات في النظام. تقول الطابعة: «%2».</translation>
     </message>
     <message>
         <source>The job for this window has not printed: it is held at the printer &quot;%1&quot; and waits until it is released in the system&apos;s printer settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم تُطبع مهمة هذه النافذة: إنها محجوزة على الطابعة «%1» وتنتظر حتى يُفرَج عنها في إعدادات الطابعات في النظام.</translation>
     </message>
     <message>
         <source>The job for this window has not printed: it is held at the printer &quot;%1&quot; and waits until it is released in the system&apos;s printer settings. The printer says: &quot;%2&quot;.</source>
         <extracomment>%2 is the printer&apos;s own words.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>لم تُطبع مهمة هذه النافذة: إنها محجوزة على الطابعة «%1» وتنتظر حتى يُفرَج عنها في إعدادات الطابعات في النظام. تقول الطابعة: «%2».</translation>
     </message>
     <message>
         <source>The job for this window on the printer &quot;%1&quot; was cancelled at the printer itself before it printed. Press Print again if you still want the page.</source>
-        <translation type="unfinished"></translation>
+        <translation>أُلغيت مهمة هذه النافذة على الطابعة «%1» من الطابعة نفسها قبل أن تُطبع. اضغط «طباعة» مرة أخرى إن كنت لا تزال تريد الصفحة.</translation>
     </message>
     <message>
         <source>The job for this window on the printer &quot;%1&quot; was cancelled by an administrator before it printed. Press Print again if you still want the page.</source>
-        <translation type="unfinished"></translation>
+        <translation>ألغى أحد المسؤولين مهمة هذه النافذة على الطابعة «%1» قبل أن تُطبع. اضغط «طباعة» مرة أخرى إن كنت لا تزال تريد الصفحة.</translation>
     </message>
     <message>
         <source>The job for this window on the printer &quot;%1&quot; was cancelled by a user before it printed. Press Print again if you still want the page.</source>
-        <translation type="unfinished"></translation>
+        <translation>ألغى أحد المستخدمين مهمة هذه النافذة على الطابعة «%1» قبل أن تُطبع. اضغط «طباعة» مرة أخرى إن كنت لا تزال تريد الصفحة.</translation>
     </message>
     <message>
         <source>The printer &quot;%1&quot; stopped the job for this window without printing it. Check the printer, then press Print again.</source>
-        <translation type="unfinished"></translation>
+        <translation>أوقفت الطابعة «%1» مهمة هذه النافذة دون طباعتها. افحص الطابعة، ثم اضغط «طباعة» مرة أخرى.</translation>
     </message>
     <message>
         <source>The printer &quot;%1&quot; stopped the job for this window without printing it. The printer says: &quot;%2&quot;. Check the printer, then press Print again.</source>
         <extracomment>%2 is the printer&apos;s own words.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>أوقفت الطابعة «%1» مهمة هذه النافذة دون طباعتها. تقول الطابعة: «%2». افحص الطابعة، ثم اضغط «طباعة» مرة أخرى.</translation>
     </message>
 </context>
 <context>
@@ -269,6 +251,21 @@ In the window: %1 calculates, %2 clears, %3 prints, %4 quits.
         <source>Released under the MIT licence.</source>
         <translation>صدر بموجب رخصة MIT.</translation>
     </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>What a screen reader says after Calculate: the caption &quot;Bonus Earned&quot;, then the bonus.</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 read as %2.</source>
+        <extracomment>Spoken after the bonus for a box not read whole: its caption, then the number.</extracomment>
+        <translation>%1: القيمة المقروءة %2.</translation>
+    </message>
+    <message>
+        <source>%1.</source>
+        <extracomment>The spoken bonus as a sentence, followed by what boxes were read as.</extracomment>
+        <translation>%1.</translation>
+    </message>
 </context>
 <context>
     <name>OverflowMessage</name>
@@ -321,24 +318,24 @@ In the window: %1 calculates, %2 clears, %3 prints, %4 quits.
     </message>
     <message numerus="yes">
         <source>The window was not printed: the print service did not answer in time (within %n seconds). Check that the print service is running, then press Print again.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>لم تُطبع النافذة: لم ترد خدمة الطباعة في الوقت المحدد (خلال %n ثانية). تأكّد من أن خدمة الطباعة تعمل، ثم اضغط «طباعة» مرة أخرى.</numerusform>
+            <numerusform>لم تُطبع النافذة: لم ترد خدمة الطباعة في الوقت المحدد (خلال %n ثانية). تأكّد من أن خدمة الطباعة تعمل، ثم اضغط «طباعة» مرة أخرى.</numerusform>
+            <numerusform>لم تُطبع النافذة: لم ترد خدمة الطباعة في الوقت المحدد (خلال %n ثانيتين). تأكّد من أن خدمة الطباعة تعمل، ثم اضغط «طباعة» مرة أخرى.</numerusform>
+            <numerusform>لم تُطبع النافذة: لم ترد خدمة الطباعة في الوقت المحدد (خلال %n ثوانٍ). تأكّد من أن خدمة الطباعة تعمل، ثم اضغط «طباعة» مرة أخرى.</numerusform>
+            <numerusform>لم تُطبع النافذة: لم ترد خدمة الطباعة في الوقت المحدد (خلال %n ثانيةً). تأكّد من أن خدمة الطباعة تعمل، ثم اضغط «طباعة» مرة أخرى.</numerusform>
+            <numerusform>لم تُطبع النافذة: لم ترد خدمة الطباعة في الوقت المحدد (خلال %n ثانية). تأكّد من أن خدمة الطباعة تعمل، ثم اضغط «طباعة» مرة أخرى.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>The job for this window has not printed yet: the printer &quot;%1&quot; has not finished it within %n minutes. Check the printer and its queue in the system&apos;s printer settings.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>لم تُطبع مهمة هذه النافذة بعد: لم تُنهِها الطابعة «%1» خلال %n دقيقة. افحص الطابعة وطابور مهامها في إعدادات الطابعات في النظام.</numerusform>
+            <numerusform>لم تُطبع مهمة هذه النافذة بعد: لم تُنهِها الطابعة «%1» خلال %n دقيقة. افحص الطابعة وطابور مهامها في إعدادات الطابعات في النظام.</numerusform>
+            <numerusform>لم تُطبع مهمة هذه النافذة بعد: لم تُنهِها الطابعة «%1» خلال %n دقيقتين. افحص الطابعة وطابور مهامها في إعدادات الطابعات في النظام.</numerusform>
+            <numerusform>لم تُطبع مهمة هذه النافذة بعد: لم تُنهِها الطابعة «%1» خلال %n دقائق. افحص الطابعة وطابور مهامها في إعدادات الطابعات في النظام.</numerusform>
+            <numerusform>لم تُطبع مهمة هذه النافذة بعد: لم تُنهِها الطابعة «%1» خلال %n دقيقةً. افحص الطابعة وطابور مهامها في إعدادات الطابعات في النظام.</numerusform>
+            <numerusform>لم تُطبع مهمة هذه النافذة بعد: لم تُنهِها الطابعة «%1» خلال %n دقيقة. افحص الطابعة وطابور مهامها في إعدادات الطابعات في النظام.</numerusform>
         </translation>
     </message>
 </context>
@@ -378,42 +375,42 @@ In the window: %1 calculates, %2 clears, %3 prints, %4 quits.
     </message>
     <message numerus="yes">
         <source>The window was not printed: the print service sent an answer of more than %n MiB, far more than any answer about printing. Press Print again; if it happens again, check the system&apos;s printer settings.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>لم تُطبع النافذة: أرسلت خدمة الطباعة ردًّا يزيد على %n ميبيبايت، وهو أكبر بكثير من أي رد يخص الطباعة. اضغط «طباعة» مرة أخرى؛ وإن تكرر ذلك، فافحص إعدادات الطابعات في النظام.</numerusform>
+            <numerusform>لم تُطبع النافذة: أرسلت خدمة الطباعة ردًّا يزيد على %n ميبيبايت، وهو أكبر بكثير من أي رد يخص الطباعة. اضغط «طباعة» مرة أخرى؛ وإن تكرر ذلك، فافحص إعدادات الطابعات في النظام.</numerusform>
+            <numerusform>لم تُطبع النافذة: أرسلت خدمة الطباعة ردًّا يزيد على %n ميبيبايت، وهو أكبر بكثير من أي رد يخص الطباعة. اضغط «طباعة» مرة أخرى؛ وإن تكرر ذلك، فافحص إعدادات الطابعات في النظام.</numerusform>
+            <numerusform>لم تُطبع النافذة: أرسلت خدمة الطباعة ردًّا يزيد على %n ميبيبايت، وهو أكبر بكثير من أي رد يخص الطباعة. اضغط «طباعة» مرة أخرى؛ وإن تكرر ذلك، فافحص إعدادات الطابعات في النظام.</numerusform>
+            <numerusform>لم تُطبع النافذة: أرسلت خدمة الطباعة ردًّا يزيد على %n ميبيبايت، وهو أكبر بكثير من أي رد يخص الطباعة. اضغط «طباعة» مرة أخرى؛ وإن تكرر ذلك، فافحص إعدادات الطابعات في النظام.</numerusform>
+            <numerusform>لم تُطبع النافذة: أرسلت خدمة الطباعة ردًّا يزيد على %n ميبيبايت، وهو أكبر بكثير من أي رد يخص الطباعة. اضغط «طباعة» مرة أخرى؛ وإن تكرر ذلك، فافحص إعدادات الطابعات في النظام.</numerusform>
         </translation>
     </message>
     <message>
         <source>The window was not printed: the print service sent an answer that cannot be read. Press Print again; if it happens again, check the system&apos;s printer settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم تُطبع النافذة: أرسلت خدمة الطباعة ردًّا لا يمكن قراءته. اضغط «طباعة» مرة أخرى؛ وإن تكرر ذلك، فافحص إعدادات الطابعات في النظام.</translation>
     </message>
     <message>
         <source>The window was not printed: the print service broke off its answer. Press Print again; if it happens again, check the system&apos;s printer settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم تُطبع النافذة: قطعت خدمة الطباعة ردّها. اضغط «طباعة» مرة أخرى؛ وإن تكرر ذلك، فافحص إعدادات الطابعات في النظام.</translation>
     </message>
     <message>
         <source>The window was not printed: the print service broke off the connection before it answered. Press Print again; if it happens again, check the system&apos;s printer settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم تُطبع النافذة: قطعت خدمة الطباعة الاتصال قبل أن ترد. اضغط «طباعة» مرة أخرى؛ وإن تكرر ذلك، فافحص إعدادات الطابعات في النظام.</translation>
     </message>
     <message>
         <source>The window was not printed: the print service at %1 takes only encrypted connections, and the system&apos;s settings do not allow them. Check the system&apos;s printer settings, then press Print again.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم تُطبع النافذة: خدمة الطباعة على %1 لا تقبل إلا الاتصالات المشفّرة، وإعدادات النظام لا تسمح بها. افحص إعدادات الطابعات في النظام، ثم اضغط «طباعة» مرة أخرى.</translation>
     </message>
     <message>
         <source>The window was not printed: the print service reported an error. Press Print again; if it happens again, check the system&apos;s printer settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم تُطبع النافذة: أبلغت خدمة الطباعة عن خطأ. اضغط «طباعة» مرة أخرى؛ وإن تكرر ذلك، فافحص إعدادات الطابعات في النظام.</translation>
     </message>
     <message>
         <source>The window was not printed: the print service answers only the users it allows, who sign in with a user name and password, which Quintell does not ask for. Ask whoever looks after the printers, then press Print again.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم تُطبع النافذة: لا ترد خدمة الطباعة إلا على المستخدمين المسموح لهم، الذين يسجّلون الدخول باسم مستخدم وكلمة مرور، وQuintell لا يطلبهما. اسأل المسؤول عن الطابعات، ثم اضغط «طباعة» مرة أخرى.</translation>
     </message>
     <message>
         <source>The window was not printed: the printer &quot;%1&quot; answers only the users it allows, who sign in with a user name and password, which Quintell does not ask for. Ask whoever looks after the printers, or choose another default printer, then press Print again.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم تُطبع النافذة: لا ترد الطابعة «%1» إلا على المستخدمين المسموح لهم، الذين يسجّلون الدخول باسم مستخدم وكلمة مرور، وQuintell لا يطلبهما. اسأل المسؤول عن الطابعات، أو اختر طابعة افتراضية أخرى، ثم اضغط «طباعة» مرة أخرى.</translation>
     </message>
 </context>
 <context>
@@ -477,11 +474,11 @@ In the window: %1 calculates, %2 clears, %3 prints, %4 quits.
     </message>
     <message>
         <source>a combining mark (%1) ends the number</source>
-        <translation type="unfinished"></translation>
+        <translation>علامة تشكيل (%1) تُنهي الرقم</translation>
     </message>
     <message>
         <source>a number cannot start with a combining mark (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن أن يبدأ الرقم بعلامة تشكيل (%1)</translation>
     </message>
 </context>
 <context>
@@ -500,107 +497,107 @@ In the window: %1 calculates, %2 clears, %3 prints, %4 quits.
     </message>
     <message>
         <source>quintell: cannot open a window: there is no display to show it on (neither DISPLAY nor WAYLAND_DISPLAY is set)</source>
-        <translation type="unfinished"></translation>
+        <translation>quintell: تعذّر فتح نافذة: لا توجد شاشة لعرضها عليها (لم يُضبط DISPLAY ولا WAYLAND_DISPLAY)</translation>
     </message>
     <message>
         <source>quintell: cannot open a window: Qt has no platform plugin named &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>quintell: تعذّر فتح نافذة: لا يوجد لدى Qt ملحق منصة باسم «%1»</translation>
     </message>
     <message>
         <source>quintell: cannot open a window on the display &quot;%1&quot;: Qt&apos;s platform plugin &quot;%2&quot; did not start</source>
-        <translation type="unfinished"></translation>
+        <translation>quintell: تعذّر فتح نافذة على الشاشة «%1»: لم يبدأ ملحق منصة Qt «%2»</translation>
     </message>
     <message>
         <source>quintell: cannot open a window: Qt&apos;s platform plugin &quot;%1&quot; did not start</source>
-        <translation type="unfinished"></translation>
+        <translation>quintell: تعذّر فتح نافذة: لم يبدأ ملحق منصة Qt «%1»</translation>
     </message>
     <message>
         <source>quintell: cannot open a window on the display &quot;%1&quot; with Qt&apos;s platform plugin &quot;%2&quot;: %3</source>
         <extracomment>%1 is the display as DISPLAY, WAYLAND_DISPLAY or -display name it (&quot;:0&quot;, &quot;wayland-0&quot;), %2 Qt&apos;s platform plugin, %3 the plugin&apos;s reason, in Qt&apos;s words.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>quintell: تعذّر فتح نافذة على الشاشة «%1» باستخدام ملحق منصة Qt «%2»: %3</translation>
     </message>
     <message>
         <source>quintell: cannot use the style sheet &quot;%1&quot;: it is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>quintell: تعذّر استخدام ورقة الأنماط «%1»: إنها ليست ملفًا عاديًا</translation>
     </message>
     <message>
         <source>quintell: cannot use the style sheet &quot;%1&quot;: it cannot be read (%2)</source>
         <extracomment>%2 is the system&apos;s reason, such as &quot;No such file or directory&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>quintell: تعذّر استخدام ورقة الأنماط «%1»: تعذّرت قراءتها (%2)</translation>
     </message>
     <message>
         <source>quintell: cannot use the style sheet &quot;%1&quot;: it is larger than 1 MiB</source>
-        <translation type="unfinished"></translation>
+        <translation>quintell: تعذّر استخدام ورقة الأنماط «%1»: حجمها أكبر من 1 ميبيبايت</translation>
     </message>
     <message>
         <source>quintell: cannot open a window with Qt&apos;s platform plugin &quot;%1&quot;: it shows only Vulkan drawings, not windows with buttons and text boxes</source>
-        <translation type="unfinished"></translation>
+        <translation>quintell: تعذّر فتح نافذة باستخدام ملحق منصة Qt «%1»: فهو لا يعرض إلا رسومات Vulkan، لا نوافذ فيها أزرار وحقول نصية</translation>
     </message>
     <message>
         <source>quintell: cannot open a window: no installed font can draw its text, which would show as empty boxes on the screen and on paper (check that a font package such as fonts-dejavu-core is installed and that fontconfig finds it)</source>
-        <translation type="unfinished"></translation>
+        <translation>quintell: تعذّر فتح نافذة: لا يوجد خط مثبّت يستطيع رسم نصوصها، فستظهر مربعات فارغة على الشاشة وعلى الورق (تأكّد من تثبيت حزمة خطوط مثل fonts-dejavu-core ومن أن fontconfig يجدها)</translation>
     </message>
 </context>
 <context>
     <name>TextBox</name>
     <message>
         <source>The text was not pasted: the box is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يُلصق النص: الحقل ممتلئ.</translation>
     </message>
     <message numerus="yes">
         <source>The text was not pasted: it is too long for the box (characters left: %Ln).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>لم يُلصق النص: إنه أطول مما يتسع له الحقل (لم يبقَ فيه مكان إلا لـ%Ln حرف).</numerusform>
+            <numerusform>لم يُلصق النص: إنه أطول مما يتسع له الحقل (لم يبقَ فيه مكان إلا لـ%Ln حرف).</numerusform>
+            <numerusform>لم يُلصق النص: إنه أطول مما يتسع له الحقل (لم يبقَ فيه مكان إلا لـ%Ln حرفين).</numerusform>
+            <numerusform>لم يُلصق النص: إنه أطول مما يتسع له الحقل (لم يبقَ فيه مكان إلا لـ%Ln أحرف).</numerusform>
+            <numerusform>لم يُلصق النص: إنه أطول مما يتسع له الحقل (لم يبقَ فيه مكان إلا لـ%Ln حرفًا).</numerusform>
+            <numerusform>لم يُلصق النص: إنه أطول مما يتسع له الحقل (لم يبقَ فيه مكان إلا لـ%Ln حرف).</numerusform>
         </translation>
     </message>
     <message>
         <source>The text was not dropped: the box is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يُفلت النص: الحقل ممتلئ.</translation>
     </message>
     <message numerus="yes">
         <source>The text was not dropped: it is too long for the box (characters left: %Ln).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>لم يُفلت النص: إنه أطول مما يتسع له الحقل (لم يبقَ فيه مكان إلا لـ%Ln حرف).</numerusform>
+            <numerusform>لم يُفلت النص: إنه أطول مما يتسع له الحقل (لم يبقَ فيه مكان إلا لـ%Ln حرف).</numerusform>
+            <numerusform>لم يُفلت النص: إنه أطول مما يتسع له الحقل (لم يبقَ فيه مكان إلا لـ%Ln حرفين).</numerusform>
+            <numerusform>لم يُفلت النص: إنه أطول مما يتسع له الحقل (لم يبقَ فيه مكان إلا لـ%Ln أحرف).</numerusform>
+            <numerusform>لم يُفلت النص: إنه أطول مما يتسع له الحقل (لم يبقَ فيه مكان إلا لـ%Ln حرفًا).</numerusform>
+            <numerusform>لم يُفلت النص: إنه أطول مما يتسع له الحقل (لم يبقَ فيه مكان إلا لـ%Ln حرف).</numerusform>
         </translation>
     </message>
     <message>
         <source>The text was not typed: the box is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يُكتب النص: الحقل ممتلئ.</translation>
     </message>
     <message numerus="yes">
         <source>The text was not typed: it is too long for the box (characters left: %Ln).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>لم يُكتب النص: إنه أطول مما يتسع له الحقل (لم يبقَ فيه مكان إلا لـ%Ln حرف).</numerusform>
+            <numerusform>لم يُكتب النص: إنه أطول مما يتسع له الحقل (لم يبقَ فيه مكان إلا لـ%Ln حرف).</numerusform>
+            <numerusform>لم يُكتب النص: إنه أطول مما يتسع له الحقل (لم يبقَ فيه مكان إلا لـ%Ln حرفين).</numerusform>
+            <numerusform>لم يُكتب النص: إنه أطول مما يتسع له الحقل (لم يبقَ فيه مكان إلا لـ%Ln أحرف).</numerusform>
+            <numerusform>لم يُكتب النص: إنه أطول مما يتسع له الحقل (لم يبقَ فيه مكان إلا لـ%Ln حرفًا).</numerusform>
+            <numerusform>لم يُكتب النص: إنه أطول مما يتسع له الحقل (لم يبقَ فيه مكان إلا لـ%Ln حرف).</numerusform>
         </translation>
     </message>
     <message>
         <source>The text was not entered: the box is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يُدرج النص: الحقل ممتلئ.</translation>
     </message>
     <message numerus="yes">
         <source>The text was not entered: it is too long for the box (characters left: %Ln).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>لم يُدرج النص: إنه أطول مما يتسع له الحقل (لم يبقَ فيه مكان إلا لـ%Ln حرف).</numerusform>
+            <numerusform>لم يُدرج النص: إنه أطول مما يتسع له الحقل (لم يبقَ فيه مكان إلا لـ%Ln حرف).</numerusform>
+            <numerusform>لم يُدرج النص: إنه أطول مما يتسع له الحقل (لم يبقَ فيه مكان إلا لـ%Ln حرفين).</numerusform>
+            <numerusform>لم يُدرج النص: إنه أطول مما يتسع له الحقل (لم يبقَ فيه مكان إلا لـ%Ln أحرف).</numerusform>
+            <numerusform>لم يُدرج النص: إنه أطول مما يتسع له الحقل (لم يبقَ فيه مكان إلا لـ%Ln حرفًا).</numerusform>
+            <numerusform>لم يُدرج النص: إنه أطول مما يتسع له الحقل (لم يبقَ فيه مكان إلا لـ%Ln حرف).</numerusform>
         </translation>
     </message>
 </context>

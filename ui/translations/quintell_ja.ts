@@ -6,25 +6,7 @@
     <message>
         <source>Out of date: press Calculate for the figures now typed</source>
         <extracomment>Said of the bonus after the name, hours or sales changed: to a screen reader, and as the bonus&apos;s tooltip.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>Calculation</name>
-    <message>
-        <source>%1 %2</source>
-        <extracomment>What a screen reader says after Calculate: the caption &quot;Bonus Earned&quot;, then the bonus.</extracomment>
-        <translation type="unfinished">%1 %2</translation>
-    </message>
-    <message>
-        <source>%1 read as %2.</source>
-        <extracomment>Spoken after the bonus for a box not read whole: its caption, then the number.</extracomment>
-        <translation type="unfinished">%1は%2として読み取られました。</translation>
-    </message>
-    <message>
-        <source>%1.</source>
-        <extracomment>The spoken bonus as a sentence, followed by what boxes were read as.</extracomment>
-        <translation type="unfinished">%1。</translation>
+        <translation>最新ではありません: 今入力されている数値で計算するには [計算] を押してください</translation>
     </message>
 </context>
 <context>
@@ -83,69 +65,69 @@ In the window: %1 calculates, %2 clears, %3 prints, %4 quits.
     </message>
     <message>
         <source>The window was not printed: the print service names &quot;%1&quot; as the default printer, which cannot be the name of a printer. Check the system&apos;s printer settings, then press Print again.</source>
-        <translation type="unfinished"></translation>
+        <translation>ウィンドウは印刷されませんでした: 印刷サービスが既定のプリンターとして示している「%1」は、プリンターの名前としてありえません。システムのプリンター設定を確認してから、もう一度 [印刷] を押してください。</translation>
     </message>
     <message>
         <source>The window could not be printed: the paper the printer &quot;%1&quot; states cannot be printed on (%2 by %3 mm, a printable area of %4 by %5 mm, an unusable number of dots per inch). Check the printer&apos;s paper in the system&apos;s printer settings, then press Print again.</source>
-        <translation type="unfinished"></translation>
+        <translation>ウィンドウを印刷できませんでした: プリンター「%1」が示す用紙には印刷できません (%2 × %3 mm、印刷可能領域 %4 × %5 mm、使用できない解像度)。システムのプリンター設定でプリンターの用紙を確認してから、もう一度 [印刷] を押してください。</translation>
     </message>
     <message numerus="yes">
         <source>The window could not be printed: the paper the printer &quot;%1&quot; states cannot be printed on (%2 by %3 mm, a printable area of %4 by %5 mm, %Ln dots per inch). Check the printer&apos;s paper in the system&apos;s printer settings, then press Print again.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>ウィンドウを印刷できませんでした: プリンター「%1」が示す用紙には印刷できません (%2 × %3 mm、印刷可能領域 %4 × %5 mm、%Ln dpi)。システムのプリンター設定でプリンターの用紙を確認してから、もう一度 [印刷] を押してください。</numerusform>
         </translation>
     </message>
     <message>
         <source>The printer &quot;%1&quot; did not accept the job. Check that the printer is switched on and accepting jobs, then press Print again.</source>
-        <translation type="unfinished"></translation>
+        <translation>プリンター「%1」はジョブを受け付けませんでした。プリンターの電源が入っていてジョブを受け付けていることを確かめてから、もう一度 [印刷] を押してください。</translation>
     </message>
     <message>
         <source>The printer &quot;%1&quot; did not accept the job; the print service says: &quot;%2&quot;. Check that the printer is switched on and accepting jobs, then press Print again.</source>
         <extracomment>%2 is the print service&apos;s own words for why.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>プリンター「%1」はジョブを受け付けませんでした。印刷サービスからのメッセージ: 「%2」。プリンターの電源が入っていてジョブを受け付けていることを確かめてから、もう一度 [印刷] を押してください。</translation>
     </message>
     <message>
         <source>Quintell cannot tell what became of the job for this window on the printer &quot;%1&quot;: the print service sent an answer about it that cannot be read. Check the printer; press Print again if the page is not there.</source>
-        <translation type="unfinished"></translation>
+        <translation>プリンター「%1」でのこのウィンドウのジョブがどうなったか、Quintell にはわかりません: 印刷サービスから、そのジョブについて読み取れない応答が届きました。プリンターを確認し、ページがなければもう一度 [印刷] を押してください。</translation>
     </message>
     <message>
         <source>The job for this window has not printed: the printer &quot;%1&quot; is stopped, and the job waits until it is started again in the system&apos;s printer settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>このウィンドウのジョブは印刷されていません: プリンター「%1」が停止しており、ジョブはシステムのプリンター設定でプリンターが再開されるまで待機します。</translation>
     </message>
     <message>
         <source>The job for this window has not printed: the printer &quot;%1&quot; is stopped, and the job waits until it is started again in the system&apos;s printer settings. The printer says: &quot;%2&quot;.</source>
         <extracomment>%2 is the printer&apos;s own words.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>このウィンドウのジョブは印刷されていません: プリンター「%1」が停止しており、ジョブはシステムのプリンター設定でプリンターが再開されるまで待機します。プリンターからのメッセージ: 「%2」。</translation>
     </message>
     <message>
         <source>The job for this window has not printed: it is held at the printer &quot;%1&quot; and waits until it is released in the system&apos;s printer settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>このウィンドウのジョブは印刷されていません: ジョブはプリンター「%1」で保留されており、システムのプリンター設定で解放されるまで待機します。</translation>
     </message>
     <message>
         <source>The job for this window has not printed: it is held at the printer &quot;%1&quot; and waits until it is released in the system&apos;s printer settings. The printer says: &quot;%2&quot;.</source>
         <extracomment>%2 is the printer&apos;s own words.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>このウィンドウのジョブは印刷されていません: ジョブはプリンター「%1」で保留されており、システムのプリンター設定で解放されるまで待機します。プリンターからのメッセージ: 「%2」。</translation>
     </message>
     <message>
         <source>The job for this window on the printer &quot;%1&quot; was cancelled at the printer itself before it printed. Press Print again if you still want the page.</source>
-        <translation type="unfinished"></translation>
+        <translation>プリンター「%1」でのこのウィンドウのジョブは、印刷される前にプリンター本体でキャンセルされました。まだページが必要なら、もう一度 [印刷] を押してください。</translation>
     </message>
     <message>
         <source>The job for this window on the printer &quot;%1&quot; was cancelled by an administrator before it printed. Press Print again if you still want the page.</source>
-        <translation type="unfinished"></translation>
+        <translation>プリンター「%1」でのこのウィンドウのジョブは、印刷される前に管理者によってキャンセルされました。まだページが必要なら、もう一度 [印刷] を押してください。</translation>
     </message>
     <message>
         <source>The job for this window on the printer &quot;%1&quot; was cancelled by a user before it printed. Press Print again if you still want the page.</source>
-        <translation type="unfinished"></translation>
+        <translation>プリンター「%1」でのこのウィンドウのジョブは、印刷される前にユーザーによってキャンセルされました。まだページが必要なら、もう一度 [印刷] を押してください。</translation>
     </message>
     <message>
         <source>The printer &quot;%1&quot; stopped the job for this window without printing it. Check the printer, then press Print again.</source>
-        <translation type="unfinished"></translation>
+        <translation>プリンター「%1」は、このウィンドウのジョブを印刷せずに停止しました。プリンターを確認してから、もう一度 [印刷] を押してください。</translation>
     </message>
     <message>
         <source>The printer &quot;%1&quot; stopped the job for this window without printing it. The printer says: &quot;%2&quot;. Check the printer, then press Print again.</source>
         <extracomment>%2 is the printer&apos;s own words.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>プリンター「%1」は、このウィンドウのジョブを印刷せずに停止しました。プリンターからのメッセージ: 「%2」。プリンターを確認してから、もう一度 [印刷] を押してください。</translation>
     </message>
 </context>
 <context>
@@ -259,6 +241,21 @@ In the window: %1 calculates, %2 clears, %3 prints, %4 quits.
         <source>Released under the MIT licence.</source>
         <translation>MIT ライセンスで公開されています。</translation>
     </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>What a screen reader says after Calculate: the caption &quot;Bonus Earned&quot;, then the bonus.</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 read as %2.</source>
+        <extracomment>Spoken after the bonus for a box not read whole: its caption, then the number.</extracomment>
+        <translation>%1 は %2 として読み取られました。</translation>
+    </message>
+    <message>
+        <source>%1.</source>
+        <extracomment>The spoken bonus as a sentence, followed by what boxes were read as.</extracomment>
+        <translation>%1。</translation>
+    </message>
 </context>
 <context>
     <name>OverflowMessage</name>
@@ -311,14 +308,14 @@ In the window: %1 calculates, %2 clears, %3 prints, %4 quits.
     </message>
     <message numerus="yes">
         <source>The window was not printed: the print service did not answer in time (within %n seconds). Check that the print service is running, then press Print again.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>ウィンドウは印刷されませんでした: 印刷サービスが時間内 (%n 秒以内) に応答しませんでした。印刷サービスが動作していることを確かめてから、もう一度 [印刷] を押してください。</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>The job for this window has not printed yet: the printer &quot;%1&quot; has not finished it within %n minutes. Check the printer and its queue in the system&apos;s printer settings.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>このウィンドウのジョブはまだ印刷されていません: プリンター「%1」は %n 分以内にジョブを完了しませんでした。システムのプリンター設定でプリンターとそのキューを確認してください。</numerusform>
         </translation>
     </message>
 </context>
@@ -358,37 +355,37 @@ In the window: %1 calculates, %2 clears, %3 prints, %4 quits.
     </message>
     <message numerus="yes">
         <source>The window was not printed: the print service sent an answer of more than %n MiB, far more than any answer about printing. Press Print again; if it happens again, check the system&apos;s printer settings.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>ウィンドウは印刷されませんでした: 印刷サービスから %n MiB を超える応答が届きました。印刷に関する応答としては大きすぎます。もう一度 [印刷] を押してください。再び起きる場合は、システムのプリンター設定を確認してください。</numerusform>
         </translation>
     </message>
     <message>
         <source>The window was not printed: the print service sent an answer that cannot be read. Press Print again; if it happens again, check the system&apos;s printer settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>ウィンドウは印刷されませんでした: 印刷サービスから読み取れない応答が届きました。もう一度 [印刷] を押してください。再び起きる場合は、システムのプリンター設定を確認してください。</translation>
     </message>
     <message>
         <source>The window was not printed: the print service broke off its answer. Press Print again; if it happens again, check the system&apos;s printer settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>ウィンドウは印刷されませんでした: 印刷サービスが応答を途中で打ち切りました。もう一度 [印刷] を押してください。再び起きる場合は、システムのプリンター設定を確認してください。</translation>
     </message>
     <message>
         <source>The window was not printed: the print service broke off the connection before it answered. Press Print again; if it happens again, check the system&apos;s printer settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>ウィンドウは印刷されませんでした: 印刷サービスが応答する前に接続を切りました。もう一度 [印刷] を押してください。再び起きる場合は、システムのプリンター設定を確認してください。</translation>
     </message>
     <message>
         <source>The window was not printed: the print service at %1 takes only encrypted connections, and the system&apos;s settings do not allow them. Check the system&apos;s printer settings, then press Print again.</source>
-        <translation type="unfinished"></translation>
+        <translation>ウィンドウは印刷されませんでした: %1 の印刷サービスは暗号化された接続しか受け付けませんが、システムの設定では暗号化された接続が許可されていません。システムのプリンター設定を確認してから、もう一度 [印刷] を押してください。</translation>
     </message>
     <message>
         <source>The window was not printed: the print service reported an error. Press Print again; if it happens again, check the system&apos;s printer settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>ウィンドウは印刷されませんでした: 印刷サービスがエラーを報告しました。もう一度 [印刷] を押してください。再び起きる場合は、システムのプリンター設定を確認してください。</translation>
     </message>
     <message>
         <source>The window was not printed: the print service answers only the users it allows, who sign in with a user name and password, which Quintell does not ask for. Ask whoever looks after the printers, then press Print again.</source>
-        <translation type="unfinished"></translation>
+        <translation>ウィンドウは印刷されませんでした: 印刷サービスは、ユーザー名とパスワードでサインインする許可されたユーザーにしか応答しませんが、Quintell はそれを尋ねません。プリンターの管理者に相談してから、もう一度 [印刷] を押してください。</translation>
     </message>
     <message>
         <source>The window was not printed: the printer &quot;%1&quot; answers only the users it allows, who sign in with a user name and password, which Quintell does not ask for. Ask whoever looks after the printers, or choose another default printer, then press Print again.</source>
-        <translation type="unfinished"></translation>
+        <translation>ウィンドウは印刷されませんでした: プリンター「%1」は、ユーザー名とパスワードでサインインする許可されたユーザーにしか応答しませんが、Quintell はそれを尋ねません。プリンターの管理者に相談するか、別の既定のプリンターを選んでから、もう一度 [印刷] を押してください。</translation>
     </message>
 </context>
 <context>
@@ -452,11 +449,11 @@ In the window: %1 calculates, %2 clears, %3 prints, %4 quits.
     </message>
     <message>
         <source>a combining mark (%1) ends the number</source>
-        <translation type="unfinished"></translation>
+        <translation>結合文字 (%1) で数値が終わります</translation>
     </message>
     <message>
         <source>a number cannot start with a combining mark (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>数値は結合文字 (%1) で始めることはできません</translation>
     </message>
 </context>
 <context>
@@ -475,87 +472,87 @@ In the window: %1 calculates, %2 clears, %3 prints, %4 quits.
     </message>
     <message>
         <source>quintell: cannot open a window: there is no display to show it on (neither DISPLAY nor WAYLAND_DISPLAY is set)</source>
-        <translation type="unfinished"></translation>
+        <translation>quintell: ウィンドウを開けません: 表示するディスプレイがありません (DISPLAY も WAYLAND_DISPLAY も設定されていません)</translation>
     </message>
     <message>
         <source>quintell: cannot open a window: Qt has no platform plugin named &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>quintell: ウィンドウを開けません: Qt には「%1」という名前のプラットフォームプラグインがありません</translation>
     </message>
     <message>
         <source>quintell: cannot open a window on the display &quot;%1&quot;: Qt&apos;s platform plugin &quot;%2&quot; did not start</source>
-        <translation type="unfinished"></translation>
+        <translation>quintell: ディスプレイ「%1」にウィンドウを開けません: Qt のプラットフォームプラグイン「%2」が起動しませんでした</translation>
     </message>
     <message>
         <source>quintell: cannot open a window: Qt&apos;s platform plugin &quot;%1&quot; did not start</source>
-        <translation type="unfinished"></translation>
+        <translation>quintell: ウィンドウを開けません: Qt のプラットフォームプラグイン「%1」が起動しませんでした</translation>
     </message>
     <message>
         <source>quintell: cannot open a window on the display &quot;%1&quot; with Qt&apos;s platform plugin &quot;%2&quot;: %3</source>
         <extracomment>%1 is the display as DISPLAY, WAYLAND_DISPLAY or -display name it (&quot;:0&quot;, &quot;wayland-0&quot;), %2 Qt&apos;s platform plugin, %3 the plugin&apos;s reason, in Qt&apos;s words.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>quintell: Qt のプラットフォームプラグイン「%2」でディスプレイ「%1」にウィンドウを開けません: %3</translation>
     </message>
     <message>
         <source>quintell: cannot use the style sheet &quot;%1&quot;: it is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>quintell: スタイルシート「%1」を使用できません: 通常のファイルではありません</translation>
     </message>
     <message>
         <source>quintell: cannot use the style sheet &quot;%1&quot;: it cannot be read (%2)</source>
         <extracomment>%2 is the system&apos;s reason, such as &quot;No such file or directory&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>quintell: スタイルシート「%1」を使用できません: 読み込めません (%2)</translation>
     </message>
     <message>
         <source>quintell: cannot use the style sheet &quot;%1&quot;: it is larger than 1 MiB</source>
-        <translation type="unfinished"></translation>
+        <translation>quintell: スタイルシート「%1」を使用できません: 1 MiB を超えています</translation>
     </message>
     <message>
         <source>quintell: cannot open a window with Qt&apos;s platform plugin &quot;%1&quot;: it shows only Vulkan drawings, not windows with buttons and text boxes</source>
-        <translation type="unfinished"></translation>
+        <translation>quintell: Qt のプラットフォームプラグイン「%1」でウィンドウを開けません: このプラグインが表示できるのは Vulkan の描画だけで、ボタンや入力欄のあるウィンドウは表示できません</translation>
     </message>
     <message>
         <source>quintell: cannot open a window: no installed font can draw its text, which would show as empty boxes on the screen and on paper (check that a font package such as fonts-dejavu-core is installed and that fontconfig finds it)</source>
-        <translation type="unfinished"></translation>
+        <translation>quintell: ウィンドウを開けません: インストールされているフォントにはテキストを描画できるものがなく、画面でも用紙でも文字が空の四角形になってしまいます (fonts-dejavu-core などのフォントパッケージがインストールされていて、fontconfig がそれを見つけられることを確認してください)</translation>
     </message>
 </context>
 <context>
     <name>TextBox</name>
     <message>
         <source>The text was not pasted: the box is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>テキストは貼り付けられませんでした: 入力欄がいっぱいです。</translation>
     </message>
     <message numerus="yes">
         <source>The text was not pasted: it is too long for the box (characters left: %Ln).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>テキストは貼り付けられませんでした: 入力欄に入りきらない長さです (残り: %Ln 文字)。</numerusform>
         </translation>
     </message>
     <message>
         <source>The text was not dropped: the box is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>テキストはドロップされませんでした: 入力欄がいっぱいです。</translation>
     </message>
     <message numerus="yes">
         <source>The text was not dropped: it is too long for the box (characters left: %Ln).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>テキストはドロップされませんでした: 入力欄に入りきらない長さです (残り: %Ln 文字)。</numerusform>
         </translation>
     </message>
     <message>
         <source>The text was not typed: the box is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>テキストは入力されませんでした: 入力欄がいっぱいです。</translation>
     </message>
     <message numerus="yes">
         <source>The text was not typed: it is too long for the box (characters left: %Ln).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>テキストは入力されませんでした: 入力欄に入りきらない長さです (残り: %Ln 文字)。</numerusform>
         </translation>
     </message>
     <message>
         <source>The text was not entered: the box is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>テキストは挿入されませんでした: 入力欄がいっぱいです。</translation>
     </message>
     <message numerus="yes">
         <source>The text was not entered: it is too long for the box (characters left: %Ln).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>テキストは挿入されませんでした: 入力欄に入りきらない長さです (残り: %Ln 文字)。</numerusform>
         </translation>
     </message>
 </context>

@@ -6,25 +6,7 @@
     <message>
         <source>Out of date: press Calculate for the figures now typed</source>
         <extracomment>Said of the bonus after the name, hours or sales changed: to a screen reader, and as the bonus&apos;s tooltip.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>Calculation</name>
-    <message>
-        <source>%1 %2</source>
-        <extracomment>What a screen reader says after Calculate: the caption &quot;Bonus Earned&quot;, then the bonus.</extracomment>
-        <translation type="unfinished">%1 %2</translation>
-    </message>
-    <message>
-        <source>%1 read as %2.</source>
-        <extracomment>Spoken after the bonus for a box not read whole: its caption, then the number.</extracomment>
-        <translation type="unfinished">%1按 %2 读取。</translation>
-    </message>
-    <message>
-        <source>%1.</source>
-        <extracomment>The spoken bonus as a sentence, followed by what boxes were read as.</extracomment>
-        <translation type="unfinished">%1。</translation>
+        <translation>已过时：请点击“计算”，按当前输入的数字重新计算</translation>
     </message>
 </context>
 <context>
@@ -83,69 +65,69 @@ Qt 自身的选项（如 -platform、-style 和 -display）会传给 Qt。
     </message>
     <message>
         <source>The window was not printed: the print service names &quot;%1&quot; as the default printer, which cannot be the name of a printer. Check the system&apos;s printer settings, then press Print again.</source>
-        <translation type="unfinished"></translation>
+        <translation>窗口未打印：打印服务将“%1”指定为默认打印机，但这不可能是打印机的名称。请检查系统的打印机设置，然后再次点击“打印”。</translation>
     </message>
     <message>
         <source>The window could not be printed: the paper the printer &quot;%1&quot; states cannot be printed on (%2 by %3 mm, a printable area of %4 by %5 mm, an unusable number of dots per inch). Check the printer&apos;s paper in the system&apos;s printer settings, then press Print again.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法打印窗口：打印机“%1”报告的纸张无法用于打印（%2 × %3 毫米，可打印区域 %4 × %5 毫米，分辨率无法使用）。请在系统的打印机设置中检查打印机的纸张，然后再次点击“打印”。</translation>
     </message>
     <message numerus="yes">
         <source>The window could not be printed: the paper the printer &quot;%1&quot; states cannot be printed on (%2 by %3 mm, a printable area of %4 by %5 mm, %Ln dots per inch). Check the printer&apos;s paper in the system&apos;s printer settings, then press Print again.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>无法打印窗口：打印机“%1”报告的纸张无法用于打印（%2 × %3 毫米，可打印区域 %4 × %5 毫米，%Ln dpi）。请在系统的打印机设置中检查打印机的纸张，然后再次点击“打印”。</numerusform>
         </translation>
     </message>
     <message>
         <source>The printer &quot;%1&quot; did not accept the job. Check that the printer is switched on and accepting jobs, then press Print again.</source>
-        <translation type="unfinished"></translation>
+        <translation>打印机“%1”未接受该作业。请检查打印机是否已开启并正在接受作业，然后再次点击“打印”。</translation>
     </message>
     <message>
         <source>The printer &quot;%1&quot; did not accept the job; the print service says: &quot;%2&quot;. Check that the printer is switched on and accepting jobs, then press Print again.</source>
         <extracomment>%2 is the print service&apos;s own words for why.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>打印机“%1”未接受该作业；打印服务报告：“%2”。请检查打印机是否已开启并正在接受作业，然后再次点击“打印”。</translation>
     </message>
     <message>
         <source>Quintell cannot tell what became of the job for this window on the printer &quot;%1&quot;: the print service sent an answer about it that cannot be read. Check the printer; press Print again if the page is not there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quintell 无法确定此窗口在打印机“%1”上的作业结果如何：打印服务发来的相关应答无法读取。请检查打印机；如果没有打印出页面，请再次点击“打印”。</translation>
     </message>
     <message>
         <source>The job for this window has not printed: the printer &quot;%1&quot; is stopped, and the job waits until it is started again in the system&apos;s printer settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>此窗口的作业尚未打印：打印机“%1”已停止，作业将一直等待，直到在系统的打印机设置中重新启动打印机。</translation>
     </message>
     <message>
         <source>The job for this window has not printed: the printer &quot;%1&quot; is stopped, and the job waits until it is started again in the system&apos;s printer settings. The printer says: &quot;%2&quot;.</source>
         <extracomment>%2 is the printer&apos;s own words.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>此窗口的作业尚未打印：打印机“%1”已停止，作业将一直等待，直到在系统的打印机设置中重新启动打印机。打印机报告：“%2”。</translation>
     </message>
     <message>
         <source>The job for this window has not printed: it is held at the printer &quot;%1&quot; and waits until it is released in the system&apos;s printer settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>此窗口的作业尚未打印：作业在打印机“%1”上处于挂起状态，将一直等待，直到在系统的打印机设置中将其释放。</translation>
     </message>
     <message>
         <source>The job for this window has not printed: it is held at the printer &quot;%1&quot; and waits until it is released in the system&apos;s printer settings. The printer says: &quot;%2&quot;.</source>
         <extracomment>%2 is the printer&apos;s own words.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>此窗口的作业尚未打印：作业在打印机“%1”上处于挂起状态，将一直等待，直到在系统的打印机设置中将其释放。打印机报告：“%2”。</translation>
     </message>
     <message>
         <source>The job for this window on the printer &quot;%1&quot; was cancelled at the printer itself before it printed. Press Print again if you still want the page.</source>
-        <translation type="unfinished"></translation>
+        <translation>此窗口在打印机“%1”上的作业在打印之前已在打印机上取消。如果仍需要该页面，请再次点击“打印”。</translation>
     </message>
     <message>
         <source>The job for this window on the printer &quot;%1&quot; was cancelled by an administrator before it printed. Press Print again if you still want the page.</source>
-        <translation type="unfinished"></translation>
+        <translation>此窗口在打印机“%1”上的作业在打印之前已由管理员取消。如果仍需要该页面，请再次点击“打印”。</translation>
     </message>
     <message>
         <source>The job for this window on the printer &quot;%1&quot; was cancelled by a user before it printed. Press Print again if you still want the page.</source>
-        <translation type="unfinished"></translation>
+        <translation>此窗口在打印机“%1”上的作业在打印之前已由用户取消。如果仍需要该页面，请再次点击“打印”。</translation>
     </message>
     <message>
         <source>The printer &quot;%1&quot; stopped the job for this window without printing it. Check the printer, then press Print again.</source>
-        <translation type="unfinished"></translation>
+        <translation>打印机“%1”未打印就停止了此窗口的作业。请检查打印机，然后再次点击“打印”。</translation>
     </message>
     <message>
         <source>The printer &quot;%1&quot; stopped the job for this window without printing it. The printer says: &quot;%2&quot;. Check the printer, then press Print again.</source>
         <extracomment>%2 is the printer&apos;s own words.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>打印机“%1”未打印就停止了此窗口的作业。打印机报告：“%2”。请检查打印机，然后再次点击“打印”。</translation>
     </message>
 </context>
 <context>
@@ -259,6 +241,21 @@ Qt 自身的选项（如 -platform、-style 和 -display）会传给 Qt。
         <source>Released under the MIT licence.</source>
         <translation>以 MIT 许可证发布。</translation>
     </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>What a screen reader says after Calculate: the caption &quot;Bonus Earned&quot;, then the bonus.</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 read as %2.</source>
+        <extracomment>Spoken after the bonus for a box not read whole: its caption, then the number.</extracomment>
+        <translation>%1 按 %2 读取。</translation>
+    </message>
+    <message>
+        <source>%1.</source>
+        <extracomment>The spoken bonus as a sentence, followed by what boxes were read as.</extracomment>
+        <translation>%1。</translation>
+    </message>
 </context>
 <context>
     <name>OverflowMessage</name>
@@ -311,14 +308,14 @@ Qt 自身的选项（如 -platform、-style 和 -display）会传给 Qt。
     </message>
     <message numerus="yes">
         <source>The window was not printed: the print service did not answer in time (within %n seconds). Check that the print service is running, then press Print again.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>窗口未打印：打印服务未及时应答（%n 秒内）。请检查打印服务是否正在运行，然后再次点击“打印”。</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>The job for this window has not printed yet: the printer &quot;%1&quot; has not finished it within %n minutes. Check the printer and its queue in the system&apos;s printer settings.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>此窗口的作业尚未打印：打印机“%1”未在 %n 分钟内完成该作业。请在系统的打印机设置中检查打印机及其队列。</numerusform>
         </translation>
     </message>
 </context>
@@ -358,37 +355,37 @@ Qt 自身的选项（如 -platform、-style 和 -display）会传给 Qt。
     </message>
     <message numerus="yes">
         <source>The window was not printed: the print service sent an answer of more than %n MiB, far more than any answer about printing. Press Print again; if it happens again, check the system&apos;s printer settings.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>窗口未打印：打印服务发送了超过 %n MiB 的应答，远远超出任何有关打印的应答应有的大小。请再次点击“打印”；如果问题再次出现，请检查系统的打印机设置。</numerusform>
         </translation>
     </message>
     <message>
         <source>The window was not printed: the print service sent an answer that cannot be read. Press Print again; if it happens again, check the system&apos;s printer settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>窗口未打印：打印服务发送了无法读取的应答。请再次点击“打印”；如果问题再次出现，请检查系统的打印机设置。</translation>
     </message>
     <message>
         <source>The window was not printed: the print service broke off its answer. Press Print again; if it happens again, check the system&apos;s printer settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>窗口未打印：打印服务中断了应答。请再次点击“打印”；如果问题再次出现，请检查系统的打印机设置。</translation>
     </message>
     <message>
         <source>The window was not printed: the print service broke off the connection before it answered. Press Print again; if it happens again, check the system&apos;s printer settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>窗口未打印：打印服务在应答之前断开了连接。请再次点击“打印”；如果问题再次出现，请检查系统的打印机设置。</translation>
     </message>
     <message>
         <source>The window was not printed: the print service at %1 takes only encrypted connections, and the system&apos;s settings do not allow them. Check the system&apos;s printer settings, then press Print again.</source>
-        <translation type="unfinished"></translation>
+        <translation>窗口未打印：位于 %1 的打印服务只接受加密连接，而系统的设置不允许加密连接。请检查系统的打印机设置，然后再次点击“打印”。</translation>
     </message>
     <message>
         <source>The window was not printed: the print service reported an error. Press Print again; if it happens again, check the system&apos;s printer settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>窗口未打印：打印服务报告了错误。请再次点击“打印”；如果问题再次出现，请检查系统的打印机设置。</translation>
     </message>
     <message>
         <source>The window was not printed: the print service answers only the users it allows, who sign in with a user name and password, which Quintell does not ask for. Ask whoever looks after the printers, then press Print again.</source>
-        <translation type="unfinished"></translation>
+        <translation>窗口未打印：打印服务只应答经授权的用户，这些用户需要用用户名和密码登录，而 Quintell 不会询问这些信息。请联系打印机管理员，然后再次点击“打印”。</translation>
     </message>
     <message>
         <source>The window was not printed: the printer &quot;%1&quot; answers only the users it allows, who sign in with a user name and password, which Quintell does not ask for. Ask whoever looks after the printers, or choose another default printer, then press Print again.</source>
-        <translation type="unfinished"></translation>
+        <translation>窗口未打印：打印机“%1”只应答经授权的用户，这些用户需要用用户名和密码登录，而 Quintell 不会询问这些信息。请联系打印机管理员，或选择其他默认打印机，然后再次点击“打印”。</translation>
     </message>
 </context>
 <context>
@@ -452,11 +449,11 @@ Qt 自身的选项（如 -platform、-style 和 -display）会传给 Qt。
     </message>
     <message>
         <source>a combining mark (%1) ends the number</source>
-        <translation type="unfinished"></translation>
+        <translation>组合字符（%1）结束了该数字</translation>
     </message>
     <message>
         <source>a number cannot start with a combining mark (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>数字不能以组合字符（%1）开头</translation>
     </message>
 </context>
 <context>
@@ -475,87 +472,87 @@ Qt 自身的选项（如 -platform、-style 和 -display）会传给 Qt。
     </message>
     <message>
         <source>quintell: cannot open a window: there is no display to show it on (neither DISPLAY nor WAYLAND_DISPLAY is set)</source>
-        <translation type="unfinished"></translation>
+        <translation>quintell：无法打开窗口：没有可用于显示的显示器（DISPLAY 和 WAYLAND_DISPLAY 均未设置）</translation>
     </message>
     <message>
         <source>quintell: cannot open a window: Qt has no platform plugin named &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>quintell：无法打开窗口：Qt 没有名为“%1”的平台插件</translation>
     </message>
     <message>
         <source>quintell: cannot open a window on the display &quot;%1&quot;: Qt&apos;s platform plugin &quot;%2&quot; did not start</source>
-        <translation type="unfinished"></translation>
+        <translation>quintell：无法在显示器“%1”上打开窗口：Qt 平台插件“%2”未能启动</translation>
     </message>
     <message>
         <source>quintell: cannot open a window: Qt&apos;s platform plugin &quot;%1&quot; did not start</source>
-        <translation type="unfinished"></translation>
+        <translation>quintell：无法打开窗口：Qt 平台插件“%1”未能启动</translation>
     </message>
     <message>
         <source>quintell: cannot open a window on the display &quot;%1&quot; with Qt&apos;s platform plugin &quot;%2&quot;: %3</source>
         <extracomment>%1 is the display as DISPLAY, WAYLAND_DISPLAY or -display name it (&quot;:0&quot;, &quot;wayland-0&quot;), %2 Qt&apos;s platform plugin, %3 the plugin&apos;s reason, in Qt&apos;s words.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>quintell：无法使用 Qt 平台插件“%2”在显示器“%1”上打开窗口：%3</translation>
     </message>
     <message>
         <source>quintell: cannot use the style sheet &quot;%1&quot;: it is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>quintell：无法使用样式表“%1”：它不是普通文件</translation>
     </message>
     <message>
         <source>quintell: cannot use the style sheet &quot;%1&quot;: it cannot be read (%2)</source>
         <extracomment>%2 is the system&apos;s reason, such as &quot;No such file or directory&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>quintell：无法使用样式表“%1”：无法读取该文件（%2）</translation>
     </message>
     <message>
         <source>quintell: cannot use the style sheet &quot;%1&quot;: it is larger than 1 MiB</source>
-        <translation type="unfinished"></translation>
+        <translation>quintell：无法使用样式表“%1”：文件大于 1 MiB</translation>
     </message>
     <message>
         <source>quintell: cannot open a window with Qt&apos;s platform plugin &quot;%1&quot;: it shows only Vulkan drawings, not windows with buttons and text boxes</source>
-        <translation type="unfinished"></translation>
+        <translation>quintell：无法使用 Qt 平台插件“%1”打开窗口：它只能显示 Vulkan 绘图，不能显示带有按钮和输入框的窗口</translation>
     </message>
     <message>
         <source>quintell: cannot open a window: no installed font can draw its text, which would show as empty boxes on the screen and on paper (check that a font package such as fonts-dejavu-core is installed and that fontconfig finds it)</source>
-        <translation type="unfinished"></translation>
+        <translation>quintell：无法打开窗口：没有任何已安装的字体能够绘制窗口的文字，文字在屏幕上和纸张上都会显示为空白方框（请检查是否已安装 fonts-dejavu-core 等字体包，以及 fontconfig 能否找到它）</translation>
     </message>
 </context>
 <context>
     <name>TextBox</name>
     <message>
         <source>The text was not pasted: the box is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>未粘贴该文本：输入框已满。</translation>
     </message>
     <message numerus="yes">
         <source>The text was not pasted: it is too long for the box (characters left: %Ln).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>未粘贴该文本：文本太长，输入框容纳不下（剩余字符数：%Ln）。</numerusform>
         </translation>
     </message>
     <message>
         <source>The text was not dropped: the box is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>未拖放该文本：输入框已满。</translation>
     </message>
     <message numerus="yes">
         <source>The text was not dropped: it is too long for the box (characters left: %Ln).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>未拖放该文本：文本太长，输入框容纳不下（剩余字符数：%Ln）。</numerusform>
         </translation>
     </message>
     <message>
         <source>The text was not typed: the box is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>未输入该文本：输入框已满。</translation>
     </message>
     <message numerus="yes">
         <source>The text was not typed: it is too long for the box (characters left: %Ln).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>未输入该文本：文本太长，输入框容纳不下（剩余字符数：%Ln）。</numerusform>
         </translation>
     </message>
     <message>
         <source>The text was not entered: the box is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>未插入该文本：输入框已满。</translation>
     </message>
     <message numerus="yes">
         <source>The text was not entered: it is too long for the box (characters left: %Ln).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>未插入该文本：文本太长，输入框容纳不下（剩余字符数：%Ln）。</numerusform>
         </translation>
     </message>
 </context>
