@@ -184,7 +184,7 @@ def check_refused_whole(app, box, kept):
         answer = edit()
         check(answer is False, f"{route}: a refused edit answered {answer!r}, not False")
         sentence = ("The text was not entered: it is too long for the box"
-                    f" (characters left: {room:,}).")
+                    f" (characters left: {room}).")
         said = answer_message(app)
         check(said == sentence, f"{route}: the message said {said!r}, not {sentence!r}")
         shown = box.queryText().getText(0, -1)

@@ -126,24 +126,24 @@ QString TextBox::refusal(Way way, qsizetype room) {
     case Way::Paste:
         return n == 0 ? tr("The text was not pasted: the box is full.")
                       : tr("The text was not pasted: it is too long for the box (characters left: "
-                           "%Ln).",
+                           "%n).",
                            nullptr, n);
     case Way::Drop:
         return n == 0 ? tr("The text was not dropped: the box is full.")
                       : tr("The text was not dropped: it is too long for the box (characters left: "
-                           "%Ln).",
+                           "%n).",
                            nullptr, n);
     case Way::InputMethod:
         return n == 0 ? tr("The text was not typed: the box is full.")
                       : tr("The text was not typed: it is too long for the box (characters left: "
-                           "%Ln).",
+                           "%n).",
                            nullptr, n);
     case Way::Tool:
         break;
     }
     return n == 0
                ? tr("The text was not entered: the box is full.")
-               : tr("The text was not entered: it is too long for the box (characters left: %Ln).",
+               : tr("The text was not entered: it is too long for the box (characters left: %n).",
                     nullptr, n);
 }
 

@@ -72,14 +72,14 @@ In the window: %1 calculates, %2 clears, %3 prints, %4 quits.
         <translation>تعذّرت طباعة النافذة: لا يمكن الطباعة على الورق الذي تذكره الطابعة «%1» (%2 × %3 مم، ومساحة قابلة للطباعة %4 × %5 مم، ودقة غير صالحة للاستخدام). افحص ورق الطابعة في إعدادات الطابعات في النظام، ثم اضغط «طباعة» مرة أخرى.</translation>
     </message>
     <message numerus="yes">
-        <source>The window could not be printed: the paper the printer &quot;%1&quot; states cannot be printed on (%2 by %3 mm, a printable area of %4 by %5 mm, %Ln dots per inch). Check the printer&apos;s paper in the system&apos;s printer settings, then press Print again.</source>
+        <source>The window could not be printed: the paper the printer &quot;%1&quot; states cannot be printed on (%2 by %3 mm, a printable area of %4 by %5 mm, %n dots per inch). Check the printer&apos;s paper in the system&apos;s printer settings, then press Print again.</source>
         <translation>
-            <numerusform>تعذّرت طباعة النافذة: لا يمكن الطباعة على الورق الذي تذكره الطابعة «%1» (%2 × %3 مم، ومساحة قابلة للطباعة %4 × %5 مم، ودقة قدرها %Ln نقطة في البوصة). افحص ورق الطابعة في إعدادات الطابعات في النظام، ثم اضغط «طباعة» مرة أخرى.</numerusform>
-            <numerusform>تعذّرت طباعة النافذة: لا يمكن الطباعة على الورق الذي تذكره الطابعة «%1» (%2 × %3 مم، ومساحة قابلة للطباعة %4 × %5 مم، ودقة قدرها %Ln نقطة في البوصة). افحص ورق الطابعة في إعدادات الطابعات في النظام، ثم اضغط «طباعة» مرة أخرى.</numerusform>
-            <numerusform>تعذّرت طباعة النافذة: لا يمكن الطباعة على الورق الذي تذكره الطابعة «%1» (%2 × %3 مم، ومساحة قابلة للطباعة %4 × %5 مم، ودقة قدرها %Ln نقطتان في البوصة). افحص ورق الطابعة في إعدادات الطابعات في النظام، ثم اضغط «طباعة» مرة أخرى.</numerusform>
-            <numerusform>تعذّرت طباعة النافذة: لا يمكن الطباعة على الورق الذي تذكره الطابعة «%1» (%2 × %3 مم، ومساحة قابلة للطباعة %4 × %5 مم، ودقة قدرها %Ln نقاط في البوصة). افحص ورق الطابعة في إعدادات الطابعات في النظام، ثم اضغط «طباعة» مرة أخرى.</numerusform>
-            <numerusform>تعذّرت طباعة النافذة: لا يمكن الطباعة على الورق الذي تذكره الطابعة «%1» (%2 × %3 مم، ومساحة قابلة للطباعة %4 × %5 مم، ودقة قدرها %Ln نقطةً في البوصة). افحص ورق الطابعة في إعدادات الطابعات في النظام، ثم اضغط «طباعة» مرة أخرى.</numerusform>
-            <numerusform>تعذّرت طباعة النافذة: لا يمكن الطباعة على الورق الذي تذكره الطابعة «%1» (%2 × %3 مم، ومساحة قابلة للطباعة %4 × %5 مم، ودقة قدرها %Ln نقطة في البوصة). افحص ورق الطابعة في إعدادات الطابعات في النظام، ثم اضغط «طباعة» مرة أخرى.</numerusform>
+            <numerusform>تعذّرت طباعة النافذة: لا يمكن الطباعة على الورق الذي تذكره الطابعة «%1» (%2 × %3 مم، ومساحة قابلة للطباعة %4 × %5 مم، ودقة قدرها %n نقطة في البوصة). افحص ورق الطابعة في إعدادات الطابعات في النظام، ثم اضغط «طباعة» مرة أخرى.</numerusform>
+            <numerusform>تعذّرت طباعة النافذة: لا يمكن الطباعة على الورق الذي تذكره الطابعة «%1» (%2 × %3 مم، ومساحة قابلة للطباعة %4 × %5 مم، ودقة قدرها %n نقطة في البوصة). افحص ورق الطابعة في إعدادات الطابعات في النظام، ثم اضغط «طباعة» مرة أخرى.</numerusform>
+            <numerusform>تعذّرت طباعة النافذة: لا يمكن الطباعة على الورق الذي تذكره الطابعة «%1» (%2 × %3 مم، ومساحة قابلة للطباعة %4 × %5 مم، ودقة قدرها %n نقطتان في البوصة). افحص ورق الطابعة في إعدادات الطابعات في النظام، ثم اضغط «طباعة» مرة أخرى.</numerusform>
+            <numerusform>تعذّرت طباعة النافذة: لا يمكن الطباعة على الورق الذي تذكره الطابعة «%1» (%2 × %3 مم، ومساحة قابلة للطباعة %4 × %5 مم، ودقة قدرها %n نقاط في البوصة). افحص ورق الطابعة في إعدادات الطابعات في النظام، ثم اضغط «طباعة» مرة أخرى.</numerusform>
+            <numerusform>تعذّرت طباعة النافذة: لا يمكن الطباعة على الورق الذي تذكره الطابعة «%1» (%2 × %3 مم، ومساحة قابلة للطباعة %4 × %5 مم، ودقة قدرها %n نقطةً في البوصة). افحص ورق الطابعة في إعدادات الطابعات في النظام، ثم اضغط «طباعة» مرة أخرى.</numerusform>
+            <numerusform>تعذّرت طباعة النافذة: لا يمكن الطباعة على الورق الذي تذكره الطابعة «%1» (%2 × %3 مم، ومساحة قابلة للطباعة %4 × %5 مم، ودقة قدرها %n نقطة في البوصة). افحص ورق الطابعة في إعدادات الطابعات في النظام، ثم اضغط «طباعة» مرة أخرى.</numerusform>
         </translation>
     </message>
     <message>
@@ -545,14 +545,14 @@ In the window: %1 calculates, %2 clears, %3 prints, %4 quits.
         <translation>لم يُلصق النص: الحقل ممتلئ.</translation>
     </message>
     <message numerus="yes">
-        <source>The text was not pasted: it is too long for the box (characters left: %Ln).</source>
+        <source>The text was not pasted: it is too long for the box (characters left: %n).</source>
         <translation>
-            <numerusform>لم يُلصق النص: إنه أطول مما يتسع له الحقل (لم يبقَ فيه مكان إلا لـ%Ln حرف).</numerusform>
-            <numerusform>لم يُلصق النص: إنه أطول مما يتسع له الحقل (لم يبقَ فيه مكان إلا لـ%Ln حرف).</numerusform>
-            <numerusform>لم يُلصق النص: إنه أطول مما يتسع له الحقل (لم يبقَ فيه مكان إلا لـ%Ln حرفين).</numerusform>
-            <numerusform>لم يُلصق النص: إنه أطول مما يتسع له الحقل (لم يبقَ فيه مكان إلا لـ%Ln أحرف).</numerusform>
-            <numerusform>لم يُلصق النص: إنه أطول مما يتسع له الحقل (لم يبقَ فيه مكان إلا لـ%Ln حرفًا).</numerusform>
-            <numerusform>لم يُلصق النص: إنه أطول مما يتسع له الحقل (لم يبقَ فيه مكان إلا لـ%Ln حرف).</numerusform>
+            <numerusform>لم يُلصق النص: إنه أطول مما يتسع له الحقل (لم يبقَ فيه مكان إلا لـ%n حرف).</numerusform>
+            <numerusform>لم يُلصق النص: إنه أطول مما يتسع له الحقل (لم يبقَ فيه مكان إلا لـ%n حرف).</numerusform>
+            <numerusform>لم يُلصق النص: إنه أطول مما يتسع له الحقل (لم يبقَ فيه مكان إلا لـ%n حرفين).</numerusform>
+            <numerusform>لم يُلصق النص: إنه أطول مما يتسع له الحقل (لم يبقَ فيه مكان إلا لـ%n أحرف).</numerusform>
+            <numerusform>لم يُلصق النص: إنه أطول مما يتسع له الحقل (لم يبقَ فيه مكان إلا لـ%n حرفًا).</numerusform>
+            <numerusform>لم يُلصق النص: إنه أطول مما يتسع له الحقل (لم يبقَ فيه مكان إلا لـ%n حرف).</numerusform>
         </translation>
     </message>
     <message>
@@ -560,14 +560,14 @@ In the window: %1 calculates, %2 clears, %3 prints, %4 quits.
         <translation>لم يُفلت النص: الحقل ممتلئ.</translation>
     </message>
     <message numerus="yes">
-        <source>The text was not dropped: it is too long for the box (characters left: %Ln).</source>
+        <source>The text was not dropped: it is too long for the box (characters left: %n).</source>
         <translation>
-            <numerusform>لم يُفلت النص: إنه أطول مما يتسع له الحقل (لم يبقَ فيه مكان إلا لـ%Ln حرف).</numerusform>
-            <numerusform>لم يُفلت النص: إنه أطول مما يتسع له الحقل (لم يبقَ فيه مكان إلا لـ%Ln حرف).</numerusform>
-            <numerusform>لم يُفلت النص: إنه أطول مما يتسع له الحقل (لم يبقَ فيه مكان إلا لـ%Ln حرفين).</numerusform>
-            <numerusform>لم يُفلت النص: إنه أطول مما يتسع له الحقل (لم يبقَ فيه مكان إلا لـ%Ln أحرف).</numerusform>
-            <numerusform>لم يُفلت النص: إنه أطول مما يتسع له الحقل (لم يبقَ فيه مكان إلا لـ%Ln حرفًا).</numerusform>
-            <numerusform>لم يُفلت النص: إنه أطول مما يتسع له الحقل (لم يبقَ فيه مكان إلا لـ%Ln حرف).</numerusform>
+            <numerusform>لم يُفلت النص: إنه أطول مما يتسع له الحقل (لم يبقَ فيه مكان إلا لـ%n حرف).</numerusform>
+            <numerusform>لم يُفلت النص: إنه أطول مما يتسع له الحقل (لم يبقَ فيه مكان إلا لـ%n حرف).</numerusform>
+            <numerusform>لم يُفلت النص: إنه أطول مما يتسع له الحقل (لم يبقَ فيه مكان إلا لـ%n حرفين).</numerusform>
+            <numerusform>لم يُفلت النص: إنه أطول مما يتسع له الحقل (لم يبقَ فيه مكان إلا لـ%n أحرف).</numerusform>
+            <numerusform>لم يُفلت النص: إنه أطول مما يتسع له الحقل (لم يبقَ فيه مكان إلا لـ%n حرفًا).</numerusform>
+            <numerusform>لم يُفلت النص: إنه أطول مما يتسع له الحقل (لم يبقَ فيه مكان إلا لـ%n حرف).</numerusform>
         </translation>
     </message>
     <message>
@@ -575,14 +575,14 @@ In the window: %1 calculates, %2 clears, %3 prints, %4 quits.
         <translation>لم يُكتب النص: الحقل ممتلئ.</translation>
     </message>
     <message numerus="yes">
-        <source>The text was not typed: it is too long for the box (characters left: %Ln).</source>
+        <source>The text was not typed: it is too long for the box (characters left: %n).</source>
         <translation>
-            <numerusform>لم يُكتب النص: إنه أطول مما يتسع له الحقل (لم يبقَ فيه مكان إلا لـ%Ln حرف).</numerusform>
-            <numerusform>لم يُكتب النص: إنه أطول مما يتسع له الحقل (لم يبقَ فيه مكان إلا لـ%Ln حرف).</numerusform>
-            <numerusform>لم يُكتب النص: إنه أطول مما يتسع له الحقل (لم يبقَ فيه مكان إلا لـ%Ln حرفين).</numerusform>
-            <numerusform>لم يُكتب النص: إنه أطول مما يتسع له الحقل (لم يبقَ فيه مكان إلا لـ%Ln أحرف).</numerusform>
-            <numerusform>لم يُكتب النص: إنه أطول مما يتسع له الحقل (لم يبقَ فيه مكان إلا لـ%Ln حرفًا).</numerusform>
-            <numerusform>لم يُكتب النص: إنه أطول مما يتسع له الحقل (لم يبقَ فيه مكان إلا لـ%Ln حرف).</numerusform>
+            <numerusform>لم يُكتب النص: إنه أطول مما يتسع له الحقل (لم يبقَ فيه مكان إلا لـ%n حرف).</numerusform>
+            <numerusform>لم يُكتب النص: إنه أطول مما يتسع له الحقل (لم يبقَ فيه مكان إلا لـ%n حرف).</numerusform>
+            <numerusform>لم يُكتب النص: إنه أطول مما يتسع له الحقل (لم يبقَ فيه مكان إلا لـ%n حرفين).</numerusform>
+            <numerusform>لم يُكتب النص: إنه أطول مما يتسع له الحقل (لم يبقَ فيه مكان إلا لـ%n أحرف).</numerusform>
+            <numerusform>لم يُكتب النص: إنه أطول مما يتسع له الحقل (لم يبقَ فيه مكان إلا لـ%n حرفًا).</numerusform>
+            <numerusform>لم يُكتب النص: إنه أطول مما يتسع له الحقل (لم يبقَ فيه مكان إلا لـ%n حرف).</numerusform>
         </translation>
     </message>
     <message>
@@ -590,14 +590,14 @@ In the window: %1 calculates, %2 clears, %3 prints, %4 quits.
         <translation>لم يُدرج النص: الحقل ممتلئ.</translation>
     </message>
     <message numerus="yes">
-        <source>The text was not entered: it is too long for the box (characters left: %Ln).</source>
+        <source>The text was not entered: it is too long for the box (characters left: %n).</source>
         <translation>
-            <numerusform>لم يُدرج النص: إنه أطول مما يتسع له الحقل (لم يبقَ فيه مكان إلا لـ%Ln حرف).</numerusform>
-            <numerusform>لم يُدرج النص: إنه أطول مما يتسع له الحقل (لم يبقَ فيه مكان إلا لـ%Ln حرف).</numerusform>
-            <numerusform>لم يُدرج النص: إنه أطول مما يتسع له الحقل (لم يبقَ فيه مكان إلا لـ%Ln حرفين).</numerusform>
-            <numerusform>لم يُدرج النص: إنه أطول مما يتسع له الحقل (لم يبقَ فيه مكان إلا لـ%Ln أحرف).</numerusform>
-            <numerusform>لم يُدرج النص: إنه أطول مما يتسع له الحقل (لم يبقَ فيه مكان إلا لـ%Ln حرفًا).</numerusform>
-            <numerusform>لم يُدرج النص: إنه أطول مما يتسع له الحقل (لم يبقَ فيه مكان إلا لـ%Ln حرف).</numerusform>
+            <numerusform>لم يُدرج النص: إنه أطول مما يتسع له الحقل (لم يبقَ فيه مكان إلا لـ%n حرف).</numerusform>
+            <numerusform>لم يُدرج النص: إنه أطول مما يتسع له الحقل (لم يبقَ فيه مكان إلا لـ%n حرف).</numerusform>
+            <numerusform>لم يُدرج النص: إنه أطول مما يتسع له الحقل (لم يبقَ فيه مكان إلا لـ%n حرفين).</numerusform>
+            <numerusform>لم يُدرج النص: إنه أطول مما يتسع له الحقل (لم يبقَ فيه مكان إلا لـ%n أحرف).</numerusform>
+            <numerusform>لم يُدرج النص: إنه أطول مما يتسع له الحقل (لم يبقَ فيه مكان إلا لـ%n حرفًا).</numerusform>
+            <numerusform>لم يُدرج النص: إنه أطول مما يتسع له الحقل (لم يبقَ فيه مكان إلا لـ%n حرف).</numerusform>
         </translation>
     </message>
 </context>

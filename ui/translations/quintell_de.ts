@@ -72,10 +72,10 @@ Im Fenster: %1 berechnet, %2 löscht, %3 druckt, %4 beendet.
         <translation>Das Fenster konnte nicht gedruckt werden: Auf dem Papier, das der Drucker „%1“ angibt, kann nicht gedruckt werden (%2 × %3 mm, bedruckbarer Bereich %4 × %5 mm, unbrauchbare Auflösung). Prüfen Sie das Papier des Druckers in den Druckereinstellungen des Systems und klicken Sie dann erneut auf „Drucken“.</translation>
     </message>
     <message numerus="yes">
-        <source>The window could not be printed: the paper the printer &quot;%1&quot; states cannot be printed on (%2 by %3 mm, a printable area of %4 by %5 mm, %Ln dots per inch). Check the printer&apos;s paper in the system&apos;s printer settings, then press Print again.</source>
+        <source>The window could not be printed: the paper the printer &quot;%1&quot; states cannot be printed on (%2 by %3 mm, a printable area of %4 by %5 mm, %n dots per inch). Check the printer&apos;s paper in the system&apos;s printer settings, then press Print again.</source>
         <translation>
-            <numerusform>Das Fenster konnte nicht gedruckt werden: Auf dem Papier, das der Drucker „%1“ angibt, kann nicht gedruckt werden (%2 × %3 mm, bedruckbarer Bereich %4 × %5 mm, %Ln dpi). Prüfen Sie das Papier des Druckers in den Druckereinstellungen des Systems und klicken Sie dann erneut auf „Drucken“.</numerusform>
-            <numerusform>Das Fenster konnte nicht gedruckt werden: Auf dem Papier, das der Drucker „%1“ angibt, kann nicht gedruckt werden (%2 × %3 mm, bedruckbarer Bereich %4 × %5 mm, %Ln dpi). Prüfen Sie das Papier des Druckers in den Druckereinstellungen des Systems und klicken Sie dann erneut auf „Drucken“.</numerusform>
+            <numerusform>Das Fenster konnte nicht gedruckt werden: Auf dem Papier, das der Drucker „%1“ angibt, kann nicht gedruckt werden (%2 × %3 mm, bedruckbarer Bereich %4 × %5 mm, %n dpi). Prüfen Sie das Papier des Druckers in den Druckereinstellungen des Systems und klicken Sie dann erneut auf „Drucken“.</numerusform>
+            <numerusform>Das Fenster konnte nicht gedruckt werden: Auf dem Papier, das der Drucker „%1“ angibt, kann nicht gedruckt werden (%2 × %3 mm, bedruckbarer Bereich %4 × %5 mm, %n dpi). Prüfen Sie das Papier des Druckers in den Druckereinstellungen des Systems und klicken Sie dann erneut auf „Drucken“.</numerusform>
         </translation>
     </message>
     <message>
@@ -525,10 +525,10 @@ Im Fenster: %1 berechnet, %2 löscht, %3 druckt, %4 beendet.
         <translation>Der Text wurde nicht eingefügt: Das Feld ist voll.</translation>
     </message>
     <message numerus="yes">
-        <source>The text was not pasted: it is too long for the box (characters left: %Ln).</source>
+        <source>The text was not pasted: it is too long for the box (characters left: %n).</source>
         <translation>
-            <numerusform>Der Text wurde nicht eingefügt: Er ist zu lang für das Feld (noch %Ln Zeichen frei).</numerusform>
-            <numerusform>Der Text wurde nicht eingefügt: Er ist zu lang für das Feld (noch %Ln Zeichen frei).</numerusform>
+            <numerusform>Der Text wurde nicht eingefügt: Er ist zu lang für das Feld (noch %n Zeichen frei).</numerusform>
+            <numerusform>Der Text wurde nicht eingefügt: Er ist zu lang für das Feld (noch %n Zeichen frei).</numerusform>
         </translation>
     </message>
     <message>
@@ -536,10 +536,10 @@ Im Fenster: %1 berechnet, %2 löscht, %3 druckt, %4 beendet.
         <translation>Der Text wurde nicht abgelegt: Das Feld ist voll.</translation>
     </message>
     <message numerus="yes">
-        <source>The text was not dropped: it is too long for the box (characters left: %Ln).</source>
+        <source>The text was not dropped: it is too long for the box (characters left: %n).</source>
         <translation>
-            <numerusform>Der Text wurde nicht abgelegt: Er ist zu lang für das Feld (noch %Ln Zeichen frei).</numerusform>
-            <numerusform>Der Text wurde nicht abgelegt: Er ist zu lang für das Feld (noch %Ln Zeichen frei).</numerusform>
+            <numerusform>Der Text wurde nicht abgelegt: Er ist zu lang für das Feld (noch %n Zeichen frei).</numerusform>
+            <numerusform>Der Text wurde nicht abgelegt: Er ist zu lang für das Feld (noch %n Zeichen frei).</numerusform>
         </translation>
     </message>
     <message>
@@ -547,10 +547,10 @@ Im Fenster: %1 berechnet, %2 löscht, %3 druckt, %4 beendet.
         <translation>Der Text wurde nicht eingegeben: Das Feld ist voll.</translation>
     </message>
     <message numerus="yes">
-        <source>The text was not typed: it is too long for the box (characters left: %Ln).</source>
+        <source>The text was not typed: it is too long for the box (characters left: %n).</source>
         <translation>
-            <numerusform>Der Text wurde nicht eingegeben: Er ist zu lang für das Feld (noch %Ln Zeichen frei).</numerusform>
-            <numerusform>Der Text wurde nicht eingegeben: Er ist zu lang für das Feld (noch %Ln Zeichen frei).</numerusform>
+            <numerusform>Der Text wurde nicht eingegeben: Er ist zu lang für das Feld (noch %n Zeichen frei).</numerusform>
+            <numerusform>Der Text wurde nicht eingegeben: Er ist zu lang für das Feld (noch %n Zeichen frei).</numerusform>
         </translation>
     </message>
     <message>
@@ -558,10 +558,10 @@ Im Fenster: %1 berechnet, %2 löscht, %3 druckt, %4 beendet.
         <translation>Der Text wurde nicht übernommen: Das Feld ist voll.</translation>
     </message>
     <message numerus="yes">
-        <source>The text was not entered: it is too long for the box (characters left: %Ln).</source>
+        <source>The text was not entered: it is too long for the box (characters left: %n).</source>
         <translation>
-            <numerusform>Der Text wurde nicht übernommen: Er ist zu lang für das Feld (noch %Ln Zeichen frei).</numerusform>
-            <numerusform>Der Text wurde nicht übernommen: Er ist zu lang für das Feld (noch %Ln Zeichen frei).</numerusform>
+            <numerusform>Der Text wurde nicht übernommen: Er ist zu lang für das Feld (noch %n Zeichen frei).</numerusform>
+            <numerusform>Der Text wurde nicht übernommen: Er ist zu lang für das Feld (noch %n Zeichen frei).</numerusform>
         </translation>
     </message>
 </context>

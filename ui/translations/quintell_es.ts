@@ -72,10 +72,10 @@ En la ventana: %1 calcula, %2 borra, %3 imprime, %4 sale.
         <translation>No se pudo imprimir la ventana: no se puede imprimir en el papel que indica la impresora «%1» (%2 × %3 mm, un área imprimible de %4 × %5 mm, una resolución no válida). Compruebe el papel de la impresora en la configuración de impresoras del sistema y vuelva a pulsar Imprimir.</translation>
     </message>
     <message numerus="yes">
-        <source>The window could not be printed: the paper the printer &quot;%1&quot; states cannot be printed on (%2 by %3 mm, a printable area of %4 by %5 mm, %Ln dots per inch). Check the printer&apos;s paper in the system&apos;s printer settings, then press Print again.</source>
+        <source>The window could not be printed: the paper the printer &quot;%1&quot; states cannot be printed on (%2 by %3 mm, a printable area of %4 by %5 mm, %n dots per inch). Check the printer&apos;s paper in the system&apos;s printer settings, then press Print again.</source>
         <translation>
-            <numerusform>No se pudo imprimir la ventana: no se puede imprimir en el papel que indica la impresora «%1» (%2 × %3 mm, un área imprimible de %4 × %5 mm, %Ln punto por pulgada). Compruebe el papel de la impresora en la configuración de impresoras del sistema y vuelva a pulsar Imprimir.</numerusform>
-            <numerusform>No se pudo imprimir la ventana: no se puede imprimir en el papel que indica la impresora «%1» (%2 × %3 mm, un área imprimible de %4 × %5 mm, %Ln puntos por pulgada). Compruebe el papel de la impresora en la configuración de impresoras del sistema y vuelva a pulsar Imprimir.</numerusform>
+            <numerusform>No se pudo imprimir la ventana: no se puede imprimir en el papel que indica la impresora «%1» (%2 × %3 mm, un área imprimible de %4 × %5 mm, %n punto por pulgada). Compruebe el papel de la impresora en la configuración de impresoras del sistema y vuelva a pulsar Imprimir.</numerusform>
+            <numerusform>No se pudo imprimir la ventana: no se puede imprimir en el papel que indica la impresora «%1» (%2 × %3 mm, un área imprimible de %4 × %5 mm, %n puntos por pulgada). Compruebe el papel de la impresora en la configuración de impresoras del sistema y vuelva a pulsar Imprimir.</numerusform>
         </translation>
     </message>
     <message>
@@ -525,10 +525,10 @@ En la ventana: %1 calcula, %2 borra, %3 imprime, %4 sale.
         <translation>No se pegó el texto: el campo está lleno.</translation>
     </message>
     <message numerus="yes">
-        <source>The text was not pasted: it is too long for the box (characters left: %Ln).</source>
+        <source>The text was not pasted: it is too long for the box (characters left: %n).</source>
         <translation>
-            <numerusform>No se pegó el texto: es demasiado largo para el campo (queda espacio para %Ln carácter).</numerusform>
-            <numerusform>No se pegó el texto: es demasiado largo para el campo (queda espacio para %Ln caracteres).</numerusform>
+            <numerusform>No se pegó el texto: es demasiado largo para el campo (queda espacio para %n carácter).</numerusform>
+            <numerusform>No se pegó el texto: es demasiado largo para el campo (queda espacio para %n caracteres).</numerusform>
         </translation>
     </message>
     <message>
@@ -536,10 +536,10 @@ En la ventana: %1 calcula, %2 borra, %3 imprime, %4 sale.
         <translation>No se soltó el texto: el campo está lleno.</translation>
     </message>
     <message numerus="yes">
-        <source>The text was not dropped: it is too long for the box (characters left: %Ln).</source>
+        <source>The text was not dropped: it is too long for the box (characters left: %n).</source>
         <translation>
-            <numerusform>No se soltó el texto: es demasiado largo para el campo (queda espacio para %Ln carácter).</numerusform>
-            <numerusform>No se soltó el texto: es demasiado largo para el campo (queda espacio para %Ln caracteres).</numerusform>
+            <numerusform>No se soltó el texto: es demasiado largo para el campo (queda espacio para %n carácter).</numerusform>
+            <numerusform>No se soltó el texto: es demasiado largo para el campo (queda espacio para %n caracteres).</numerusform>
         </translation>
     </message>
     <message>
@@ -547,10 +547,10 @@ En la ventana: %1 calcula, %2 borra, %3 imprime, %4 sale.
         <translation>No se escribió el texto: el campo está lleno.</translation>
     </message>
     <message numerus="yes">
-        <source>The text was not typed: it is too long for the box (characters left: %Ln).</source>
+        <source>The text was not typed: it is too long for the box (characters left: %n).</source>
         <translation>
-            <numerusform>No se escribió el texto: es demasiado largo para el campo (queda espacio para %Ln carácter).</numerusform>
-            <numerusform>No se escribió el texto: es demasiado largo para el campo (queda espacio para %Ln caracteres).</numerusform>
+            <numerusform>No se escribió el texto: es demasiado largo para el campo (queda espacio para %n carácter).</numerusform>
+            <numerusform>No se escribió el texto: es demasiado largo para el campo (queda espacio para %n caracteres).</numerusform>
         </translation>
     </message>
     <message>
@@ -558,10 +558,10 @@ En la ventana: %1 calcula, %2 borra, %3 imprime, %4 sale.
         <translation>No se introdujo el texto: el campo está lleno.</translation>
     </message>
     <message numerus="yes">
-        <source>The text was not entered: it is too long for the box (characters left: %Ln).</source>
+        <source>The text was not entered: it is too long for the box (characters left: %n).</source>
         <translation>
-            <numerusform>No se introdujo el texto: es demasiado largo para el campo (queda espacio para %Ln carácter).</numerusform>
-            <numerusform>No se introdujo el texto: es demasiado largo para el campo (queda espacio para %Ln caracteres).</numerusform>
+            <numerusform>No se introdujo el texto: es demasiado largo para el campo (queda espacio para %n carácter).</numerusform>
+            <numerusform>No se introdujo el texto: es demasiado largo para el campo (queda espacio para %n caracteres).</numerusform>
         </translation>
     </message>
 </context>

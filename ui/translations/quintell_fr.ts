@@ -72,10 +72,10 @@ Dans la fenêtre&#xa0;: %1 calcule, %2 efface, %3 imprime, %4 quitte.
         <translation>Impossible d’imprimer la fenêtre&#xa0;: le papier indiqué par l’imprimante «&#xa0;%1&#xa0;» ne permet pas l’impression (%2 × %3 mm, zone imprimable de %4 × %5 mm, résolution inutilisable). Vérifiez le papier de l’imprimante dans les paramètres d’impression du système, puis cliquez de nouveau sur Imprimer.</translation>
     </message>
     <message numerus="yes">
-        <source>The window could not be printed: the paper the printer &quot;%1&quot; states cannot be printed on (%2 by %3 mm, a printable area of %4 by %5 mm, %Ln dots per inch). Check the printer&apos;s paper in the system&apos;s printer settings, then press Print again.</source>
+        <source>The window could not be printed: the paper the printer &quot;%1&quot; states cannot be printed on (%2 by %3 mm, a printable area of %4 by %5 mm, %n dots per inch). Check the printer&apos;s paper in the system&apos;s printer settings, then press Print again.</source>
         <translation>
-            <numerusform>Impossible d’imprimer la fenêtre&#xa0;: le papier indiqué par l’imprimante «&#xa0;%1&#xa0;» ne permet pas l’impression (%2 × %3 mm, zone imprimable de %4 × %5 mm, %Ln&#xa0;point par pouce). Vérifiez le papier de l’imprimante dans les paramètres d’impression du système, puis cliquez de nouveau sur Imprimer.</numerusform>
-            <numerusform>Impossible d’imprimer la fenêtre&#xa0;: le papier indiqué par l’imprimante «&#xa0;%1&#xa0;» ne permet pas l’impression (%2 × %3 mm, zone imprimable de %4 × %5 mm, %Ln&#xa0;points par pouce). Vérifiez le papier de l’imprimante dans les paramètres d’impression du système, puis cliquez de nouveau sur Imprimer.</numerusform>
+            <numerusform>Impossible d’imprimer la fenêtre&#xa0;: le papier indiqué par l’imprimante «&#xa0;%1&#xa0;» ne permet pas l’impression (%2 × %3 mm, zone imprimable de %4 × %5 mm, %n&#xa0;point par pouce). Vérifiez le papier de l’imprimante dans les paramètres d’impression du système, puis cliquez de nouveau sur Imprimer.</numerusform>
+            <numerusform>Impossible d’imprimer la fenêtre&#xa0;: le papier indiqué par l’imprimante «&#xa0;%1&#xa0;» ne permet pas l’impression (%2 × %3 mm, zone imprimable de %4 × %5 mm, %n&#xa0;points par pouce). Vérifiez le papier de l’imprimante dans les paramètres d’impression du système, puis cliquez de nouveau sur Imprimer.</numerusform>
         </translation>
     </message>
     <message>
@@ -525,10 +525,10 @@ Dans la fenêtre&#xa0;: %1 calcule, %2 efface, %3 imprime, %4 quitte.
         <translation>Le texte n’a pas été collé&#xa0;: la zone est pleine.</translation>
     </message>
     <message numerus="yes">
-        <source>The text was not pasted: it is too long for the box (characters left: %Ln).</source>
+        <source>The text was not pasted: it is too long for the box (characters left: %n).</source>
         <translation>
-            <numerusform>Le texte n’a pas été collé&#xa0;: il est trop long pour la zone (place restante pour %Ln&#xa0;caractère).</numerusform>
-            <numerusform>Le texte n’a pas été collé&#xa0;: il est trop long pour la zone (place restante pour %Ln&#xa0;caractères).</numerusform>
+            <numerusform>Le texte n’a pas été collé&#xa0;: il est trop long pour la zone (place restante pour %n&#xa0;caractère).</numerusform>
+            <numerusform>Le texte n’a pas été collé&#xa0;: il est trop long pour la zone (place restante pour %n&#xa0;caractères).</numerusform>
         </translation>
     </message>
     <message>
@@ -536,10 +536,10 @@ Dans la fenêtre&#xa0;: %1 calcule, %2 efface, %3 imprime, %4 quitte.
         <translation>Le texte n’a pas été déposé&#xa0;: la zone est pleine.</translation>
     </message>
     <message numerus="yes">
-        <source>The text was not dropped: it is too long for the box (characters left: %Ln).</source>
+        <source>The text was not dropped: it is too long for the box (characters left: %n).</source>
         <translation>
-            <numerusform>Le texte n’a pas été déposé&#xa0;: il est trop long pour la zone (place restante pour %Ln&#xa0;caractère).</numerusform>
-            <numerusform>Le texte n’a pas été déposé&#xa0;: il est trop long pour la zone (place restante pour %Ln&#xa0;caractères).</numerusform>
+            <numerusform>Le texte n’a pas été déposé&#xa0;: il est trop long pour la zone (place restante pour %n&#xa0;caractère).</numerusform>
+            <numerusform>Le texte n’a pas été déposé&#xa0;: il est trop long pour la zone (place restante pour %n&#xa0;caractères).</numerusform>
         </translation>
     </message>
     <message>
@@ -547,10 +547,10 @@ Dans la fenêtre&#xa0;: %1 calcule, %2 efface, %3 imprime, %4 quitte.
         <translation>Le texte n’a pas été tapé&#xa0;: la zone est pleine.</translation>
     </message>
     <message numerus="yes">
-        <source>The text was not typed: it is too long for the box (characters left: %Ln).</source>
+        <source>The text was not typed: it is too long for the box (characters left: %n).</source>
         <translation>
-            <numerusform>Le texte n’a pas été tapé&#xa0;: il est trop long pour la zone (place restante pour %Ln&#xa0;caractère).</numerusform>
-            <numerusform>Le texte n’a pas été tapé&#xa0;: il est trop long pour la zone (place restante pour %Ln&#xa0;caractères).</numerusform>
+            <numerusform>Le texte n’a pas été tapé&#xa0;: il est trop long pour la zone (place restante pour %n&#xa0;caractère).</numerusform>
+            <numerusform>Le texte n’a pas été tapé&#xa0;: il est trop long pour la zone (place restante pour %n&#xa0;caractères).</numerusform>
         </translation>
     </message>
     <message>
@@ -558,10 +558,10 @@ Dans la fenêtre&#xa0;: %1 calcule, %2 efface, %3 imprime, %4 quitte.
         <translation>Le texte n’a pas été saisi&#xa0;: la zone est pleine.</translation>
     </message>
     <message numerus="yes">
-        <source>The text was not entered: it is too long for the box (characters left: %Ln).</source>
+        <source>The text was not entered: it is too long for the box (characters left: %n).</source>
         <translation>
-            <numerusform>Le texte n’a pas été saisi&#xa0;: il est trop long pour la zone (place restante pour %Ln&#xa0;caractère).</numerusform>
-            <numerusform>Le texte n’a pas été saisi&#xa0;: il est trop long pour la zone (place restante pour %Ln&#xa0;caractères).</numerusform>
+            <numerusform>Le texte n’a pas été saisi&#xa0;: il est trop long pour la zone (place restante pour %n&#xa0;caractère).</numerusform>
+            <numerusform>Le texte n’a pas été saisi&#xa0;: il est trop long pour la zone (place restante pour %n&#xa0;caractères).</numerusform>
         </translation>
     </message>
 </context>

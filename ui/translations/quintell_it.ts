@@ -72,10 +72,10 @@ Nella finestra: %1 calcola, %2 pulisce, %3 stampa, %4 esce.
         <translation>Impossibile stampare la finestra: non si può stampare sulla carta indicata dalla stampante «%1» (%2 × %3 mm, area stampabile di %4 × %5 mm, risoluzione inutilizzabile). Controllare la carta della stampante nelle impostazioni di stampa del sistema, poi premere di nuovo Stampa.</translation>
     </message>
     <message numerus="yes">
-        <source>The window could not be printed: the paper the printer &quot;%1&quot; states cannot be printed on (%2 by %3 mm, a printable area of %4 by %5 mm, %Ln dots per inch). Check the printer&apos;s paper in the system&apos;s printer settings, then press Print again.</source>
+        <source>The window could not be printed: the paper the printer &quot;%1&quot; states cannot be printed on (%2 by %3 mm, a printable area of %4 by %5 mm, %n dots per inch). Check the printer&apos;s paper in the system&apos;s printer settings, then press Print again.</source>
         <translation>
-            <numerusform>Impossibile stampare la finestra: non si può stampare sulla carta indicata dalla stampante «%1» (%2 × %3 mm, area stampabile di %4 × %5 mm, %Ln punto per pollice). Controllare la carta della stampante nelle impostazioni di stampa del sistema, poi premere di nuovo Stampa.</numerusform>
-            <numerusform>Impossibile stampare la finestra: non si può stampare sulla carta indicata dalla stampante «%1» (%2 × %3 mm, area stampabile di %4 × %5 mm, %Ln punti per pollice). Controllare la carta della stampante nelle impostazioni di stampa del sistema, poi premere di nuovo Stampa.</numerusform>
+            <numerusform>Impossibile stampare la finestra: non si può stampare sulla carta indicata dalla stampante «%1» (%2 × %3 mm, area stampabile di %4 × %5 mm, %n punto per pollice). Controllare la carta della stampante nelle impostazioni di stampa del sistema, poi premere di nuovo Stampa.</numerusform>
+            <numerusform>Impossibile stampare la finestra: non si può stampare sulla carta indicata dalla stampante «%1» (%2 × %3 mm, area stampabile di %4 × %5 mm, %n punti per pollice). Controllare la carta della stampante nelle impostazioni di stampa del sistema, poi premere di nuovo Stampa.</numerusform>
         </translation>
     </message>
     <message>
@@ -525,10 +525,10 @@ Nella finestra: %1 calcola, %2 pulisce, %3 stampa, %4 esce.
         <translation>Il testo non è stato incollato: il campo è pieno.</translation>
     </message>
     <message numerus="yes">
-        <source>The text was not pasted: it is too long for the box (characters left: %Ln).</source>
+        <source>The text was not pasted: it is too long for the box (characters left: %n).</source>
         <translation>
-            <numerusform>Il testo non è stato incollato: è troppo lungo per il campo (resta spazio per %Ln carattere).</numerusform>
-            <numerusform>Il testo non è stato incollato: è troppo lungo per il campo (resta spazio per %Ln caratteri).</numerusform>
+            <numerusform>Il testo non è stato incollato: è troppo lungo per il campo (resta spazio per %n carattere).</numerusform>
+            <numerusform>Il testo non è stato incollato: è troppo lungo per il campo (resta spazio per %n caratteri).</numerusform>
         </translation>
     </message>
     <message>
@@ -536,10 +536,10 @@ Nella finestra: %1 calcola, %2 pulisce, %3 stampa, %4 esce.
         <translation>Il testo non è stato rilasciato: il campo è pieno.</translation>
     </message>
     <message numerus="yes">
-        <source>The text was not dropped: it is too long for the box (characters left: %Ln).</source>
+        <source>The text was not dropped: it is too long for the box (characters left: %n).</source>
         <translation>
-            <numerusform>Il testo non è stato rilasciato: è troppo lungo per il campo (resta spazio per %Ln carattere).</numerusform>
-            <numerusform>Il testo non è stato rilasciato: è troppo lungo per il campo (resta spazio per %Ln caratteri).</numerusform>
+            <numerusform>Il testo non è stato rilasciato: è troppo lungo per il campo (resta spazio per %n carattere).</numerusform>
+            <numerusform>Il testo non è stato rilasciato: è troppo lungo per il campo (resta spazio per %n caratteri).</numerusform>
         </translation>
     </message>
     <message>
@@ -547,10 +547,10 @@ Nella finestra: %1 calcola, %2 pulisce, %3 stampa, %4 esce.
         <translation>Il testo non è stato digitato: il campo è pieno.</translation>
     </message>
     <message numerus="yes">
-        <source>The text was not typed: it is too long for the box (characters left: %Ln).</source>
+        <source>The text was not typed: it is too long for the box (characters left: %n).</source>
         <translation>
-            <numerusform>Il testo non è stato digitato: è troppo lungo per il campo (resta spazio per %Ln carattere).</numerusform>
-            <numerusform>Il testo non è stato digitato: è troppo lungo per il campo (resta spazio per %Ln caratteri).</numerusform>
+            <numerusform>Il testo non è stato digitato: è troppo lungo per il campo (resta spazio per %n carattere).</numerusform>
+            <numerusform>Il testo non è stato digitato: è troppo lungo per il campo (resta spazio per %n caratteri).</numerusform>
         </translation>
     </message>
     <message>
@@ -558,10 +558,10 @@ Nella finestra: %1 calcola, %2 pulisce, %3 stampa, %4 esce.
         <translation>Il testo non è stato inserito: il campo è pieno.</translation>
     </message>
     <message numerus="yes">
-        <source>The text was not entered: it is too long for the box (characters left: %Ln).</source>
+        <source>The text was not entered: it is too long for the box (characters left: %n).</source>
         <translation>
-            <numerusform>Il testo non è stato inserito: è troppo lungo per il campo (resta spazio per %Ln carattere).</numerusform>
-            <numerusform>Il testo non è stato inserito: è troppo lungo per il campo (resta spazio per %Ln caratteri).</numerusform>
+            <numerusform>Il testo non è stato inserito: è troppo lungo per il campo (resta spazio per %n carattere).</numerusform>
+            <numerusform>Il testo non è stato inserito: è troppo lungo per il campo (resta spazio per %n caratteri).</numerusform>
         </translation>
     </message>
 </context>

@@ -72,9 +72,9 @@ In the window: %1 calculates, %2 clears, %3 prints, %4 quits.
         <translation>ウィンドウを印刷できませんでした: プリンター「%1」が示す用紙には印刷できません (%2 × %3 mm、印刷可能領域 %4 × %5 mm、使用できない解像度)。システムのプリンター設定でプリンターの用紙を確認してから、もう一度 [印刷] を押してください。</translation>
     </message>
     <message numerus="yes">
-        <source>The window could not be printed: the paper the printer &quot;%1&quot; states cannot be printed on (%2 by %3 mm, a printable area of %4 by %5 mm, %Ln dots per inch). Check the printer&apos;s paper in the system&apos;s printer settings, then press Print again.</source>
+        <source>The window could not be printed: the paper the printer &quot;%1&quot; states cannot be printed on (%2 by %3 mm, a printable area of %4 by %5 mm, %n dots per inch). Check the printer&apos;s paper in the system&apos;s printer settings, then press Print again.</source>
         <translation>
-            <numerusform>ウィンドウを印刷できませんでした: プリンター「%1」が示す用紙には印刷できません (%2 × %3 mm、印刷可能領域 %4 × %5 mm、%Ln dpi)。システムのプリンター設定でプリンターの用紙を確認してから、もう一度 [印刷] を押してください。</numerusform>
+            <numerusform>ウィンドウを印刷できませんでした: プリンター「%1」が示す用紙には印刷できません (%2 × %3 mm、印刷可能領域 %4 × %5 mm、%n dpi)。システムのプリンター設定でプリンターの用紙を確認してから、もう一度 [印刷] を押してください。</numerusform>
         </translation>
     </message>
     <message>
@@ -520,9 +520,9 @@ In the window: %1 calculates, %2 clears, %3 prints, %4 quits.
         <translation>テキストは貼り付けられませんでした: 入力欄がいっぱいです。</translation>
     </message>
     <message numerus="yes">
-        <source>The text was not pasted: it is too long for the box (characters left: %Ln).</source>
+        <source>The text was not pasted: it is too long for the box (characters left: %n).</source>
         <translation>
-            <numerusform>テキストは貼り付けられませんでした: 入力欄に入りきらない長さです (残り: %Ln 文字)。</numerusform>
+            <numerusform>テキストは貼り付けられませんでした: 入力欄に入りきらない長さです (残り: %n 文字)。</numerusform>
         </translation>
     </message>
     <message>
@@ -530,9 +530,9 @@ In the window: %1 calculates, %2 clears, %3 prints, %4 quits.
         <translation>テキストはドロップされませんでした: 入力欄がいっぱいです。</translation>
     </message>
     <message numerus="yes">
-        <source>The text was not dropped: it is too long for the box (characters left: %Ln).</source>
+        <source>The text was not dropped: it is too long for the box (characters left: %n).</source>
         <translation>
-            <numerusform>テキストはドロップされませんでした: 入力欄に入りきらない長さです (残り: %Ln 文字)。</numerusform>
+            <numerusform>テキストはドロップされませんでした: 入力欄に入りきらない長さです (残り: %n 文字)。</numerusform>
         </translation>
     </message>
     <message>
@@ -540,9 +540,9 @@ In the window: %1 calculates, %2 clears, %3 prints, %4 quits.
         <translation>テキストは入力されませんでした: 入力欄がいっぱいです。</translation>
     </message>
     <message numerus="yes">
-        <source>The text was not typed: it is too long for the box (characters left: %Ln).</source>
+        <source>The text was not typed: it is too long for the box (characters left: %n).</source>
         <translation>
-            <numerusform>テキストは入力されませんでした: 入力欄に入りきらない長さです (残り: %Ln 文字)。</numerusform>
+            <numerusform>テキストは入力されませんでした: 入力欄に入りきらない長さです (残り: %n 文字)。</numerusform>
         </translation>
     </message>
     <message>
@@ -550,9 +550,9 @@ In the window: %1 calculates, %2 clears, %3 prints, %4 quits.
         <translation>テキストは挿入されませんでした: 入力欄がいっぱいです。</translation>
     </message>
     <message numerus="yes">
-        <source>The text was not entered: it is too long for the box (characters left: %Ln).</source>
+        <source>The text was not entered: it is too long for the box (characters left: %n).</source>
         <translation>
-            <numerusform>テキストは挿入されませんでした: 入力欄に入りきらない長さです (残り: %Ln 文字)。</numerusform>
+            <numerusform>テキストは挿入されませんでした: 入力欄に入りきらない長さです (残り: %n 文字)。</numerusform>
         </translation>
     </message>
 </context>

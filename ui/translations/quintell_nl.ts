@@ -72,10 +72,10 @@ In het venster: %1 berekent, %2 wist, %3 drukt af, %4 sluit af.
         <translation>Het venster kon niet worden afgedrukt: op het papier dat de printer ‘%1’ opgeeft, kan niet worden afgedrukt (%2 × %3 mm, een afdrukbaar gebied van %4 × %5 mm, een onbruikbare resolutie). Controleer het papier van de printer in de printerinstellingen van het systeem en klik daarna opnieuw op Afdrukken.</translation>
     </message>
     <message numerus="yes">
-        <source>The window could not be printed: the paper the printer &quot;%1&quot; states cannot be printed on (%2 by %3 mm, a printable area of %4 by %5 mm, %Ln dots per inch). Check the printer&apos;s paper in the system&apos;s printer settings, then press Print again.</source>
+        <source>The window could not be printed: the paper the printer &quot;%1&quot; states cannot be printed on (%2 by %3 mm, a printable area of %4 by %5 mm, %n dots per inch). Check the printer&apos;s paper in the system&apos;s printer settings, then press Print again.</source>
         <translation>
-            <numerusform>Het venster kon niet worden afgedrukt: op het papier dat de printer ‘%1’ opgeeft, kan niet worden afgedrukt (%2 × %3 mm, een afdrukbaar gebied van %4 × %5 mm, %Ln dpi). Controleer het papier van de printer in de printerinstellingen van het systeem en klik daarna opnieuw op Afdrukken.</numerusform>
-            <numerusform>Het venster kon niet worden afgedrukt: op het papier dat de printer ‘%1’ opgeeft, kan niet worden afgedrukt (%2 × %3 mm, een afdrukbaar gebied van %4 × %5 mm, %Ln dpi). Controleer het papier van de printer in de printerinstellingen van het systeem en klik daarna opnieuw op Afdrukken.</numerusform>
+            <numerusform>Het venster kon niet worden afgedrukt: op het papier dat de printer ‘%1’ opgeeft, kan niet worden afgedrukt (%2 × %3 mm, een afdrukbaar gebied van %4 × %5 mm, %n dpi). Controleer het papier van de printer in de printerinstellingen van het systeem en klik daarna opnieuw op Afdrukken.</numerusform>
+            <numerusform>Het venster kon niet worden afgedrukt: op het papier dat de printer ‘%1’ opgeeft, kan niet worden afgedrukt (%2 × %3 mm, een afdrukbaar gebied van %4 × %5 mm, %n dpi). Controleer het papier van de printer in de printerinstellingen van het systeem en klik daarna opnieuw op Afdrukken.</numerusform>
         </translation>
     </message>
     <message>
@@ -525,10 +525,10 @@ In het venster: %1 berekent, %2 wist, %3 drukt af, %4 sluit af.
         <translation>De tekst is niet geplakt: het vak is vol.</translation>
     </message>
     <message numerus="yes">
-        <source>The text was not pasted: it is too long for the box (characters left: %Ln).</source>
+        <source>The text was not pasted: it is too long for the box (characters left: %n).</source>
         <translation>
-            <numerusform>De tekst is niet geplakt: hij is te lang voor het vak (nog %Ln teken over).</numerusform>
-            <numerusform>De tekst is niet geplakt: hij is te lang voor het vak (nog %Ln tekens over).</numerusform>
+            <numerusform>De tekst is niet geplakt: hij is te lang voor het vak (nog %n teken over).</numerusform>
+            <numerusform>De tekst is niet geplakt: hij is te lang voor het vak (nog %n tekens over).</numerusform>
         </translation>
     </message>
     <message>
@@ -536,10 +536,10 @@ In het venster: %1 berekent, %2 wist, %3 drukt af, %4 sluit af.
         <translation>De tekst is niet neergezet: het vak is vol.</translation>
     </message>
     <message numerus="yes">
-        <source>The text was not dropped: it is too long for the box (characters left: %Ln).</source>
+        <source>The text was not dropped: it is too long for the box (characters left: %n).</source>
         <translation>
-            <numerusform>De tekst is niet neergezet: hij is te lang voor het vak (nog %Ln teken over).</numerusform>
-            <numerusform>De tekst is niet neergezet: hij is te lang voor het vak (nog %Ln tekens over).</numerusform>
+            <numerusform>De tekst is niet neergezet: hij is te lang voor het vak (nog %n teken over).</numerusform>
+            <numerusform>De tekst is niet neergezet: hij is te lang voor het vak (nog %n tekens over).</numerusform>
         </translation>
     </message>
     <message>
@@ -547,10 +547,10 @@ In het venster: %1 berekent, %2 wist, %3 drukt af, %4 sluit af.
         <translation>De tekst is niet getypt: het vak is vol.</translation>
     </message>
     <message numerus="yes">
-        <source>The text was not typed: it is too long for the box (characters left: %Ln).</source>
+        <source>The text was not typed: it is too long for the box (characters left: %n).</source>
         <translation>
-            <numerusform>De tekst is niet getypt: hij is te lang voor het vak (nog %Ln teken over).</numerusform>
-            <numerusform>De tekst is niet getypt: hij is te lang voor het vak (nog %Ln tekens over).</numerusform>
+            <numerusform>De tekst is niet getypt: hij is te lang voor het vak (nog %n teken over).</numerusform>
+            <numerusform>De tekst is niet getypt: hij is te lang voor het vak (nog %n tekens over).</numerusform>
         </translation>
     </message>
     <message>
@@ -558,10 +558,10 @@ In het venster: %1 berekent, %2 wist, %3 drukt af, %4 sluit af.
         <translation>De tekst is niet ingevoerd: het vak is vol.</translation>
     </message>
     <message numerus="yes">
-        <source>The text was not entered: it is too long for the box (characters left: %Ln).</source>
+        <source>The text was not entered: it is too long for the box (characters left: %n).</source>
         <translation>
-            <numerusform>De tekst is niet ingevoerd: hij is te lang voor het vak (nog %Ln teken over).</numerusform>
-            <numerusform>De tekst is niet ingevoerd: hij is te lang voor het vak (nog %Ln tekens over).</numerusform>
+            <numerusform>De tekst is niet ingevoerd: hij is te lang voor het vak (nog %n teken over).</numerusform>
+            <numerusform>De tekst is niet ingevoerd: hij is te lang voor het vak (nog %n tekens over).</numerusform>
         </translation>
     </message>
 </context>

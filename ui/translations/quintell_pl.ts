@@ -72,11 +72,11 @@ W oknie: %1 oblicza, %2 czyści, %3 drukuje, %4 kończy.
         <translation>Nie można wydrukować okna: na papierze, który podaje drukarka „%1”, nie da się drukować (%2 × %3 mm, obszar wydruku %4 × %5 mm, nieużyteczna rozdzielczość). Sprawdź papier drukarki w ustawieniach drukarek systemu, a następnie ponownie kliknij Drukuj.</translation>
     </message>
     <message numerus="yes">
-        <source>The window could not be printed: the paper the printer &quot;%1&quot; states cannot be printed on (%2 by %3 mm, a printable area of %4 by %5 mm, %Ln dots per inch). Check the printer&apos;s paper in the system&apos;s printer settings, then press Print again.</source>
+        <source>The window could not be printed: the paper the printer &quot;%1&quot; states cannot be printed on (%2 by %3 mm, a printable area of %4 by %5 mm, %n dots per inch). Check the printer&apos;s paper in the system&apos;s printer settings, then press Print again.</source>
         <translation>
-            <numerusform>Nie można wydrukować okna: na papierze, który podaje drukarka „%1”, nie da się drukować (%2 × %3 mm, obszar wydruku %4 × %5 mm, rozdzielczość %Ln dpi). Sprawdź papier drukarki w ustawieniach drukarek systemu, a następnie ponownie kliknij Drukuj.</numerusform>
-            <numerusform>Nie można wydrukować okna: na papierze, który podaje drukarka „%1”, nie da się drukować (%2 × %3 mm, obszar wydruku %4 × %5 mm, rozdzielczość %Ln dpi). Sprawdź papier drukarki w ustawieniach drukarek systemu, a następnie ponownie kliknij Drukuj.</numerusform>
-            <numerusform>Nie można wydrukować okna: na papierze, który podaje drukarka „%1”, nie da się drukować (%2 × %3 mm, obszar wydruku %4 × %5 mm, rozdzielczość %Ln dpi). Sprawdź papier drukarki w ustawieniach drukarek systemu, a następnie ponownie kliknij Drukuj.</numerusform>
+            <numerusform>Nie można wydrukować okna: na papierze, który podaje drukarka „%1”, nie da się drukować (%2 × %3 mm, obszar wydruku %4 × %5 mm, rozdzielczość %n dpi). Sprawdź papier drukarki w ustawieniach drukarek systemu, a następnie ponownie kliknij Drukuj.</numerusform>
+            <numerusform>Nie można wydrukować okna: na papierze, który podaje drukarka „%1”, nie da się drukować (%2 × %3 mm, obszar wydruku %4 × %5 mm, rozdzielczość %n dpi). Sprawdź papier drukarki w ustawieniach drukarek systemu, a następnie ponownie kliknij Drukuj.</numerusform>
+            <numerusform>Nie można wydrukować okna: na papierze, który podaje drukarka „%1”, nie da się drukować (%2 × %3 mm, obszar wydruku %4 × %5 mm, rozdzielczość %n dpi). Sprawdź papier drukarki w ustawieniach drukarek systemu, a następnie ponownie kliknij Drukuj.</numerusform>
         </translation>
     </message>
     <message>
@@ -530,11 +530,11 @@ W oknie: %1 oblicza, %2 czyści, %3 drukuje, %4 kończy.
         <translation>Tekst nie został wklejony: pole jest pełne.</translation>
     </message>
     <message numerus="yes">
-        <source>The text was not pasted: it is too long for the box (characters left: %Ln).</source>
+        <source>The text was not pasted: it is too long for the box (characters left: %n).</source>
         <translation>
-            <numerusform>Tekst nie został wklejony: jest za długi na to pole (pozostał %Ln znak).</numerusform>
-            <numerusform>Tekst nie został wklejony: jest za długi na to pole (pozostały %Ln znaki).</numerusform>
-            <numerusform>Tekst nie został wklejony: jest za długi na to pole (pozostało %Ln znaków).</numerusform>
+            <numerusform>Tekst nie został wklejony: jest za długi na to pole (pozostał %n znak).</numerusform>
+            <numerusform>Tekst nie został wklejony: jest za długi na to pole (pozostały %n znaki).</numerusform>
+            <numerusform>Tekst nie został wklejony: jest za długi na to pole (pozostało %n znaków).</numerusform>
         </translation>
     </message>
     <message>
@@ -542,11 +542,11 @@ W oknie: %1 oblicza, %2 czyści, %3 drukuje, %4 kończy.
         <translation>Tekst nie został upuszczony: pole jest pełne.</translation>
     </message>
     <message numerus="yes">
-        <source>The text was not dropped: it is too long for the box (characters left: %Ln).</source>
+        <source>The text was not dropped: it is too long for the box (characters left: %n).</source>
         <translation>
-            <numerusform>Tekst nie został upuszczony: jest za długi na to pole (pozostał %Ln znak).</numerusform>
-            <numerusform>Tekst nie został upuszczony: jest za długi na to pole (pozostały %Ln znaki).</numerusform>
-            <numerusform>Tekst nie został upuszczony: jest za długi na to pole (pozostało %Ln znaków).</numerusform>
+            <numerusform>Tekst nie został upuszczony: jest za długi na to pole (pozostał %n znak).</numerusform>
+            <numerusform>Tekst nie został upuszczony: jest za długi na to pole (pozostały %n znaki).</numerusform>
+            <numerusform>Tekst nie został upuszczony: jest za długi na to pole (pozostało %n znaków).</numerusform>
         </translation>
     </message>
     <message>
@@ -554,11 +554,11 @@ W oknie: %1 oblicza, %2 czyści, %3 drukuje, %4 kończy.
         <translation>Tekst nie został wpisany: pole jest pełne.</translation>
     </message>
     <message numerus="yes">
-        <source>The text was not typed: it is too long for the box (characters left: %Ln).</source>
+        <source>The text was not typed: it is too long for the box (characters left: %n).</source>
         <translation>
-            <numerusform>Tekst nie został wpisany: jest za długi na to pole (pozostał %Ln znak).</numerusform>
-            <numerusform>Tekst nie został wpisany: jest za długi na to pole (pozostały %Ln znaki).</numerusform>
-            <numerusform>Tekst nie został wpisany: jest za długi na to pole (pozostało %Ln znaków).</numerusform>
+            <numerusform>Tekst nie został wpisany: jest za długi na to pole (pozostał %n znak).</numerusform>
+            <numerusform>Tekst nie został wpisany: jest za długi na to pole (pozostały %n znaki).</numerusform>
+            <numerusform>Tekst nie został wpisany: jest za długi na to pole (pozostało %n znaków).</numerusform>
         </translation>
     </message>
     <message>
@@ -566,11 +566,11 @@ W oknie: %1 oblicza, %2 czyści, %3 drukuje, %4 kończy.
         <translation>Tekst nie został wprowadzony: pole jest pełne.</translation>
     </message>
     <message numerus="yes">
-        <source>The text was not entered: it is too long for the box (characters left: %Ln).</source>
+        <source>The text was not entered: it is too long for the box (characters left: %n).</source>
         <translation>
-            <numerusform>Tekst nie został wprowadzony: jest za długi na to pole (pozostał %Ln znak).</numerusform>
-            <numerusform>Tekst nie został wprowadzony: jest za długi na to pole (pozostały %Ln znaki).</numerusform>
-            <numerusform>Tekst nie został wprowadzony: jest za długi na to pole (pozostało %Ln znaków).</numerusform>
+            <numerusform>Tekst nie został wprowadzony: jest za długi na to pole (pozostał %n znak).</numerusform>
+            <numerusform>Tekst nie został wprowadzony: jest za długi na to pole (pozostały %n znaki).</numerusform>
+            <numerusform>Tekst nie został wprowadzony: jest za długi na to pole (pozostało %n znaków).</numerusform>
         </translation>
     </message>
 </context>

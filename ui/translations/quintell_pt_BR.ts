@@ -72,10 +72,10 @@ Na janela: %1 calcula, %2 limpa, %3 imprime, %4 sai.
         <translation>Não foi possível imprimir a janela: não é possível imprimir no papel informado pela impressora “%1” (%2 × %3 mm, área imprimível de %4 × %5 mm, uma resolução inutilizável). Verifique o papel da impressora nas configurações de impressão do sistema e clique em Imprimir novamente.</translation>
     </message>
     <message numerus="yes">
-        <source>The window could not be printed: the paper the printer &quot;%1&quot; states cannot be printed on (%2 by %3 mm, a printable area of %4 by %5 mm, %Ln dots per inch). Check the printer&apos;s paper in the system&apos;s printer settings, then press Print again.</source>
+        <source>The window could not be printed: the paper the printer &quot;%1&quot; states cannot be printed on (%2 by %3 mm, a printable area of %4 by %5 mm, %n dots per inch). Check the printer&apos;s paper in the system&apos;s printer settings, then press Print again.</source>
         <translation>
-            <numerusform>Não foi possível imprimir a janela: não é possível imprimir no papel informado pela impressora “%1” (%2 × %3 mm, área imprimível de %4 × %5 mm, %Ln ponto por polegada). Verifique o papel da impressora nas configurações de impressão do sistema e clique em Imprimir novamente.</numerusform>
-            <numerusform>Não foi possível imprimir a janela: não é possível imprimir no papel informado pela impressora “%1” (%2 × %3 mm, área imprimível de %4 × %5 mm, %Ln pontos por polegada). Verifique o papel da impressora nas configurações de impressão do sistema e clique em Imprimir novamente.</numerusform>
+            <numerusform>Não foi possível imprimir a janela: não é possível imprimir no papel informado pela impressora “%1” (%2 × %3 mm, área imprimível de %4 × %5 mm, %n ponto por polegada). Verifique o papel da impressora nas configurações de impressão do sistema e clique em Imprimir novamente.</numerusform>
+            <numerusform>Não foi possível imprimir a janela: não é possível imprimir no papel informado pela impressora “%1” (%2 × %3 mm, área imprimível de %4 × %5 mm, %n pontos por polegada). Verifique o papel da impressora nas configurações de impressão do sistema e clique em Imprimir novamente.</numerusform>
         </translation>
     </message>
     <message>
@@ -525,10 +525,10 @@ Na janela: %1 calcula, %2 limpa, %3 imprime, %4 sai.
         <translation>O texto não foi colado: o campo está cheio.</translation>
     </message>
     <message numerus="yes">
-        <source>The text was not pasted: it is too long for the box (characters left: %Ln).</source>
+        <source>The text was not pasted: it is too long for the box (characters left: %n).</source>
         <translation>
-            <numerusform>O texto não foi colado: ele é longo demais para o campo (resta %Ln caractere).</numerusform>
-            <numerusform>O texto não foi colado: ele é longo demais para o campo (restam %Ln caracteres).</numerusform>
+            <numerusform>O texto não foi colado: ele é longo demais para o campo (resta %n caractere).</numerusform>
+            <numerusform>O texto não foi colado: ele é longo demais para o campo (restam %n caracteres).</numerusform>
         </translation>
     </message>
     <message>
@@ -536,10 +536,10 @@ Na janela: %1 calcula, %2 limpa, %3 imprime, %4 sai.
         <translation>O texto não foi solto: o campo está cheio.</translation>
     </message>
     <message numerus="yes">
-        <source>The text was not dropped: it is too long for the box (characters left: %Ln).</source>
+        <source>The text was not dropped: it is too long for the box (characters left: %n).</source>
         <translation>
-            <numerusform>O texto não foi solto: ele é longo demais para o campo (resta %Ln caractere).</numerusform>
-            <numerusform>O texto não foi solto: ele é longo demais para o campo (restam %Ln caracteres).</numerusform>
+            <numerusform>O texto não foi solto: ele é longo demais para o campo (resta %n caractere).</numerusform>
+            <numerusform>O texto não foi solto: ele é longo demais para o campo (restam %n caracteres).</numerusform>
         </translation>
     </message>
     <message>
@@ -547,10 +547,10 @@ Na janela: %1 calcula, %2 limpa, %3 imprime, %4 sai.
         <translation>O texto não foi digitado: o campo está cheio.</translation>
     </message>
     <message numerus="yes">
-        <source>The text was not typed: it is too long for the box (characters left: %Ln).</source>
+        <source>The text was not typed: it is too long for the box (characters left: %n).</source>
         <translation>
-            <numerusform>O texto não foi digitado: ele é longo demais para o campo (resta %Ln caractere).</numerusform>
-            <numerusform>O texto não foi digitado: ele é longo demais para o campo (restam %Ln caracteres).</numerusform>
+            <numerusform>O texto não foi digitado: ele é longo demais para o campo (resta %n caractere).</numerusform>
+            <numerusform>O texto não foi digitado: ele é longo demais para o campo (restam %n caracteres).</numerusform>
         </translation>
     </message>
     <message>
@@ -558,10 +558,10 @@ Na janela: %1 calcula, %2 limpa, %3 imprime, %4 sai.
         <translation>O texto não foi inserido: o campo está cheio.</translation>
     </message>
     <message numerus="yes">
-        <source>The text was not entered: it is too long for the box (characters left: %Ln).</source>
+        <source>The text was not entered: it is too long for the box (characters left: %n).</source>
         <translation>
-            <numerusform>O texto não foi inserido: ele é longo demais para o campo (resta %Ln caractere).</numerusform>
-            <numerusform>O texto não foi inserido: ele é longo demais para o campo (restam %Ln caracteres).</numerusform>
+            <numerusform>O texto não foi inserido: ele é longo demais para o campo (resta %n caractere).</numerusform>
+            <numerusform>O texto não foi inserido: ele é longo demais para o campo (restam %n caracteres).</numerusform>
         </translation>
     </message>
 </context>

@@ -72,9 +72,9 @@ Qt 自身的选项（如 -platform、-style 和 -display）会传给 Qt。
         <translation>无法打印窗口：打印机“%1”报告的纸张无法用于打印（%2 × %3 毫米，可打印区域 %4 × %5 毫米，分辨率无法使用）。请在系统的打印机设置中检查打印机的纸张，然后再次点击“打印”。</translation>
     </message>
     <message numerus="yes">
-        <source>The window could not be printed: the paper the printer &quot;%1&quot; states cannot be printed on (%2 by %3 mm, a printable area of %4 by %5 mm, %Ln dots per inch). Check the printer&apos;s paper in the system&apos;s printer settings, then press Print again.</source>
+        <source>The window could not be printed: the paper the printer &quot;%1&quot; states cannot be printed on (%2 by %3 mm, a printable area of %4 by %5 mm, %n dots per inch). Check the printer&apos;s paper in the system&apos;s printer settings, then press Print again.</source>
         <translation>
-            <numerusform>无法打印窗口：打印机“%1”报告的纸张无法用于打印（%2 × %3 毫米，可打印区域 %4 × %5 毫米，%Ln dpi）。请在系统的打印机设置中检查打印机的纸张，然后再次点击“打印”。</numerusform>
+            <numerusform>无法打印窗口：打印机“%1”报告的纸张无法用于打印（%2 × %3 毫米，可打印区域 %4 × %5 毫米，%n dpi）。请在系统的打印机设置中检查打印机的纸张，然后再次点击“打印”。</numerusform>
         </translation>
     </message>
     <message>
@@ -520,9 +520,9 @@ Qt 自身的选项（如 -platform、-style 和 -display）会传给 Qt。
         <translation>未粘贴该文本：输入框已满。</translation>
     </message>
     <message numerus="yes">
-        <source>The text was not pasted: it is too long for the box (characters left: %Ln).</source>
+        <source>The text was not pasted: it is too long for the box (characters left: %n).</source>
         <translation>
-            <numerusform>未粘贴该文本：文本太长，输入框容纳不下（剩余字符数：%Ln）。</numerusform>
+            <numerusform>未粘贴该文本：文本太长，输入框容纳不下（剩余字符数：%n）。</numerusform>
         </translation>
     </message>
     <message>
@@ -530,9 +530,9 @@ Qt 自身的选项（如 -platform、-style 和 -display）会传给 Qt。
         <translation>未拖放该文本：输入框已满。</translation>
     </message>
     <message numerus="yes">
-        <source>The text was not dropped: it is too long for the box (characters left: %Ln).</source>
+        <source>The text was not dropped: it is too long for the box (characters left: %n).</source>
         <translation>
-            <numerusform>未拖放该文本：文本太长，输入框容纳不下（剩余字符数：%Ln）。</numerusform>
+            <numerusform>未拖放该文本：文本太长，输入框容纳不下（剩余字符数：%n）。</numerusform>
         </translation>
     </message>
     <message>
@@ -540,9 +540,9 @@ Qt 自身的选项（如 -platform、-style 和 -display）会传给 Qt。
         <translation>未输入该文本：输入框已满。</translation>
     </message>
     <message numerus="yes">
-        <source>The text was not typed: it is too long for the box (characters left: %Ln).</source>
+        <source>The text was not typed: it is too long for the box (characters left: %n).</source>
         <translation>
-            <numerusform>未输入该文本：文本太长，输入框容纳不下（剩余字符数：%Ln）。</numerusform>
+            <numerusform>未输入该文本：文本太长，输入框容纳不下（剩余字符数：%n）。</numerusform>
         </translation>
     </message>
     <message>
@@ -550,9 +550,9 @@ Qt 自身的选项（如 -platform、-style 和 -display）会传给 Qt。
         <translation>未插入该文本：输入框已满。</translation>
     </message>
     <message numerus="yes">
-        <source>The text was not entered: it is too long for the box (characters left: %Ln).</source>
+        <source>The text was not entered: it is too long for the box (characters left: %n).</source>
         <translation>
-            <numerusform>未插入该文本：文本太长，输入框容纳不下（剩余字符数：%Ln）。</numerusform>
+            <numerusform>未插入该文本：文本太长，输入框容纳不下（剩余字符数：%n）。</numerusform>
         </translation>
     </message>
 </context>

@@ -35,21 +35,26 @@ CalculationOutcome Calculation::outcome(const CalculationInput& input,
     }
 }
 
+// The spoken sentence is the window's own text, translated under the window's name: named here
+// whole, so that lupdate files it there whatever order it reads the files in.
 QString Calculation::spoken(const CalculationInput& input, const QString& bonus,
                             const ReadingNote& hoursNote, const ReadingNote& salesNote) {
     //: What a screen reader says after Calculate: the caption "Bonus Earned", then the bonus.
-    const QString said = tr("%1 %2").arg(input.bonusCaption, bonus);
+    const QString said =
+        QCoreApplication::translate("FrmQuintell", "%1 %2").arg(input.bonusCaption, bonus);
     QStringList readAs;
     for (const auto& [note, caption] :
          {std::pair{&hoursNote, &input.hoursCaption}, {&salesNote, &input.salesCaption}}) {
         if (!note->isEmpty()) {
             //: Spoken after the bonus for a box not read whole: its caption, then the number.
-            readAs.append(tr("%1 read as %2.").arg(*caption, note->number()));
+            readAs.append(QCoreApplication::translate("FrmQuintell", "%1 read as %2.")
+                              .arg(*caption, note->number()));
         }
     }
     if (readAs.isEmpty()) {
         return said;
     }
     //: The spoken bonus as a sentence, followed by what boxes were read as.
-    return tr("%1.").arg(said) + QLatin1Char(' ') + readAs.join(QLatin1Char(' '));
+    return QCoreApplication::translate("FrmQuintell", "%1.").arg(said) + QLatin1Char(' ') +
+           readAs.join(QLatin1Char(' '));
 }

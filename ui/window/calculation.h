@@ -41,9 +41,6 @@ using CalculationOutcome = std::variant<CalculationShown, CalculationRefused>;
 // What Calculate shows and speaks, worked out from `input` alone with the bonus written by
 // `writer`; it touches no control, so the window only applies it.
 class Calculation {
-    // The spoken sentence is the window's own text, translated as such.
-    Q_DECLARE_TR_FUNCTIONS(FrmQuintell)
-
 public:
     [[nodiscard]] static CalculationOutcome outcome(const CalculationInput& input,
                                                     const calc::MoneyWriter& writer);

@@ -35,7 +35,7 @@ QString refusal(const QString& way, int room) {
         return QStringLiteral("The text was not %1: the box is full.").arg(how);
     }
     return QStringLiteral("The text was not %1: it is too long for the box (characters left: %2).")
-        .arg(how, QLocale().toString(room));
+        .arg(how, QString::number(room));
 }
 
 // Drags `dragged` onto `box` as the window system does: the drop comes only where the last move
@@ -555,7 +555,7 @@ void ControlsTest::aHugePasteIsRefusedAndTheWindowAnswers() {
     qInfo("a 16 MiB paste was refused %lld ms after the key",
           static_cast<long long>(clock.elapsed()));
     QVERIFY2(answers.text.contains(QStringLiteral("not pasted")) &&
-                 answers.text.contains(QStringLiteral("32,759")), // the room beside 12345.67
+                 answers.text.contains(QStringLiteral("32759")), // the room beside 12345.67
              qPrintable(answers.text));
     QCOMPARE(ui.state(), before);
     QTRY_COMPARE(keys.state(), QProcess::NotRunning);

@@ -37,7 +37,7 @@ void TextBoxTest::aRefusalSaysTheRoomLeft_data() {
     QTest::newRow("an emoji is one character")
         << emoji.repeated(limit - 3) << 0 << emoji.repeated(4) << left("3");
     QTest::newRow("into an empty box")
-        << QString() << 0 << QString(limit + 1, u'1') << left("32,767");
+        << QString() << 0 << QString(limit + 1, u'1') << left("32767");
     QTest::newRow("a full box, even for one character")
         << full << 0 << QStringLiteral("1")
         << QStringLiteral("The text was not pasted: the box is full.");

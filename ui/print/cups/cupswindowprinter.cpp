@@ -4,7 +4,6 @@
 #include <iterator>
 
 #include <QBuffer>
-#include <QLocale>
 #include <QPainter>
 #include <QPdfWriter>
 
@@ -289,8 +288,10 @@ WindowPrinter::Lookup CupsWindowPrinter::defaultPage(const GiveUp& giveUp) {
     const pagerules::Paper paper = statedPaper(printer);
     const std::int64_t dots = dotsPerInch(printer);
     if (!pagerules::paperIsUsable(paper) || dots == 0) {
+        // Whole millimetres in the digits 0 to 9 without grouping, as every figure the window
+        // writes.
         const auto mm = [](std::int64_t hundredths) {
-            return QLocale().toString(static_cast<qlonglong>(hundredths / 100));
+            return QString::number(static_cast<qlonglong>(hundredths / 100));
         };
         lookup.outcome = Outcome::Failed;
         const QString width = mm(paper.width);
@@ -298,20 +299,19 @@ WindowPrinter::Lookup CupsWindowPrinter::defaultPage(const GiveUp& giveUp) {
         const QString printableWidth = mm(paper.width - paper.left - paper.right);
         const QString printableLength = mm(paper.length - paper.top - paper.bottom);
         lookup.failure =
-            dots == 0
-                ? tr("The window could not be printed: the paper the printer \"%1\" states "
-                     "cannot be printed on (%2 by %3 mm, a printable area of %4 by %5 mm, an "
-                     "unusable number of dots per inch). Check the printer's paper in the "
-                     "system's printer settings, then press Print again.")
-                      .arg(quoted(lookup.page.printer), width, length, printableWidth,
-                           printableLength)
-                : tr("The window could not be printed: the paper the printer \"%1\" states "
-                     "cannot be printed on (%2 by %3 mm, a printable area of %4 by %5 mm, %Ln "
-                     "dots per inch). Check the printer's paper in the system's printer "
-                     "settings, then press Print again.",
-                     nullptr, static_cast<int>(dots))
-                      .arg(quoted(lookup.page.printer), width, length, printableWidth,
-                           printableLength);
+            dots == 0 ? tr("The window could not be printed: the paper the printer \"%1\" states "
+                           "cannot be printed on (%2 by %3 mm, a printable area of %4 by %5 mm, an "
+                           "unusable number of dots per inch). Check the printer's paper in the "
+                           "system's printer settings, then press Print again.")
+                            .arg(quoted(lookup.page.printer), width, length, printableWidth,
+                                 printableLength)
+                      : tr("The window could not be printed: the paper the printer \"%1\" states "
+                           "cannot be printed on (%2 by %3 mm, a printable area of %4 by %5 mm, %n "
+                           "dots per inch). Check the printer's paper in the system's printer "
+                           "settings, then press Print again.",
+                           nullptr, static_cast<int>(dots))
+                            .arg(quoted(lookup.page.printer), width, length, printableWidth,
+                                 printableLength);
         return lookup;
     }
     lookup.page.layout = pageLayout(paper);
