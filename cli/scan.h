@@ -17,11 +17,11 @@ inline constexpr std::size_t scanSlack = 16;
 
 class Scanner {
 public:
-    explicit Scanner(char delimiter) noexcept : delimiter_(static_cast<unsigned char>(delimiter)) {
 #if defined(__SSE2__)
-        delimiters_ = _mm_set1_epi8(delimiter);
+    explicit Scanner(char delimiter) noexcept : delimiters_(_mm_set1_epi8(delimiter)) {}
+#else
+    explicit Scanner(char delimiter) noexcept : delimiter_(static_cast<unsigned char>(delimiter)) {}
 #endif
-    }
 
     // The first byte from `p` that ends or interrupts an unquoted field, or `end`.
     [[nodiscard]] const unsigned char* inField(const unsigned char* p,
@@ -106,8 +106,9 @@ private:
         return _mm_set1_epi8('"');
     }
     __m128i delimiters_;
-#endif
+#else
     unsigned char delimiter_;
+#endif
 };
 
 } // namespace cli
