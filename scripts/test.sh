@@ -93,7 +93,7 @@ stage_clang() {
     ctest --test-dir build-clang --output-on-failure --no-tests=error -j "$jobs" \
         -E '^(ui|packaging)\.'
     ctest --test-dir build-clang --output-on-failure --no-tests=error -j "$jobs" \
-        -R '^ui\.(command_line|no_display|print_page_fit|overflow_messages|conventions$|conventions_right_to_left|language_choice|messages_in_the_users_language)'
+        -R '^ui\.(command_line|no_display|print_page_fit|print_page_rules|overflow_messages|conventions$|conventions_right_to_left|language_choice|messages_in_the_users_language)'
 }
 
 stage_fuzz() {
