@@ -147,7 +147,10 @@ private:
 class RecordReader {
 public:
     RecordReader(Input& input, char delimiter)
-        : input_(input), scanner_(delimiter), ends_(delimiter), delimiter_(Byte(delimiter)) {}
+        : input_(input), scanner_(delimiter), ends_(delimiter), delimiter_(Byte(delimiter)) {
+        // Room for a record of every end the list can hold, so taking one never grows it.
+        fields_.resize(FieldEnds::most);
+    }
 
     // Reads the next record into fields(); false at the end of the input. The record's bytes
     // without its line end are [recordBegin(), contentEnd()), its line end [contentEnd(),
@@ -250,9 +253,6 @@ private:
         const Byte* fieldStart = base + pos_;
         std::size_t count = 0;
         for (std::uint32_t end = 0; ends_.peek(count, end);) {
-            if (count == fields_.size()) {
-                fields_.resize(count + 8);
-            }
             const Byte* const q = base + end;
             Field& field = fields_[count++];
             field.begin = fieldStart;

@@ -28,8 +28,11 @@ inline constexpr std::size_t fieldEndsSlack = 64;
 
 class FieldEnds {
 public:
+    // The most ends a list holds.
+    static constexpr std::size_t most = 4096 + 64;
+
     explicit FieldEnds(char delimiter) : delimiter_(static_cast<unsigned char>(delimiter)) {
-        ends_.resize(capacity + 64);
+        ends_.resize(most);
     }
 
     // Lists the field ends of [begin, end) from `begin`, a record's start, as offsets from
@@ -107,7 +110,8 @@ public:
     void take(std::size_t n) noexcept { next_ += n; }
 
 private:
-    static constexpr std::size_t capacity = 4096;
+    // Where a scan stops listing: one more block may add 64.
+    static constexpr std::size_t capacity = most - 64;
     static constexpr std::size_t noStart = ~std::size_t{0};
 
     struct Classes {
@@ -130,6 +134,7 @@ private:
     static std::size_t list(std::uint32_t* out, std::uint64_t bits, std::uint32_t offset) noexcept {
         const std::size_t n = bitCount(bits);
         for (std::size_t i = 0; i < n; i += 8) {
+#pragma GCC unroll 8
             for (std::size_t j = 0; j < 8; ++j) {
                 out[i + j] = offset + static_cast<std::uint32_t>(std::countr_zero(bits));
                 bits &= bits - 1;
