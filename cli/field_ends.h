@@ -12,7 +12,6 @@
 // record that ends before it is plain CSV, and its fields are exactly the spans between the ends
 // listed.
 
-#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -136,7 +135,10 @@ private:
         for (std::size_t i = 0; i < n; i += 8) {
 #pragma GCC unroll 8
             for (std::size_t j = 0; j < 8; ++j) {
-                out[i + j] = offset + static_cast<std::uint32_t>(std::countr_zero(bits));
+                // The top bit set: a defined count, and no branch, where no bit is left (the
+                // position written then is past the n that count).
+                const auto lowest = __builtin_ctzll(bits | std::uint64_t{1} << 63);
+                out[i + j] = offset + static_cast<std::uint32_t>(lowest);
                 bits &= bits - 1;
             }
         }

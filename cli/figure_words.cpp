@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cstdint>
 #include <cstring>
 
@@ -225,7 +224,7 @@ char* writeExactAmount(char* at, calc::Currency amount) noexcept {
     back ^= zeros;
     // The leading zeros: the bytes below the first nonzero one, the first digit lowest in memory.
     const int leading =
-        front != 0 ? std::countr_zero(front) / 8 : 8 + (back != 0 ? std::countr_zero(back) / 8 : 8);
+        front != 0 ? __builtin_ctzll(front) / 8 : 8 + (back != 0 ? __builtin_ctzll(back) / 8 : 8);
     const auto skipped = static_cast<std::size_t>(leading < 15 ? leading : 15);
     std::memcpy(at, digits.data() + skipped, 16);
     at += 16 - skipped;
