@@ -192,10 +192,8 @@ char* writeExactAmount(char* at, calc::Currency amount) noexcept {
         }
         return table;
     }();
-    // Four digits of n < 10,000 at `to`, the two pairs apart, so neither waits on the other.
-    const auto four = [](char* to, std::uint64_t n) {
-        std::memcpy(to, pairs.data() + 2 * (n / 100), 2);
-        std::memcpy(to + 2, pairs.data() + 2 * (n % 100), 2);
+    const auto pair = [](char* to, std::uint64_t twoDigits) {
+        std::memcpy(to, pairs.data() + 2 * twoDigits, 2);
     };
     const std::int64_t units = amount.units();
     auto magnitude = static_cast<std::uint64_t>(units);
@@ -203,33 +201,28 @@ char* writeExactAmount(char* at, calc::Currency amount) noexcept {
         *at++ = '-';
         magnitude = 0 - magnitude;
     }
-    const std::uint64_t whole = magnitude / 10'000;
+    std::uint64_t whole = magnitude / 10'000;
     const std::uint64_t fraction = magnitude % 10'000;
-    // The whole amount (at most 15 digits) as 16 with leading zeros, written in four
-    // independent pieces, then copied from its first significant digit on: no branch on how
-    // many digits it has.
-    std::array<char, 16> digits{};
-    const std::uint64_t high = whole / 100'000'000;
-    const std::uint64_t low = whole % 100'000'000;
-    four(digits.data(), high / 10'000);
-    four(digits.data() + 4, high % 10'000);
-    four(digits.data() + 8, low / 10'000);
-    four(digits.data() + 12, low % 10'000);
-    std::uint64_t front = 0;
-    std::uint64_t back = 0;
-    std::memcpy(&front, digits.data(), 8);
-    std::memcpy(&back, digits.data() + 8, 8);
-    constexpr std::uint64_t zeros = 0x3030'3030'3030'3030; // "00000000"
-    front ^= zeros;
-    back ^= zeros;
-    // The leading zeros: the bytes below the first nonzero one, the first digit lowest in memory.
-    const int leading =
-        front != 0 ? __builtin_ctzll(front) / 8 : 8 + (back != 0 ? __builtin_ctzll(back) / 8 : 8);
-    const auto skipped = static_cast<std::size_t>(leading < 15 ? leading : 15);
-    std::memcpy(at, digits.data() + skipped, 16);
-    at += 16 - skipped;
+    // The whole digits written in place from the last, two at a time.
+    int count = 1;
+    for (std::uint64_t rest = whole; rest >= 10; rest /= 10) {
+        ++count;
+    }
+    char* d = at + count;
+    while (whole >= 100) {
+        d -= 2;
+        pair(d, whole % 100);
+        whole /= 100;
+    }
+    if (whole >= 10) {
+        pair(d - 2, whole);
+    } else {
+        d[-1] = static_cast<char>('0' + whole);
+    }
+    at += count;
     at[0] = '.';
-    four(at + 1, fraction);
+    pair(at + 1, fraction / 100);
+    pair(at + 3, fraction % 100);
     return at + 5;
 }
 

@@ -28,8 +28,7 @@ namespace cli {
 [[nodiscard]] std::string bonusOutOfRange(std::string_view hours, std::string_view sales);
 
 // The exact amount: four decimals after a period, a leading "-", no grouping ("57.0987"). Writes
-// at most 21 bytes at `at` (some past the amount's end, of no value) and gives the amount's
-// end.
+// at most 21 bytes at `at` and gives their end.
 char* writeExactAmount(char* at, calc::Currency amount) noexcept;
 
 } // namespace cli
