@@ -17,7 +17,6 @@
 #include "calc/figure_reading.h"
 #include "calc/hours.h"
 #include "calc/money_writer.h"
-#include "field_ends.h"
 #include "figure_words.h"
 #include "messages.h"
 #include "scan.h"
@@ -130,7 +129,7 @@ private:
     // The scans read a little past what was read.
     void resize(std::size_t capacity) {
         capacity_ = capacity;
-        buffer_.resize(capacity + std::max(scanSlack, fieldEndsSlack));
+        buffer_.resize(capacity + scanSlack);
     }
 
     std::string name_;
@@ -147,10 +146,7 @@ private:
 class RecordReader {
 public:
     RecordReader(Input& input, char delimiter)
-        : input_(input), scanner_(delimiter), ends_(delimiter), delimiter_(Byte(delimiter)) {
-        // Room for a record of every end the list can hold, so taking one never grows it.
-        fields_.resize(FieldEnds::most);
-    }
+        : input_(input), scanner_(delimiter), delimiter_(Byte(delimiter)) {}
 
     // Reads the next record into fields(); false at the end of the input. The record's bytes
     // without its line end are [recordBegin(), contentEnd()), its line end [contentEnd(),
@@ -168,7 +164,6 @@ public:
             line_ = line;
             if (parse == Parse::NeedMore && !input_.ended()) {
                 const std::size_t from = pos_;
-                ends_.clear(); // the bytes move
                 if (!input_.refill(from)) {
                     tooLong_ = true;
                     return false;
@@ -228,43 +223,73 @@ private:
     }
 
     // Fast layer, for the usual record (bench payroll): one line of ASCII fields, some quoted
-    // (with delimiters or doubled quotes inside), ended by a line feed within the buffer, its
-    // fields' ends taken from the list FieldEnds made for many records at once. Gives false,
-    // having changed nothing the caller reads, for anything else (a carriage return, a byte of
-    // 0x80 or more, a line feed in quotes, a stray quote, the buffer's end), which parseRecord
-    // then reads from the record's start.
+    // (with delimiters or doubled quotes inside), ended by a line feed within the buffer. The
+    // bytes that matter are found as the bits of whole blocks, so finding one field's end does
+    // not wait on the field before. Gives false, having changed nothing the caller reads, for
+    // anything else (a carriage return, a byte of 0x80 or more, a line feed in quotes, a stray
+    // quote, the buffer's end), which parseRecord then reads from the record's start.
     bool fastRecord() {
-        if (takeListed()) {
-            return true;
-        }
-        // The list ran out before the record's end: listed again from the record's start, unless
-        // it already was, where the record is the full reader's.
-        if (ends_.scannedFrom(pos_)) {
-            return false;
-        }
         const Byte* const base = input_.data();
-        ends_.scan(base, base + pos_, base + input_.filled());
-        return takeListed();
-    }
-
-    // The record at pos_ from the listed ends, where the list holds its line feed.
-    bool takeListed() {
-        const Byte* const base = input_.data();
-        const Byte* fieldStart = base + pos_;
+        const Byte* const end = base + input_.filled();
+        const Byte* const begin = base + pos_;
+        const Byte* fieldStart = begin;
+        const Byte* block = begin;
+        const Byte* skip = begin;     // a bit before it is the second of a doubled quote
+        const Byte* closed = nullptr; // just after a quoted field's closing quote
+        bool inQuotes = false;
         std::size_t count = 0;
-        for (std::uint32_t end = 0; ends_.peek(count, end);) {
-            const Byte* const q = base + end;
+        unsigned mask = scanner_.blockMask(block);
+        for (;;) {
+            while (mask == 0) {
+                block += 16;
+                if (block >= end) {
+                    return false;
+                }
+                mask = scanner_.blockMask(block);
+            }
+            const Byte* const q = block + __builtin_ctz(mask);
+            mask &= mask - 1;
+            if (q >= end) {
+                return false;
+            }
+            if (q < skip) {
+                continue;
+            }
+            const Byte c = *q;
+            if (inQuotes) {
+                if (c == '"') {
+                    if (q + 1 < end && q[1] == '"') {
+                        skip = q + 2;
+                    } else {
+                        inQuotes = false;
+                        closed = q + 1;
+                    }
+                } else if (c != delimiter_) {
+                    return false;
+                }
+                continue;
+            }
+            if (c == '"' && q == fieldStart) {
+                inQuotes = true;
+                continue;
+            }
+            if ((c != delimiter_ && c != '\n') || (closed != nullptr && q != closed)) {
+                return false;
+            }
+            if (count == fields_.size()) {
+                fields_.resize(count + 8);
+            }
             Field& field = fields_[count++];
             field.begin = fieldStart;
             field.end = q;
             field.line = line_;
-            field.quoted = *fieldStart == '"';
+            field.quoted = closed != nullptr;
+            closed = nullptr;
             fieldStart = q + 1;
-            if (*q == '\n') {
-                ends_.take(count);
+            if (c == '\n') {
                 count_ = count;
                 error_.reset();
-                recordBegin_ = base + pos_;
+                recordBegin_ = begin;
                 recordLine_ = line_;
                 contentEnd_ = q;
                 pos_ = static_cast<std::size_t>(q + 1 - base);
@@ -272,15 +297,12 @@ private:
                 return true;
             }
         }
-        return false;
     }
 
     Parse parseRecord() {
         if (fastRecord()) {
             return Parse::Record;
         }
-        // The full reader reads on from here; the list is made again after it.
-        ends_.clear();
         const Byte* const base = input_.data();
         const Byte* const end = base + input_.filled();
         const Byte* p = base + pos_;
@@ -380,7 +402,6 @@ private:
 
     Input& input_;
     Scanner scanner_;
-    FieldEnds ends_;
     Byte delimiter_;
     std::vector<Field> fields_; // grows to the widest record, never shrinks
     std::size_t count_ = 0;

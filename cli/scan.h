@@ -79,6 +79,27 @@ public:
 #endif
     }
 
+    // The bytes of the sixteen from `p` that matter in a field, as bits (bit i for p[i]).
+    [[nodiscard]] unsigned blockMask(const unsigned char* p) const noexcept {
+#if defined(__SSE2__)
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        const __m128i found = _mm_or_si128(
+            _mm_or_si128(_mm_cmpeq_epi8(bytes, delimiters_), _mm_cmpeq_epi8(bytes, quotes())),
+            _mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('\r')),
+                         _mm_cmpeq_epi8(bytes, _mm_set1_epi8('\n'))));
+        return static_cast<unsigned>(_mm_movemask_epi8(found) | _mm_movemask_epi8(bytes));
+#else
+        unsigned mask = 0;
+        for (int i = 0; i < 16; ++i) {
+            const unsigned char c = p[i];
+            if (c == delimiter_ || c == '"' || c == '\r' || c == '\n' || c >= 0x80) {
+                mask |= 1u << i;
+            }
+        }
+        return mask;
+#endif
+    }
+
 private:
 #if defined(__SSE2__)
     static __m128i quotes() noexcept {

@@ -79,10 +79,12 @@ if out.returncode != 0 or out.stdout != (b"name,hours,sales,bonus\n" + long_name
     failures += 1
     print("FAIL a 3 MB record among short ones: status %d" % out.returncode)
 
-# Many records read a block at a time: quoted names with commas and doubled quotes ending at every
-# offset of a block, some with UTF-8 or a CR LF among them (read by the byte), each row's bonus
-# its sales times 0.02 at 160 hours. Then a stray quote, and text after a closing quote, after a
-# line break in quotes and thousands of plain records, reported on their own lines.
+# Many records whose fields the reader finds a block of bytes at a time: quoted names with commas
+# and doubled quotes, of every length up to 70, so their quotes and field ends fall at every offset
+# of a block, some with UTF-8 or a CR LF among them (which only the byte-by-byte reader takes), each
+# row's bonus its sales times 0.02 at 160 hours. Then a stray quote, and text after a closing
+# quote, after a line break in quotes and thousands of plain records: each reported on its own
+# line, the records before it written.
 records = []
 for i in range(20_000):
     name = b'"' + b"n" * (i % 71) + (b'""q""' if i % 3 == 0 else b"") + b', s"'
@@ -97,7 +99,7 @@ expected = b"id,name,hours,sales,bonus\n" + b"".join(
 out = subprocess.run([program, "--csv"], input=given, capture_output=True)
 if out.returncode != 0 or out.stdout != expected:
     failures += 1
-    print("FAIL records read a block at a time: status %d, err %r" % (out.returncode, out.stderr))
+    print("FAIL many records of every length: status %d, err %r" % (out.returncode, out.stderr))
 for bad, what in [(b'7,ab"c,160,100', b"a quote stands inside"),
                   (b'7,"ab"c,160,100', b"text follows the closing quote")]:
     for before in [0, 1, 5_000]:
