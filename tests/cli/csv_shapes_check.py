@@ -79,6 +79,41 @@ if out.returncode != 0 or out.stdout != (b"name,hours,sales,bonus\n" + long_name
     failures += 1
     print("FAIL a 3 MB record among short ones: status %d" % out.returncode)
 
+# Many records whose fields the reader finds a block of bytes at a time: quoted names with commas
+# and doubled quotes, of every length up to 70, so their quotes and field ends fall at every offset
+# of a block, some with UTF-8 or a CR LF among them (which only the byte-by-byte reader takes), each
+# row's bonus its sales times 0.02 at 160 hours. Then a stray quote, and text after a closing
+# quote, after a line break in quotes and thousands of plain records: each reported on its own
+# line, the records before it written.
+records = []
+for i in range(20_000):
+    name = b'"' + b"n" * (i % 71) + (b'""q""' if i % 3 == 0 else b"") + b', s"'
+    if i % 97 == 0:
+        name = "Zoë".encode() + name
+        name = b'"' + name.replace(b'"', b"") + b'"'
+    end = b"\r\n" if i % 89 == 0 else b"\n"
+    records.append((b"%d,%s,160,%d" % (i, name, i), end))
+given = b"id,name,hours,sales\n" + b"".join(r + e for r, e in records)
+expected = b"id,name,hours,sales,bonus\n" + b"".join(
+    r + b",%d.%04d" % (i * 2 // 100, i * 2 % 100 * 100) + e for i, (r, e) in enumerate(records))
+out = subprocess.run([program, "--csv"], input=given, capture_output=True)
+if out.returncode != 0 or out.stdout != expected:
+    failures += 1
+    print("FAIL many records of every length: status %d, err %r" % (out.returncode, out.stderr))
+for bad, what in [(b'7,ab"c,160,100', b"a quote stands inside"),
+                  (b'7,"ab"c,160,100', b"text follows the closing quote")]:
+    for before in [0, 1, 5_000]:
+        given = (b'id,name,hours,sales\n2,"two\nlines",160,100\n' + b'1,"a, b",160,100\n' * before
+                 + bad + b"\n1,a,160,100\n")
+        out = subprocess.run([program, "--csv", "--keep-going"], input=given, capture_output=True,
+                             env={"LC_ALL": "C.UTF-8", "PATH": "/usr/bin:/bin"})
+        line = b":%d: " % (before + 4)
+        if out.returncode != 1 or line not in out.stderr or what not in out.stderr or (
+                out.stdout.count(b"\n") != before + 4):
+            failures += 1
+            print("FAIL %r after %d records: status %d, err %r" % (bad, before, out.returncode,
+                                                                 out.stderr))
+
 if failures:
     sys.exit("%d shapes failed" % failures)
 print("every CSV shape comes through as it should")
