@@ -12,6 +12,11 @@ import pyatspi
 
 from uicheck import app_nodes, check, has_buttons, report, stop, wait_for
 
+# The roles by a word of the check's own: AT-SPI names a push button "push button" on one release
+# and "button" on another.
+ROLE_WORDS = {pyatspi.ROLE_LABEL: "label", pyatspi.ROLE_TEXT: "text",
+              pyatspi.ROLE_PUSH_BUTTON: "button"}
+
 
 def places(program, *arguments):
     """The left edge on screen of each named label, text box and button of the window started
@@ -24,9 +29,9 @@ def places(program, *arguments):
             return {}
         left = {}
         for node in nodes:
-            if node.getRole() in (pyatspi.ROLE_LABEL, pyatspi.ROLE_TEXT, pyatspi.ROLE_PUSH_BUTTON):
+            if node.getRole() in ROLE_WORDS:
                 area = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-                left[(node.getRoleName(), node.name)] = area.x
+                left[(ROLE_WORDS[node.getRole()], node.name)] = area.x
         return left
     finally:
         stop(proc)
@@ -35,7 +40,7 @@ def places(program, *arguments):
 def main():
     program = sys.argv[1]
     pairs = [(("label", "Hours Worked"), ("text", "Hours Worked")),
-             (("push button", "Calculate"), ("push button", "Clear"))]
+             (("button", "Calculate"), ("button", "Clear"))]
     for arguments, mirrored in (((), False), (("-reverse",), True)):
         left = places(program, *arguments)
         for first, second in pairs:

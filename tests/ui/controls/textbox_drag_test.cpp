@@ -122,7 +122,7 @@ void TextBoxDragTest::aDragTheBoxRefusesIsIgnoredAtItsSource_data() {
         *row("into an empty box, one past the limit")
             << 0 << limit + 1 << false
             << QStringLiteral("The text was not dropped: it is too long for the box (characters "
-                              "left: 32,767).");
+                              "left: 32767).");
     }
 }
 
