@@ -262,11 +262,17 @@ private:
 
 // Answers every message box that shows while it lives, keeping the last one's title and text:
 // the window's messages are modal, and a test must not block on them.
+// A box is answered once it has the keyboard, as a user answers it. One closed before that
+// leaves the window system's focus change to it on its way: arriving after the box has gone,
+// it takes the window's activation for a moment, and a key sent then is lost. Where no window is
+// ever activated (a Wayland compositor without a seat), a box shown is answered.
 class MessageBoxAnswerer {
 public:
     MessageBoxAnswerer() {
         QObject::connect(&poll_, &QTimer::timeout, [this] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            const bool activates = QGuiApplication::platformName() != QLatin1String("wayland");
+            if (box != nullptr && (box->isActiveWindow() || !activates)) {
                 title = box->windowTitle();
                 text = box->text();
                 box->accept();
