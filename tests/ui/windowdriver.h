@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QProcessEnvironment>
 #include <QPushButton>
 #include <QString>
 #include <QStringList>
@@ -287,6 +288,15 @@ public:
 private:
     QTimer poll_;
 };
+
+// The environment to start tesseract in, the tests' text reader: on one thread. Its OpenMP
+// threads, one a core and spinning while they wait, made the readers of tests run side by side
+// starve each other past any wait.
+inline QProcessEnvironment textReaderEnvironment() {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("OMP_THREAD_LIMIT"), QStringLiteral("1"));
+    return environment;
+}
 
 // The longest the window's thread went without answering while this lives, measured by a timer
 // on that thread that asks to run every few milliseconds.
