@@ -1,7 +1,10 @@
 #pragma once
 
+#include <atomic>
+#include <chrono>
 #include <functional>
 #include <memory>
+#include <thread>
 #include <vector>
 
 #include <QAccessible>
@@ -299,19 +302,53 @@ inline QProcessEnvironment textReaderEnvironment() {
 }
 
 // The longest the window's thread went without answering while this lives, measured by a timer
-// on that thread that asks to run every few milliseconds.
+// on that thread that asks to run every few milliseconds. A stall of the whole machine is not the
+// window's: a thread of the watch's own, which only ever sleeps a millisecond, counts how late it
+// woke, and what the machine took from it during a gap is taken off that gap. A window thread
+// that blocks stalls it alone, and is measured in full.
 class AnswerWatch {
 public:
     AnswerWatch() {
         since_.start();
-        QObject::connect(&tick_, &QTimer::timeout,
-                         [this] { longest_ = std::max(longest_, since_.restart()); });
+        QObject::connect(&tick_, &QTimer::timeout, [this] {
+            longest_ = std::max(longest_, gapMs());
+            since_.restart();
+            machineLostAtTick_ = machineLostNs_.load();
+        });
         tick_.start(5);
     }
-    qint64 longestMs() const { return std::max(longest_, since_.elapsed()); }
+    ~AnswerWatch() {
+        stop_ = true;
+        machine_.join();
+    }
+    AnswerWatch(const AnswerWatch&) = delete;
+    AnswerWatch& operator=(const AnswerWatch&) = delete;
+
+    qint64 longestMs() const { return std::max(longest_, gapMs()); }
 
 private:
+    qint64 gapMs() const {
+        return since_.elapsed() - (machineLostNs_.load() - machineLostAtTick_) / 1000000;
+    }
+    void watchTheMachine() {
+        QElapsedTimer clock;
+        clock.start();
+        while (!stop_) {
+            const qint64 before = clock.nsecsElapsed();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            // Woken over a millisecond late: the machine ran something else meanwhile.
+            const qint64 late = clock.nsecsElapsed() - before - 2000000;
+            if (late > 0) {
+                machineLostNs_ += late;
+            }
+        }
+    }
+
     QTimer tick_;
     QElapsedTimer since_;
     qint64 longest_ = 0;
+    std::atomic<qint64> machineLostNs_{0};
+    qint64 machineLostAtTick_ = 0;
+    std::atomic<bool> stop_{false};
+    std::thread machine_{[this] { watchTheMachine(); }};
 };
