@@ -679,7 +679,8 @@ void PrintTest::printWhileThePrintServiceHangs() {
     if (answersAgainAfterMs >= 0) {
         QTest::qWait(answersAgainAfterMs);
         hung.resume();
-        QTRY_VERIFY_WITH_TIMEOUT(QFile(job).size() > 0, 30000);
+        // The page, or a message saying why there is none: a failure names which came.
+        QTRY_VERIFY_WITH_TIMEOUT(QFile(job).size() > 0 || !boxes.texts.isEmpty(), 30000);
         QVERIFY2(boxes.texts.isEmpty(), qPrintable(boxes.texts.join('\n')));
     } else {
         const qint64 answerMs =
