@@ -105,6 +105,17 @@ public:
     }
 
     void key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        // A key from the X server reaches the window after the focus change before it, but this
+        // one is handed to Qt at once, and may overtake the focus coming back to the window (after
+        // a message box) by the window system; sent to a window not yet active again, its
+        // shortcut (F1) would match nothing. It waits for the window as a key typed there would.
+        if (QGuiApplication::platformName() != QLatin1String("wayland") &&
+            QApplication::activeModalWidget() == nullptr) {
+            if (!QTest::qWaitFor([this] { return window_->isActiveWindow(); })) {
+                QTest::qFail("the window did not become active again for a key", __FILE__,
+                             __LINE__);
+            }
+        }
         // A letter beyond Latin-1 (an Arabic access key) goes with the text its key types, which
         // QTest would otherwise look for in its table of Latin keys.
         if (key > 0xff && key < Qt::Key_Escape) {
