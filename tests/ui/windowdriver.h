@@ -1,7 +1,10 @@
 #pragma once
 
+#include <atomic>
+#include <chrono>
 #include <functional>
 #include <memory>
+#include <thread>
 #include <vector>
 
 #include <QAccessible>
@@ -11,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QProcessEnvironment>
 #include <QPushButton>
 #include <QString>
 #include <QStringList>
@@ -101,6 +105,17 @@ public:
     }
 
     void key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        // A key from the X server reaches the window after the focus change before it, but this
+        // one is handed to Qt at once, and may overtake the focus coming back to the window (after
+        // a message box) by the window system; sent to a window not yet active again, its
+        // shortcut (F1) would match nothing. It waits for the window as a key typed there would.
+        if (QGuiApplication::platformName() != QLatin1String("wayland") &&
+            QApplication::activeModalWidget() == nullptr) {
+            if (!QTest::qWaitFor([this] { return window_->isActiveWindow(); })) {
+                QTest::qFail("the window did not become active again for a key", __FILE__,
+                             __LINE__);
+            }
+        }
         // A letter beyond Latin-1 (an Arabic access key) goes with the text its key types, which
         // QTest would otherwise look for in its table of Latin keys.
         if (key > 0xff && key < Qt::Key_Escape) {
@@ -262,11 +277,17 @@ private:
 
 // Answers every message box that shows while it lives, keeping the last one's title and text:
 // the window's messages are modal, and a test must not block on them.
+// A box is answered once it has the keyboard, as a user answers it. One closed before that
+// leaves the window system's focus change to it on its way: arriving after the box has gone,
+// it takes the window's activation for a moment, and a key sent then is lost. Where no window is
+// ever activated (a Wayland compositor without a seat), a box shown is answered.
 class MessageBoxAnswerer {
 public:
     MessageBoxAnswerer() {
         QObject::connect(&poll_, &QTimer::timeout, [this] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            const bool activates = QGuiApplication::platformName() != QLatin1String("wayland");
+            if (box != nullptr && (box->isActiveWindow() || !activates)) {
                 title = box->windowTitle();
                 text = box->text();
                 box->accept();
@@ -282,20 +303,63 @@ private:
     QTimer poll_;
 };
 
+// The environment to start tesseract in, the tests' text reader: on one thread. Its OpenMP
+// threads, one a core and spinning while they wait, made the readers of tests run side by side
+// starve each other past any wait.
+inline QProcessEnvironment textReaderEnvironment() {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("OMP_THREAD_LIMIT"), QStringLiteral("1"));
+    return environment;
+}
+
 // The longest the window's thread went without answering while this lives, measured by a timer
-// on that thread that asks to run every few milliseconds.
+// on that thread that asks to run every few milliseconds. A stall of the whole machine is not the
+// window's: a thread of the watch's own, which only ever sleeps a millisecond, counts how late it
+// woke, and what the machine took from it during a gap is taken off that gap. A window thread
+// that blocks stalls it alone, and is measured in full.
 class AnswerWatch {
 public:
     AnswerWatch() {
         since_.start();
-        QObject::connect(&tick_, &QTimer::timeout,
-                         [this] { longest_ = std::max(longest_, since_.restart()); });
+        QObject::connect(&tick_, &QTimer::timeout, [this] {
+            longest_ = std::max(longest_, gapMs());
+            since_.restart();
+            machineLostAtTick_ = machineLostNs_.load();
+        });
         tick_.start(5);
     }
-    qint64 longestMs() const { return std::max(longest_, since_.elapsed()); }
+    ~AnswerWatch() {
+        stop_ = true;
+        machine_.join();
+    }
+    AnswerWatch(const AnswerWatch&) = delete;
+    AnswerWatch& operator=(const AnswerWatch&) = delete;
+
+    qint64 longestMs() const { return std::max(longest_, gapMs()); }
 
 private:
+    qint64 gapMs() const {
+        return since_.elapsed() - (machineLostNs_.load() - machineLostAtTick_) / 1000000;
+    }
+    void watchTheMachine() {
+        QElapsedTimer clock;
+        clock.start();
+        while (!stop_) {
+            const qint64 before = clock.nsecsElapsed();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            // Woken over a millisecond late: the machine ran something else meanwhile.
+            const qint64 late = clock.nsecsElapsed() - before - 2000000;
+            if (late > 0) {
+                machineLostNs_ += late;
+            }
+        }
+    }
+
     QTimer tick_;
     QElapsedTimer since_;
     qint64 longest_ = 0;
+    std::atomic<qint64> machineLostNs_{0};
+    qint64 machineLostAtTick_ = 0;
+    std::atomic<bool> stop_{false};
+    std::thread machine_{[this] { watchTheMachine(); }};
 };

@@ -128,11 +128,29 @@ void ControlsTest::copyWithNothingSelectedCopiesTheBonus() {
 
 void ControlsTest::anIdleCaretStopsBlinking() {
     QStyleHints* hints = QGuiApplication::styleHints();
+    // The box blinks again for ten seconds after each time it gets the focus: a failure says
+    // when it did, and when the window lost and got back its activation meanwhile.
+    QElapsedTimer since;
+    QStringList focusChanges;
+    QObject watch;
+    connect(qApp, &QApplication::focusChanged, &watch,
+            [&since, &focusChanges](QWidget* from, QWidget* to) {
+                focusChanges << QStringLiteral("%1 ms: %2 to %3")
+                                    .arg(since.elapsed())
+                                    .arg(from ? from->objectName() : QStringLiteral("none"),
+                                         to ? to->objectName() : QStringLiteral("none"));
+            });
+    since.start();
     ui.type("txtName", QStringLiteral("W"));
     QVERIFY(hints->cursorFlashTime() > 0);
     // Ten seconds without a key or a click, as GTK's caret: then it stays lit, and the idle
     // window wakes nothing up.
-    QTRY_COMPARE_WITH_TIMEOUT(hints->cursorFlashTime(), 0, TextBox::blinkingMilliseconds + 2000);
+    QTRY_VERIFY2_WITH_TIMEOUT(
+        hints->cursorFlashTime() == 0,
+        qPrintable(QStringLiteral("still blinking after %1 ms; focus changes: %2")
+                       .arg(since.elapsed())
+                       .arg(focusChanges.join(QStringLiteral(", ")))),
+        TextBox::blinkingMilliseconds + 2000);
     ui.type("txtName", QStringLiteral("i"));
     QVERIFY(hints->cursorFlashTime() > 0);
     QCOMPARE(ui.box("txtName")->text(), QStringLiteral("Wi"));
@@ -188,8 +206,7 @@ void ControlsTest::aFigureNotReadWholeIsMarked_data() {
         "Bonus Earned $0.06. Store Sales read as 12.345.");
     row("Arabic settings", "37", "12.5,1", "ar_EG", "", "Read as 12.5: the comma ends the number",
         "Bonus Earned $0.06. Store Sales read as 12.5.");
-    row("a tiny figure", "37", "5e-7x", "en_US", "",
-        "Read as 0.0000005: “x” ends the number",
+    row("a tiny figure", "37", "5e-7x", "en_US", "", "Read as 0.0000005: “x” ends the number",
         "Bonus Earned $0.00. Store Sales read as 0.0000005.");
     row("two periods", "37", "12.34.56", "en_US", "",
         "Read as 12.34: the second period ends the number",
@@ -197,8 +214,10 @@ void ControlsTest::aFigureNotReadWholeIsMarked_data() {
     row("a period after an exponent", "37", "1e5.", "en_US", "",
         "Read as 100000: the period ends the number",
         "Bonus Earned $462.50. Store Sales read as 100000.");
-    row("a lone combining mark", "́" "37", "12345.67", "en_US",
-        "Read as 0: a number cannot start with a combining mark (U+0301)", "",
+    row("a lone combining mark",
+        "́"
+        "37",
+        "12345.67", "en_US", "Read as 0: a number cannot start with a combining mark (U+0301)", "",
         "Bonus Earned $0.00. Hours Worked read as 0.");
     row("a combining mark after digits", "37́", "12345.67", "en_US",
         "Read as 37: a combining mark (U+0301) ends the number", "",

@@ -1,9 +1,12 @@
+#include <unistd.h>
+
 #include <QApplication>
 #include <QDrag>
 #include <QLabel>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QProcess>
+#include <QSocketNotifier>
 #include <QTextStream>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -47,7 +50,9 @@ const char* const sourceLengthVariable = "QUINTELL_TEST_DRAG_SOURCE_LENGTH";
 const char* const sourcePlaceVariable = "QUINTELL_TEST_DRAG_SOURCE_AT";
 
 // This program as another program's drag source: shows the source at the place asked, says
-// "ready", and once a drag has ended prints what its exec() gave and ends.
+// "ready", once a drag has ended prints what its exec() gave, and ends when its input closes.
+// It stays until then, as an editor does: the drop's target asks the source for the text only
+// after exec() has returned, and a source gone by then leaves the target nothing to insert.
 int runAsDragSource(int argc, char** argv) {
     QApplication app(argc, argv);
     DragSource source(QString(qEnvironmentVariableIntValue(sourceLengthVariable), u'1'));
@@ -61,13 +66,21 @@ int runAsDragSource(int argc, char** argv) {
     QTextStream out(stdout);
     out << "ready" << Qt::endl;
     QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, &app, [&source, &out] {
+    QObject::connect(&poll, &QTimer::timeout, &app, [&source, &out, &poll] {
         if (source.ended) {
             out << "result " << int(source.result) << Qt::endl;
-            QCoreApplication::quit();
+            poll.stop();
         }
     });
     poll.start(20);
+    QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
+    QObject::connect(&input, &QSocketNotifier::activated, &app, [&input] {
+        char byte = 0;
+        if (::read(STDIN_FILENO, &byte, 1) <= 0) { // closed, or unreadable: nothing more to hear
+            input.setEnabled(false);
+            QCoreApplication::quit();
+        }
+    });
     return QApplication::exec();
 }
 
@@ -154,8 +167,8 @@ void TextBoxDragTest::aDragTheBoxRefusesIsIgnoredAtItsSource() {
 
     Qt::DropAction result = Qt::IgnoreAction;
     QProcess pointer;
+    QProcess other; // the other program, when the drag comes from one
     if (fromAnotherProgram) {
-        QProcess other;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QString::fromLatin1(sourceLengthVariable), QString::number(added));
         environment.insert(QString::fromLatin1(sourcePlaceVariable), QStringLiteral("100,100"));
@@ -166,8 +179,9 @@ void TextBoxDragTest::aDragTheBoxRefusesIsIgnoredAtItsSource() {
                                  15000);
         QCOMPARE(other.readLine().trimmed(), QByteArray("ready"));
         QVERIFY(dragWithThePointer(pointer, QPoint(160, 120), to));
-        QTRY_VERIFY_WITH_TIMEOUT(other.state() == QProcess::NotRunning, 15000);
-        const QByteArray answer = other.readAll().trimmed();
+        QTRY_VERIFY_WITH_TIMEOUT(other.canReadLine() || other.state() == QProcess::NotRunning,
+                                 15000);
+        const QByteArray answer = other.readLine().trimmed();
         QVERIFY2(answer.startsWith("result "), answer.constData());
         result = static_cast<Qt::DropAction>(answer.mid(7).toInt());
     } else {
@@ -187,6 +201,12 @@ void TextBoxDragTest::aDragTheBoxRefusesIsIgnoredAtItsSource() {
         QCOMPARE(result, Qt::IgnoreAction);
         QCOMPARE(box->text(), before);
         QTRY_COMPARE(refusals, QStringList{said});
+    }
+    if (fromAnotherProgram) {
+        other.closeWriteChannel();
+        QTRY_VERIFY_WITH_TIMEOUT(other.state() == QProcess::NotRunning, 15000);
+        QCOMPARE(other.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(other.exitCode(), 0);
     }
 }
 

@@ -15,8 +15,8 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
-#include <QStyle>
 #include <QRegularExpression>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QTextDocument>
 #include <QTimer>
@@ -237,6 +237,7 @@ private:
     // What a text reader makes of the page image `page`: the page read back as a person would.
     static QString readText(const QString& page) {
         QProcess ocr;
+        ocr.setProcessEnvironment(textReaderEnvironment());
         ocr.start(QStringLiteral("tesseract"), {page, "-", "--psm", "4"});
         if (!ocr.waitForFinished(60000) || ocr.exitCode() != 0) {
             return QStringLiteral("(tesseract failed: %1)").arg(ocr.errorString());
@@ -678,7 +679,8 @@ void PrintTest::printWhileThePrintServiceHangs() {
     if (answersAgainAfterMs >= 0) {
         QTest::qWait(answersAgainAfterMs);
         hung.resume();
-        QTRY_VERIFY_WITH_TIMEOUT(QFile(job).size() > 0, 30000);
+        // The page, or a message saying why there is none: a failure names which came.
+        QTRY_VERIFY_WITH_TIMEOUT(QFile(job).size() > 0 || !boxes.texts.isEmpty(), 30000);
         QVERIFY2(boxes.texts.isEmpty(), qPrintable(boxes.texts.join('\n')));
     } else {
         const qint64 answerMs =

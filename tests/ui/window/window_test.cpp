@@ -600,6 +600,7 @@ void WindowTest::captionsReadBackFromTheScreen() {
             const QString picture = scratch.filePath(QStringLiteral("caption.png"));
             large.save(picture);
             QProcess ocr;
+            ocr.setProcessEnvironment(textReaderEnvironment());
             ocr.start(QStringLiteral("tesseract"), {picture, "-", "-l", language, "--psm", "7"});
             ocr.waitForFinished(60000);
             read << QString::fromUtf8(ocr.readAllStandardOutput()).trimmed();
@@ -800,7 +801,6 @@ void WindowTest::theLanguagesCharactersAreDrawnInItsOwnForms() {
         }
     }
 }
-
 
 void WindowTest::messagesUseTheUsersLanguage() {
     if (!qEnvironmentVariable("LC_ALL").startsWith(QLatin1String("es_ES"))) {
