@@ -1,7 +1,9 @@
 #include "controls/readingmark.h"
 
-#include <QStyle>
+#include <QPainter>
+#include <QPixmap>
 
+#include "controls/readingsign.h"
 #include "controls/textbox.h"
 
 ReadingMark::ReadingMark(TextBox* box) : QLabel(box->parentWidget()), box_(box) {
@@ -30,8 +32,17 @@ void ReadingMark::showNote(const ReadingNote& note) {
     const int gap = side / 4;
     const int left = box_->isRightToLeft() ? beside.left() - gap - side : beside.right() + 1 + gap;
     setGeometry(left, beside.top(), side, side);
-    setPixmap(style()->standardIcon(QStyle::SP_MessageBoxWarning, nullptr, this)
-                  .pixmap(side - 2, side - 2));
+    // Drawn for the screen's pixel density, so it is as sharp as the text beside it.
+    const qreal density = devicePixelRatioF();
+    const int pixels = qRound((side - 2) * density);
+    QPixmap sign(pixels, pixels);
+    sign.fill(Qt::transparent);
+    {
+        QPainter painter(&sign);
+        paintReadingSign(painter, QRectF(0, 0, pixels, pixels));
+    }
+    sign.setDevicePixelRatio(density);
+    setPixmap(sign);
     setAlignment(Qt::AlignCenter);
     show();
 }

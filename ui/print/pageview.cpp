@@ -1,11 +1,12 @@
 #include "print/pageview.h"
 
-#include <QIcon>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionFrame>
 #include <QStyleOptionGroupBox>
+
+#include "controls/readingsign.h"
 
 PageView::PageView(const WindowPage& page) : page_(page) {
     setAttribute(Qt::WA_DontShowOnScreen);
@@ -137,11 +138,7 @@ void PageView::drawBox(QPainter& painter, const WindowPage::Box& box) const {
     painter.restore();
     if (!box.note.isEmpty()) {
         // The sign as the window shows it beside the box.
-        const int side = box.mark.height();
-        const QPixmap sign = style()
-                                 ->standardIcon(QStyle::SP_MessageBoxWarning, nullptr, this)
-                                 .pixmap(side - 2, side - 2);
-        style()->drawItemPixmap(&painter, box.mark, Qt::AlignCenter, sign);
+        paintReadingSign(painter, QRectF(box.mark).adjusted(1, 1, -1, -1));
     }
 }
 

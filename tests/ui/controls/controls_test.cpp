@@ -321,13 +321,23 @@ void ControlsTest::theReadAsSignStandsInTheFreeRoomBesideItsBox() {
     ui.key(Qt::Key_Return);
     for (const char* name : {"txtHours", "txtSales"}) {
         QLineEdit* box = ui.box(name);
-        const auto* mark =
+        auto* mark =
             ui.window()->findChild<QLabel*>(QLatin1String(name) + QLatin1String("ReadAs"));
         QVERIFY(mark != nullptr);
         QVERIFY2(mark->isVisible(), name);
         QVERIFY(!mark->toolTip().isEmpty());
         QCOMPARE(box->toolTip(), mark->toolTip());
         QVERIFY(mark->parentWidget()->rect().contains(mark->geometry()));
+        // Seen: dark strokes against the frame's ground, whatever icons the desktop has.
+        const QImage sign = mark->grab().toImage();
+        int darkest = 255;
+        for (int y = 0; y < sign.height(); ++y) {
+            for (int x = 0; x < sign.width(); ++x) {
+                darkest = std::min(darkest, qGray(sign.pixel(x, y)));
+            }
+        }
+        QVERIFY2(darkest < qGray(mark->palette().color(QPalette::Window).rgb()) - 60,
+                 qPrintable(QString::number(darkest)));
         const QRect caption =
             ui.label(name == QByteArray("txtHours") ? "Label2" : "Label3")->geometry();
         QVERIFY2((mark->x() > box->x()) == (caption.x() < box->x()), name);
