@@ -1,6 +1,5 @@
 #include "controls/readingnote.h"
 
-#include <QByteArray>
 
 namespace {
 
@@ -80,12 +79,6 @@ ReadingNote ReadingNote::of(const calc::FigureReading& reading) {
         break;
     }
     return note;
-}
-
-ReadingNote ReadingNote::of(const QString& text) {
-    const QByteArray utf8 = text.toUtf8();
-    return of(calc::readFigure(
-        std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size()))));
 }
 
 QString ReadingNote::text() const {

@@ -16,8 +16,6 @@ public:
     // digits 0 to 9 and a period, whatever the locale writes, so it is the figure that counted)
     // and the reason worded; an empty note where the rule read the whole text.
     [[nodiscard]] static ReadingNote of(const calc::FigureReading& reading);
-    // The same for a text not read yet.
-    [[nodiscard]] static ReadingNote of(const QString& text);
 
     [[nodiscard]] bool isEmpty() const { return reason_.isEmpty(); }
     // The number the text was read as: "12".
